@@ -1,0 +1,46 @@
+// Files and folders. Paths are UTF-8. When an exact path is missing, lookups
+// resolve it one component at a time ignoring letter case, as the game's data
+// mixes "Zavur.ttf" and "zavur.ttf".
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+enum PathKind : int { PATH_NONE = 0, PATH_FILE = 1, PATH_FOLDER = 2 };
+
+// The path itself when it exists, else its case-insensitive match, else the path unchanged.
+std::string resolvePath(const std::string& path);
+int fileType(const std::string& path);  // PathKind, following links
+long long fileSize(const std::string& path);  // -1 when missing
+bool createFolder(const std::string& path);   // with its missing parents; true when it exists after
+bool deleteFile(const std::string& path);
+
+bool readFile(const std::string& path, std::string& bytes);
+// Written to a temporary file beside the target and renamed over it; a failure
+// is reported on standard error and returns false.
+bool writeFile(const std::string& path, const std::string& bytes);
+
+// Text read whole, decoded by its byte-order mark (UTF-16 BE, UTF-16 LE, UTF-8,
+// else Latin-1), returned as UTF-8 without the mark. False when unreadable.
+bool readTextFile(const std::string& path, std::string& utf8);
+// Text written whole as Latin-1, or as a UTF-16 LE mark and text when a
+// character exceeds 255.
+bool writeTextFile(const std::string& path, const std::string& utf8);
+
+std::string absolutePath(const std::string& path);
+std::string folderPart(const std::string& path);    // without the last component and trailing '/'
+std::string fileNamePart(const std::string& path);  // the last component
+std::string extensionPart(const std::string& path); // after the last dot of the last component, "" if none
+
+std::string homeFolder();   // $HOME
+std::string programPath();  // the running executable
+// Opens a URL in the default browser (xdg-open with an argument vector, no shell).
+bool openUrl(const std::string& url);
+
+// UTF-8 helpers shared by text code.
+std::u32string utf8ToU32(const std::string& utf8);
+std::string u32ToUtf8(const std::u32string& text);
+std::string codepointToUtf8(char32_t c);
+
+}  // namespace platform

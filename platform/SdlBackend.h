@@ -1,0 +1,11 @@
+// The SDL backend: an SDL2 window with SDL's 2D renderer on OpenGL, and one
+// SDL audio device feeding the shared mixer.
+#pragma once
+
+namespace platform {
+
+// Initialises SDL video, events and audio (audio failing is not an error: the
+// game runs silent) and installs the backend. False when SDL cannot start.
+bool useSdlBackend();
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+// A blocking TCP client with connect and read time-outs, so a dead peer never
+// hangs the game. Writing to a closed peer fails instead of raising SIGPIPE.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class TcpStream {
+public:
+    TcpStream() = default;
+    ~TcpStream();
+    TcpStream(const TcpStream&) = delete;
+    TcpStream& operator=(const TcpStream&) = delete;
+
+    // Looks the host up (first IPv4 address) and connects; false on failure or time-out.
+    bool connect(const std::string& host, int port, int timeoutMs = 5000);
+    bool isOpen() const { return fd_ >= 0; }
+    bool writeBytes(const std::string& bytes);
+    bool writeLine(const std::string& line);  // adds CR LF
+    // Reads until the peer closes or nothing arrives for timeoutMs; false on time-out or error.
+    bool readAll(std::string& out, int timeoutMs = 5000);
+    void close();
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace platform
