@@ -1,0 +1,1 @@
+"""Content scripts: one per group of the data folder (see resources/make_data.py)."""

@@ -1,0 +1,1 @@
+"""Helpers for the data-folder generators (see resources/make_data.py)."""
