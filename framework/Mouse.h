@@ -88,9 +88,6 @@ public:
 extern TMouse* mouse;
 TMouse* _mysz();
 
-// The pointer style that "paw" selects (TOptions::actCursorN); the options set it.
-extern int (*mouseCursorStyle)();
-
 // Loads the game's twelve cursors (four pointer styles, eight tool cursors) from
 // gfx/gui/ under root, hot spot (1, 1), then selects "paw".
 int loadGameCursors(TMouse& m, const std::string& root);
