@@ -1,0 +1,269 @@
+// Ogg Vorbis sounds decoded whole at load, and a small mixer of channels.
+//
+// A channel holds its sound, a play position in source frames, a paused flag,
+// a volume and the loop flag. Channels that reach the end of a non-looping
+// sound free themselves. With an audio device the mixer advances positions as
+// it renders; without one (the headless backend, or no device at all) they
+// advance by the backend's millisecond clock, so on the headless backend a
+// non-looping sound stops playing once its duration has passed on the virtual
+// clock, and a test can rely on that.
+#include "platform/Audio.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "platform/Backend.h"
+#include "platform/Files.h"
+#include "platform/Mixer.h"
+
+namespace platform {
+
+namespace {
+
+// A sound longer than this (about 12 minutes of 44.1 kHz stereo) is refused.
+constexpr size_t kMaxSamples = 64u * 1024 * 1024;
+
+struct MemoryFile {
+    const std::string* bytes = nullptr;
+    size_t pos = 0;
+};
+
+size_t memRead(void* out, size_t size, size_t count, void* src) {
+    auto* f = static_cast<MemoryFile*>(src);
+    if (size == 0 || count == 0) return 0;
+    size_t left = f->bytes->size() - f->pos;
+    size_t n = std::min(count, left / size);
+    std::memcpy(out, f->bytes->data() + f->pos, n * size);
+    f->pos += n * size;
+    return n;
+}
+
+int memSeek(void* src, ogg_int64_t offset, int whence) {
+    auto* f = static_cast<MemoryFile*>(src);
+    long long base = 0;
+    if (whence == SEEK_CUR) base = static_cast<long long>(f->pos);
+    else if (whence == SEEK_END) base = static_cast<long long>(f->bytes->size());
+    else if (whence != SEEK_SET) return -1;
+    long long to = base + offset;
+    if (to < 0 || to > static_cast<long long>(f->bytes->size())) return -1;
+    f->pos = static_cast<size_t>(to);
+    return 0;
+}
+
+int memClose(void*) { return 0; }
+
+long memTell(void* src) { return static_cast<long>(static_cast<MemoryFile*>(src)->pos); }
+
+struct ChannelState {
+    SoundPtr sound;
+    double pos = 0;  // source frames
+    bool paused = true;
+    float volume = 1;
+    bool loop = false;
+};
+
+struct Mixer {
+    std::map<Channel, ChannelState> channels;
+    Channel nextId = 1;
+    int deviceRate = 0;
+    bool clockStarted = false;
+    int32_t lastClock = 0;
+};
+
+Mixer& mix() {
+    static Mixer m;
+    return m;
+}
+
+struct AudioLock {
+    AudioLock() { backend().lockAudio(); }
+    ~AudioLock() { backend().unlockAudio(); }
+};
+
+size_t soundFrames(const Sound& s) { return s.channels > 0 ? s.pcm.size() / size_t(s.channels) : 0; }
+
+// Moves a channel on by the given number of source frames; false when it ended.
+bool advance(ChannelState& c, double frames) {
+    const double total = static_cast<double>(soundFrames(*c.sound));
+    if (total <= 0) return false;
+    c.pos += frames;
+    if (c.pos < total) return true;
+    if (!c.loop) return false;
+    c.pos = std::fmod(c.pos, total);
+    return true;
+}
+
+// Without a device, time moves the channels. Called under the lock by every
+// operation so what it reports matches the clock.
+void advanceByClock(Mixer& m) {
+    if (m.deviceRate > 0) return;
+    const int32_t now = backend().millisecs();
+    if (!m.clockStarted) {
+        m.clockStarted = true;
+        m.lastClock = now;
+        return;
+    }
+    const int64_t dt = int64_t(now) - m.lastClock;
+    m.lastClock = now;
+    if (dt <= 0) return;  // another backend's clock, or wrapped: no time passed
+    for (auto it = m.channels.begin(); it != m.channels.end();) {
+        ChannelState& c = it->second;
+        if (!c.paused && !advance(c, double(dt) * c.sound->rate / 1000.0)) it = m.channels.erase(it);
+        else ++it;
+    }
+}
+
+ChannelState* find(Mixer& m, Channel ch) {
+    auto it = m.channels.find(ch);
+    return it == m.channels.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+SoundPtr loadSound(const std::string& path, bool loop) {
+    std::string bytes;
+    if (path.empty() || !readFile(path, bytes)) return nullptr;
+    MemoryFile mf{&bytes, 0};
+    ov_callbacks cb{memRead, memSeek, memClose, memTell};
+    OggVorbis_File vf;
+    if (ov_open_callbacks(&mf, &vf, nullptr, 0, cb) != 0) return nullptr;
+
+    auto sound = std::make_shared<Sound>();
+    sound->loop = loop;
+    bool ok = false;
+    if (vorbis_info* vi = ov_info(&vf, -1); vi && (vi->channels == 1 || vi->channels == 2) && vi->rate > 0 &&
+                                             vi->rate <= 192000) {
+        sound->channels = vi->channels;
+        sound->rate = static_cast<int>(vi->rate);
+        ok = true;
+        char buf[8192];
+        int section = 0;
+        for (;;) {
+            long n = ov_read(&vf, buf, sizeof buf, 0 /* little-endian */, 2, 1, &section);
+            if (n == 0) break;
+            vorbis_info* cur = ov_info(&vf, section);
+            if (n < 0 || !cur || cur->channels != sound->channels || cur->rate != vi->rate ||
+                sound->pcm.size() + size_t(n) / 2 > kMaxSamples) {
+                ok = false;  // a damaged stream, or a chained one we cannot play as one sound
+                break;
+            }
+            const size_t at = sound->pcm.size();
+            sound->pcm.resize(at + size_t(n) / 2);
+            std::memcpy(sound->pcm.data() + at, buf, size_t(n) / 2 * 2);
+        }
+        // A stream cut short decodes less than its header promised.
+        const ogg_int64_t total = ov_pcm_total(&vf, -1);
+        if (ok && total >= 0 && static_cast<ogg_int64_t>(soundFrames(*sound)) < total) ok = false;
+        if (soundFrames(*sound) == 0) ok = false;
+    }
+    ov_clear(&vf);
+    return ok ? sound : nullptr;
+}
+
+Channel cueSound(const SoundPtr& sound) {
+    if (!sound || soundFrames(*sound) == 0) return 0;
+    AudioLock lock;
+    Mixer& m = mix();
+    advanceByClock(m);
+    Channel id = m.nextId;
+    m.nextId = m.nextId >= 0x7FFFFFFF ? 1 : m.nextId + 1;
+    ChannelState c;
+    c.sound = sound;
+    c.loop = sound->loop;
+    m.channels[id] = std::move(c);
+    return id;
+}
+
+Channel playSound(const SoundPtr& sound) {
+    Channel ch = cueSound(sound);
+    resumeChannel(ch);
+    return ch;
+}
+
+void resumeChannel(Channel ch) {
+    AudioLock lock;
+    Mixer& m = mix();
+    advanceByClock(m);
+    if (ChannelState* c = find(m, ch)) c->paused = false;
+}
+
+void pauseChannel(Channel ch) {
+    AudioLock lock;
+    Mixer& m = mix();
+    advanceByClock(m);
+    if (ChannelState* c = find(m, ch)) c->paused = true;
+}
+
+void stopChannel(Channel ch) {
+    AudioLock lock;
+    Mixer& m = mix();
+    advanceByClock(m);
+    m.channels.erase(ch);
+}
+
+void setChannelVolume(Channel ch, float volume) {
+    AudioLock lock;
+    Mixer& m = mix();
+    advanceByClock(m);
+    if (ChannelState* c = find(m, ch)) c->volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+bool channelPlaying(Channel ch) {
+    AudioLock lock;
+    Mixer& m = mix();
+    advanceByClock(m);
+    const ChannelState* c = find(m, ch);
+    return c && !c->paused;
+}
+
+namespace mixer {
+
+void setDeviceRate(int rate) {
+    AudioLock lock;
+    Mixer& m = mix();
+    m.deviceRate = std::max(rate, 0);
+    m.clockStarted = false;
+}
+
+int deviceRate() { return mix().deviceRate; }
+
+void render(int16_t* out, int frames) {
+    Mixer& m = mix();
+    std::vector<int32_t> acc(size_t(std::max(frames, 0)) * 2, 0);
+    const int rate = m.deviceRate > 0 ? m.deviceRate : 44100;
+    for (auto it = m.channels.begin(); it != m.channels.end();) {
+        ChannelState& c = it->second;
+        const Sound& s = *c.sound;
+        const size_t total = soundFrames(s);
+        bool alive = true;
+        if (!c.paused && total > 0) {
+            const double step = double(s.rate) / rate;
+            const int vol = static_cast<int>(c.volume * 256.0f);
+            for (int i = 0; i < frames && alive; ++i) {
+                // Linear interpolation between neighbouring source frames.
+                const size_t i0 = static_cast<size_t>(c.pos);
+                size_t i1 = i0 + 1;
+                if (i1 >= total) i1 = c.loop ? 0 : i0;
+                const double f = c.pos - double(i0);
+                for (int ch = 0; ch < 2; ++ch) {
+                    const int sc = s.channels == 2 ? ch : 0;
+                    const double a = s.pcm[i0 * size_t(s.channels) + size_t(sc)];
+                    const double b = s.pcm[i1 * size_t(s.channels) + size_t(sc)];
+                    acc[size_t(i) * 2 + size_t(ch)] += static_cast<int32_t>((a + (b - a) * f) * vol) / 256;
+                }
+                alive = advance(c, step);
+            }
+        }
+        if (!alive) it = m.channels.erase(it);
+        else ++it;
+    }
+    for (size_t i = 0; i < acc.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
+}
+
+}  // namespace mixer
+
+}  // namespace platform

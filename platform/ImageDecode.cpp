@@ -1,0 +1,250 @@
+// PNG through libpng and JPEG through libjpeg, both over bytes already read
+// into memory. Both libraries report errors by longjmp; everything that must
+// survive the jump lives in a heap block reached through an unchanging pointer,
+// so a corrupt file fails the load instead of ending the process.
+#include "platform/ImageDecode.h"
+
+#include <png.h>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+// jpeglib.h needs size_t and FILE declared first.
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include "platform/Files.h"
+
+namespace platform {
+
+namespace {
+
+// Pictures beyond this are refused rather than allocated: no art of the game
+// comes near it, and a forged header must not take the memory.
+constexpr uint32_t kMaxSide = 16384;
+constexpr uint64_t kMaxPixels = 64ull * 1024 * 1024;
+
+bool sizeAcceptable(uint32_t w, uint32_t h) {
+    return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && uint64_t(w) * h <= kMaxPixels;
+}
+
+// ---------------------------------------------------------------- PNG
+
+struct PngJob {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t pos = 0;
+    uint8_t* pixels = nullptr;
+    png_bytep* rows = nullptr;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t n) {
+    auto* job = static_cast<PngJob*>(png_get_io_ptr(png));
+    if (n > job->size - job->pos) png_error(png, "truncated");
+    std::memcpy(out, job->data + job->pos, n);
+    job->pos += n;
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+bool decodePng(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    PngJob* const job = new PngJob;
+    job->data = reinterpret_cast<const uint8_t*>(bytes.data());
+    job->size = bytes.size();
+    bool ok = false;
+    uint32_t w = 0, h = 0;
+    bool alpha = false;
+
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, job, pngRead);
+        png_set_user_limits(png, kMaxSide, kMaxSide);
+        png_read_info(png, info);
+        w = png_get_image_width(png, info);
+        h = png_get_image_height(png, info);
+        int colorType = png_get_color_type(png, info);
+        int depth = png_get_bit_depth(png, info);
+        alpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
+        if (!sizeAcceptable(w, h)) png_error(png, "size");
+
+        if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+        if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+        if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+        if (depth == 16) png_set_strip_16(png);
+        if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != size_t(w) * 4) png_error(png, "layout");
+
+        job->pixels = static_cast<uint8_t*>(std::malloc(size_t(w) * h * 4));
+        job->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * h));
+        if (!job->pixels || !job->rows) png_error(png, "memory");
+        for (uint32_t y = 0; y < h; ++y) job->rows[y] = job->pixels + size_t(y) * w * 4;
+        png_read_image(png, job->rows);
+        png_read_end(png, nullptr);
+        ok = true;
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (ok) {
+        out.w = static_cast<int>(w);
+        out.h = static_cast<int>(h);
+        out.rgba.assign(job->pixels, job->pixels + size_t(w) * h * 4);
+        hadAlpha = alpha;
+    }
+    std::free(job->pixels);
+    std::free(job->rows);
+    delete job;
+    return ok;
+}
+
+// ---------------------------------------------------------------- JPEG
+
+struct JpegJob {
+    jpeg_error_mgr err{};
+    std::jmp_buf jump{};
+    bool truncated = false;
+    uint8_t* pixels = nullptr;
+};
+
+void jpegErrorExit(j_common_ptr cinfo) {
+    auto* job = reinterpret_cast<JpegJob*>(cinfo->err);
+    std::longjmp(job->jump, 1);
+}
+
+void jpegMessage(j_common_ptr cinfo, int level) {
+    auto* job = reinterpret_cast<JpegJob*>(cinfo->err);
+    // A file cut short decodes "successfully" into grey; count it as the failure it is.
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) job->truncated = true;
+}
+
+bool decodeJpeg(const std::string& bytes, Pixmap& out) {
+    jpeg_decompress_struct cinfo{};
+    JpegJob* const job = new JpegJob;
+    cinfo.err = jpeg_std_error(&job->err);
+    job->err.error_exit = jpegErrorExit;
+    job->err.emit_message = jpegMessage;
+    bool ok = false;
+    uint32_t w = 0, h = 0;
+
+    if (setjmp(job->jump) == 0) {
+        jpeg_create_decompress(&cinfo);
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()),
+                     static_cast<unsigned long>(bytes.size()));
+        if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
+        cinfo.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&cinfo);
+        w = cinfo.output_width;
+        h = cinfo.output_height;
+        if (!sizeAcceptable(w, h) || cinfo.output_components != 4) jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
+        job->pixels = static_cast<uint8_t*>(std::malloc(size_t(w) * h * 4));
+        if (!job->pixels) jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
+        while (cinfo.output_scanline < h) {
+            JSAMPROW row = job->pixels + size_t(cinfo.output_scanline) * w * 4;
+            if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
+        }
+        jpeg_finish_decompress(&cinfo);
+        ok = !job->truncated;
+    }
+    jpeg_destroy_decompress(&cinfo);
+    if (ok) {
+        out.w = static_cast<int>(w);
+        out.h = static_cast<int>(h);
+        out.rgba.assign(job->pixels, job->pixels + size_t(w) * h * 4);
+    }
+    std::free(job->pixels);
+    delete job;
+    return ok;
+}
+
+ImagePtr makeImage(std::vector<Pixmap> cells, int flags, bool hadAlpha) {
+    auto img = std::make_shared<Image>();
+    img->cellW = cells.front().w;
+    img->cellH = cells.front().h;
+    img->flags = flags;
+    img->hadAlpha = hadAlpha;
+    img->cells = std::move(cells);
+    return img;
+}
+
+bool loadPixmap(const std::string& path, int flags, Pixmap& pm, bool& hadAlpha) {
+    std::string bytes;
+    if (path.empty() || !readFile(path, bytes)) return false;
+    if (!decodeImage(bytes, pm, hadAlpha)) return false;
+    if ((flags & IMG_MASKED) && !hadAlpha) applyMask(pm);
+    return true;
+}
+
+}  // namespace
+
+uint32_t Pixmap::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+    size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
+    if (i + 3 >= rgba.size()) return 0;
+    return (uint32_t(rgba[i]) << 24) | (uint32_t(rgba[i + 1]) << 16) | (uint32_t(rgba[i + 2]) << 8) | rgba[i + 3];
+}
+
+bool decodeImage(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
+    static const uint8_t pngSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    hadAlpha = false;
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSig, 8) == 0) return decodePng(bytes, out, hadAlpha);
+    if (bytes.size() >= 3 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8 && uint8_t(bytes[2]) == 0xFF)
+        return decodeJpeg(bytes, out);
+    return false;
+}
+
+void applyMask(Pixmap& pm) {
+    for (size_t i = 0; i + 3 < pm.rgba.size(); i += 4)
+        if (pm.rgba[i] == 0 && pm.rgba[i + 1] == 0 && pm.rgba[i + 2] == 0) pm.rgba[i + 3] = 0;
+}
+
+ImagePtr loadImage(const std::string& path, int flags) {
+    Pixmap pm;
+    bool hadAlpha = false;
+    if (!loadPixmap(path, flags, pm, hadAlpha)) return nullptr;
+    std::vector<Pixmap> cells;
+    cells.push_back(std::move(pm));
+    return makeImage(std::move(cells), flags, hadAlpha);
+}
+
+ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int firstCell, int count, int flags) {
+    if (cellW <= 0 || cellH <= 0 || firstCell < 0 || count <= 0) return nullptr;
+    Pixmap pm;
+    bool hadAlpha = false;
+    if (!loadPixmap(path, flags, pm, hadAlpha)) return nullptr;
+    const int cols = pm.w / cellW, rows = pm.h / cellH;
+    const long long total = static_cast<long long>(cols) * rows;
+    const long long end = std::min<long long>(total, static_cast<long long>(firstCell) + count);
+    if (end <= firstCell) return nullptr;
+
+    std::vector<Pixmap> cells;
+    cells.reserve(static_cast<size_t>(end - firstCell));
+    for (long long k = firstCell; k < end; ++k) {
+        const int cx = static_cast<int>(k % cols) * cellW, cy = static_cast<int>(k / cols) * cellH;
+        Pixmap cell;
+        cell.w = cellW;
+        cell.h = cellH;
+        cell.rgba.resize(size_t(cellW) * cellH * 4);
+        for (int y = 0; y < cellH; ++y)
+            std::memcpy(&cell.rgba[size_t(y) * cellW * 4], &pm.rgba[(size_t(cy + y) * pm.w + cx) * 4], size_t(cellW) * 4);
+        cells.push_back(std::move(cell));
+    }
+    return makeImage(std::move(cells), flags, hadAlpha);
+}
+
+ImagePtr imageFromPixmap(Pixmap pixels, int flags) {
+    // Pixels from memory carry their own alpha, so masking leaves them unchanged.
+    if (pixels.empty() || pixels.rgba.size() != size_t(pixels.w) * pixels.h * 4) return nullptr;
+    std::vector<Pixmap> cells;
+    cells.push_back(std::move(pixels));
+    return makeImage(std::move(cells), flags, true);
+}
+
+}  // namespace platform

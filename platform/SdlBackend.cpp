@@ -1,0 +1,602 @@
+// The SDL backend: one window and one SDL_Renderer for the whole run (so
+// textures survive every change of mode), drawing with SDL_RenderGeometry so
+// rotation and scale about a handle work for whole frames and sub-rectangles
+// alike, and one audio device fed by the shared mixer.
+#include "platform/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/FontAtlas.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/Mixer.h"
+
+namespace platform {
+
+namespace {
+
+// Textures belong to one renderer; a holder outliving it (an image kept past a
+// backend change in tests) must not touch it, so holders check the generation.
+SDL_Renderer* g_renderer = nullptr;
+uint64_t g_generation = 0;
+
+struct TextureSet {
+    SDL_Renderer* renderer = nullptr;
+    uint64_t generation = 0;
+    std::vector<SDL_Texture*> textures;
+    int version = -1;
+
+    ~TextureSet() { release(); }
+    void release() {
+        if (renderer && renderer == g_renderer && generation == g_generation)
+            for (SDL_Texture* t : textures)
+                if (t) SDL_DestroyTexture(t);
+        textures.clear();
+    }
+    bool current() const { return renderer == g_renderer && generation == g_generation; }
+};
+
+SDL_Texture* makeTexture(SDL_Renderer* r, const Pixmap& pm, bool filtered) {
+    if (pm.empty()) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pm.w, pm.h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pm.rgba.data(), pm.w * 4);
+    SDL_SetTextureScaleMode(t, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return t;
+}
+
+int mapKey(SDL_Keycode k, SDL_Scancode sc) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
+    switch (k) {
+        case SDLK_BACKSPACE: return KEY_BACKSPACE;
+        case SDLK_TAB: return KEY_TAB;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return KEY_RETURN;
+        case SDLK_ESCAPE: return KEY_ESCAPE;
+        case SDLK_SPACE: return KEY_SPACE;
+        case SDLK_LEFT: return KEY_LEFT;
+        case SDLK_UP: return KEY_UP;
+        case SDLK_RIGHT: return KEY_RIGHT;
+        case SDLK_DOWN: return KEY_DOWN;
+        case SDLK_DELETE: return KEY_DELETE;
+        case SDLK_LSHIFT: return KEY_LSHIFT;
+        case SDLK_RSHIFT: return KEY_RSHIFT;
+        case SDLK_LCTRL: return KEY_LCONTROL;
+        case SDLK_RCTRL: return KEY_RCONTROL;
+        case SDLK_LALT: return KEY_LALT;
+        case SDLK_RALT: return KEY_RALT;
+        case SDLK_LGUI: return KEY_LCOMMAND;
+        default: break;
+    }
+    // Letters and digits on layouts whose key codes are not Latin still count
+    // by their position.
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
+    return 0;
+}
+
+SDL_BlendMode sdlBlend(Blend b) {
+    switch (b) {
+        case Blend::Alpha: return SDL_BLENDMODE_BLEND;
+        case Blend::Light: return SDL_BLENDMODE_ADD;
+        case Blend::Shade: return SDL_BLENDMODE_MOD;
+        case Blend::Mask: return SDL_BLENDMODE_BLEND;  // with the binary-alpha copy
+        case Blend::Solid: default: return SDL_BLENDMODE_NONE;
+    }
+}
+
+bool nonInteractive() { return std::getenv("EMBERWICK_NONINTERACTIVE") != nullptr; }
+
+class SdlBackend : public Backend {
+public:
+    ~SdlBackend() override {
+        if (audio_) {
+            SDL_CloseAudioDevice(audio_);
+            audio_ = 0;
+            mixer::setDeviceRate(0);
+        }
+        if (renderer_) {
+            if (g_renderer == renderer_) g_renderer = nullptr;
+            ++g_generation;
+            SDL_DestroyRenderer(renderer_);
+        }
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    void openAudio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // silent, not an error
+        SDL_AudioSpec want{}, have{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = [](void*, Uint8* stream, int len) {
+            mixer::render(reinterpret_cast<int16_t*>(stream), len / 4);
+        };
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (!audio_) return;
+        mixer::setDeviceRate(have.freq);
+        SDL_PauseAudioDevice(audio_, 0);
+    }
+
+    // --- graphics mode ---
+    bool openGraphics(int w, int h, int depth, int hz) override {
+        (void)hz;
+        if (w <= 0 || h <= 0) return false;
+        const bool full = depth != 0;
+        if (!window_) {
+            Uint32 flags = SDL_WINDOW_HIDDEN | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+            if (!window_) return false;
+            if (!createRenderer()) {
+                SDL_DestroyWindow(window_);
+                window_ = nullptr;
+                return false;
+            }
+        } else {
+            if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+            if (!full) {
+                SDL_SetWindowSize(window_, w, h);
+                SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            }
+        }
+        fullScreen_ = full;
+        vsync_ = full && SDL_RenderSetVSync(renderer_, 1) == 0;
+        if (!full) SDL_RenderSetVSync(renderer_, 0);
+        SDL_ShowWindow(window_);
+        SDL_StartTextInput();
+        open_ = true;
+        nextFrame_ = 0;
+        resetClip();
+        return true;
+    }
+
+    void closeGraphics() override {
+        if (window_) SDL_HideWindow(window_);
+        open_ = false;
+    }
+    bool graphicsOpen() const override { return open_; }
+    int graphicsWidth() const override { return open_ ? outputSize().first : 0; }
+    int graphicsHeight() const override { return open_ ? outputSize().second : 0; }
+    int desktopWidth() override { return desktopMode().w; }
+    int desktopHeight() override { return desktopMode().h; }
+    void setWindowTitle(const std::string& title) override {
+        title_ = title;
+        if (window_) SDL_SetWindowTitle(window_, title.c_str());
+    }
+    void setVirtualResolution(float w, float h) override {
+        vw_ = w;
+        vh_ = h;
+        resetClip();
+    }
+
+    // --- drawing ---
+    void draw(const DrawCall& c) override {
+        if (!renderer_ || !open_) return;
+        updateScale();
+        applyClip(c.state);
+        switch (c.kind) {
+            case DrawCall::Clear: clear(c.state); break;
+            case DrawCall::Image:
+            case DrawCall::ImageRect: drawImage(c, c.srcW, c.srcH, -c.handleX, -c.handleY); break;
+            case DrawCall::Stretched: drawImage(c, c.w, c.h, 0, 0); break;
+            case DrawCall::Rect: drawRect(c); break;
+            case DrawCall::Line: drawLine(c); break;
+            case DrawCall::Text: drawText(c); break;
+        }
+    }
+
+    ImagePtr grab(int x, int y, int w, int h) override {
+        if (!renderer_ || !open_ || w <= 0 || h <= 0) return nullptr;
+        updateScale();
+        auto [rw, rh] = outputSize();
+        SDL_Rect r{static_cast<int>(std::floor(x * kx_)), static_cast<int>(std::floor(y * ky_)),
+                   std::max(1, static_cast<int>(std::lround(w * kx_))), std::max(1, static_cast<int>(std::lround(h * ky_)))};
+        SDL_Rect screen{0, 0, rw, rh}, cut;
+        if (!SDL_IntersectRect(&r, &screen, &cut)) return nullptr;
+        Pixmap real;
+        real.w = cut.w;
+        real.h = cut.h;
+        real.rgba.resize(size_t(cut.w) * cut.h * 4);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipValid_ = false;
+        if (SDL_RenderReadPixels(renderer_, &cut, SDL_PIXELFORMAT_RGBA32, real.rgba.data(), cut.w * 4) != 0) return nullptr;
+        for (size_t i = 3; i < real.rgba.size(); i += 4) real.rgba[i] = 255;  // the back buffer is opaque
+        // Back to virtual pixels, so the snapshot draws over what it shows.
+        const int vwPix = std::max(1, static_cast<int>(std::lround(cut.w / kx_)));
+        const int vhPix = std::max(1, static_cast<int>(std::lround(cut.h / ky_)));
+        if (vwPix == cut.w && vhPix == cut.h) return imageFromPixmap(std::move(real));
+        Pixmap v;
+        v.w = vwPix;
+        v.h = vhPix;
+        v.rgba.resize(size_t(vwPix) * vhPix * 4);
+        for (int yy = 0; yy < vhPix; ++yy) {
+            const int sy = std::min(cut.h - 1, static_cast<int>(yy * ky_));
+            for (int xx = 0; xx < vwPix; ++xx) {
+                const int sx = std::min(cut.w - 1, static_cast<int>(xx * kx_));
+                std::copy_n(&real.rgba[(size_t(sy) * cut.w + sx) * 4], 4, &v.rgba[(size_t(yy) * vwPix + xx) * 4]);
+            }
+        }
+        return imageFromPixmap(std::move(v));
+    }
+
+    void present() override {
+        if (renderer_ && open_) SDL_RenderPresent(renderer_);
+        pace();
+        pollEvents();
+    }
+
+    void pollEvents() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+    }
+
+    void showPointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+    void movePointer(float x, float y) override {
+        input.mouseX = x;
+        input.mouseY = y;
+        if (!window_ || !open_) return;
+        updateScale();
+        SDL_WarpMouseInWindow(window_, static_cast<int>(x * kx_ / pixelRatio()), static_cast<int>(y * ky_ / pixelRatio()));
+    }
+
+    int32_t millisecs() override { return static_cast<int32_t>(SDL_GetTicks64() & 0xFFFFFFFFu); }
+    void delay(int ms) override {
+        if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+    }
+
+    void notice(const std::string& title, const std::string& text) override {
+        if (nonInteractive() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_) != 0)
+            std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    }
+
+    bool confirm(const std::string& title, const std::string& text, bool serious) override {
+        if (nonInteractive()) {
+            std::fprintf(stderr, "%s: %s (yes)\n", title.c_str(), text.c_str());
+            return true;
+        }
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+        };
+        SDL_MessageBoxData data{serious ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(),
+                                text.c_str(), 2, buttons, nullptr};
+        int hit = 0;
+        if (SDL_ShowMessageBox(&data, &hit) != 0) {
+            std::fprintf(stderr, "%s: %s (yes)\n", title.c_str(), text.c_str());
+            return true;
+        }
+        return hit == 1;
+    }
+
+    void lockAudio() override {
+        if (audio_) SDL_LockAudioDevice(audio_);
+    }
+    void unlockAudio() override {
+        if (audio_) SDL_UnlockAudioDevice(audio_);
+    }
+
+private:
+    bool createRenderer() {
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        int want = -1;
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+            SDL_RendererInfo info;
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl") want = i;
+        }
+        if (want >= 0) renderer_ = SDL_CreateRenderer(window_, want, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return false;
+        g_renderer = renderer_;
+        ++g_generation;
+        return true;
+    }
+
+    std::pair<int, int> outputSize() const {
+        int w = 0, h = 0;
+        if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return {w, h};
+    }
+
+    SDL_DisplayMode desktopMode() {
+        SDL_DisplayMode m{};
+        if (SDL_GetDesktopDisplayMode(0, &m) != 0) {
+            m.w = 1024;
+            m.h = 768;
+        }
+        return m;
+    }
+
+    float pixelRatio() const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        auto [rw, rh] = outputSize();
+        (void)rh;
+        return ww > 0 ? static_cast<float>(rw) / ww : 1.0f;
+    }
+
+    // Virtual to real pixels.
+    void updateScale() {
+        auto [rw, rh] = outputSize();
+        kx_ = vw_ > 0 ? rw / vw_ : 1.0f;
+        ky_ = vh_ > 0 ? rh / vh_ : 1.0f;
+    }
+
+    void resetClip() { clipValid_ = false; }
+
+    void applyClip(const DrawState& s) {
+        const bool whole = s.viewW <= 0 || s.viewH <= 0;
+        SDL_Rect r{};
+        if (!whole) {
+            const int x0 = static_cast<int>(std::floor(s.viewX * kx_)), y0 = static_cast<int>(std::floor(s.viewY * ky_));
+            const int x1 = static_cast<int>(std::ceil((s.viewX + s.viewW) * kx_));
+            const int y1 = static_cast<int>(std::ceil((s.viewY + s.viewH) * ky_));
+            r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        }
+        if (clipValid_ && whole == clipWhole_ && (whole || SDL_RectEquals(&r, &clip_))) return;
+        SDL_RenderSetClipRect(renderer_, whole ? nullptr : &r);
+        clipValid_ = true;
+        clipWhole_ = whole;
+        clip_ = r;
+    }
+
+    void clear(const DrawState& s) {
+        SDL_SetRenderDrawColor(renderer_, Uint8(s.clearR), Uint8(s.clearG), Uint8(s.clearB), 255);
+        if (s.viewW <= 0 || s.viewH <= 0) {
+            SDL_RenderClear(renderer_);
+            return;
+        }
+        // SDL_RenderClear ignores the clip rectangle; a viewport clears only itself.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &clip_);
+    }
+
+    // Local point (relative to the pivot, before scale) to real pixels.
+    SDL_FPoint transform(const DrawState& s, float px, float py, float lx, float ly) const {
+        lx *= s.scaleX;
+        ly *= s.scaleY;
+        if (s.rotation != 0) {
+            const float a = s.rotation * static_cast<float>(M_PI / 180.0);
+            const float c = std::cos(a), sn = std::sin(a);
+            const float rx = lx * c - ly * sn, ry = lx * sn + ly * c;
+            lx = rx;
+            ly = ry;
+        }
+        return SDL_FPoint{(px + s.originX + lx) * kx_, (py + s.originY + ly) * ky_};
+    }
+
+    SDL_Color vertexColor(const DrawState& s, bool mask) const {
+        const float a = mask ? 1.0f : s.alpha;
+        return SDL_Color{Uint8(s.r), Uint8(s.g), Uint8(s.b), Uint8(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f))};
+    }
+
+    SDL_Texture* imageTexture(const DrawCall& c, bool mask) {
+        Image& img = *c.image;
+        std::shared_ptr<void>& slot = mask ? img.maskData : img.backendData;
+        auto set = std::static_pointer_cast<TextureSet>(slot);
+        if (!set || !set->current()) {
+            set = std::make_shared<TextureSet>();
+            set->renderer = renderer_;
+            set->generation = g_generation;
+            set->textures.assign(img.cells.size(), nullptr);
+            slot = set;
+        }
+        if (c.frame < 0 || size_t(c.frame) >= set->textures.size()) return nullptr;
+        SDL_Texture*& t = set->textures[size_t(c.frame)];
+        if (!t) {
+            const Pixmap& src = img.cells[size_t(c.frame)];
+            if (!mask) {
+                t = makeTexture(renderer_, src, img.flags & IMG_FILTERED);
+            } else {
+                Pixmap bin = src;
+                for (size_t i = 3; i < bin.rgba.size(); i += 4) bin.rgba[i] = bin.rgba[i] >= 128 ? 255 : 0;
+                t = makeTexture(renderer_, bin, img.flags & IMG_FILTERED);
+            }
+        }
+        return t;
+    }
+
+    // Draws the call's source rectangle as a quad of size w x h whose top-left
+    // lies at (lx0, ly0) relative to the point, transformed about the point.
+    void drawImage(const DrawCall& c, float w, float h, float lx0, float ly0) {
+        if (!c.image) return;
+        const bool mask = c.state.blend == Blend::Mask;
+        SDL_Texture* tex = imageTexture(c, mask);
+        if (!tex) return;
+        SDL_SetTextureBlendMode(tex, sdlBlend(c.state.blend));
+        const Image& img = *c.image;
+        const float tw = static_cast<float>(img.cellW), th = static_cast<float>(img.cellH);
+        const float u0 = c.srcX / tw, v0 = c.srcY / th, u1 = (c.srcX + c.srcW) / tw, v1 = (c.srcY + c.srcH) / th;
+        const SDL_Color col = vertexColor(c.state, mask);
+        SDL_Vertex v[4];
+        v[0] = {transform(c.state, c.x, c.y, lx0, ly0), col, {u0, v0}};
+        v[1] = {transform(c.state, c.x, c.y, lx0 + w, ly0), col, {u1, v0}};
+        v[2] = {transform(c.state, c.x, c.y, lx0 + w, ly0 + h), col, {u1, v1}};
+        v[3] = {transform(c.state, c.x, c.y, lx0, ly0 + h), col, {u0, v1}};
+        static const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+    }
+
+    // Untextured shapes under the mask blend are drawn fully or not at all.
+    bool shapeBlend(const DrawState& s, SDL_Color& col) {
+        col = vertexColor(s, false);
+        if (s.blend == Blend::Mask) {
+            if (s.alpha < 0.5f) return false;
+            col.a = 255;
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(s.blend));
+        }
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        return true;
+    }
+
+    void drawRect(const DrawCall& c) {
+        SDL_Color col;
+        if (!shapeBlend(c.state, col)) return;
+        SDL_FPoint p[5] = {transform(c.state, c.x, c.y, 0, 0), transform(c.state, c.x, c.y, c.w, 0),
+                           transform(c.state, c.x, c.y, c.w, c.h), transform(c.state, c.x, c.y, 0, c.h), {}};
+        if (c.filled) {
+            SDL_Vertex v[4];
+            for (int i = 0; i < 4; ++i) v[i] = {p[i], col, {0, 0}};
+            static const int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+        } else {
+            p[4] = p[0];
+            SDL_RenderDrawLinesF(renderer_, p, 5);
+        }
+    }
+
+    void drawLine(const DrawCall& c) {
+        SDL_Color col;
+        if (!shapeBlend(c.state, col)) return;
+        const float x1 = (c.x + c.state.originX) * kx_, y1 = (c.y + c.state.originY) * ky_;
+        const float x2 = (c.x2 + c.state.originX) * kx_, y2 = (c.y2 + c.state.originY) * ky_;
+        SDL_RenderDrawLineF(renderer_, x1, y1, x2, y2);
+        SDL_RenderDrawPointF(renderer_, x2, y2);  // the last pixel belongs to the line
+    }
+
+    void drawText(const DrawCall& c) {
+        auto* font = dynamic_cast<const FtFont*>(c.font.get());
+        if (!font) return;
+        const std::u32string text = utf8ToU32(c.text);
+        std::vector<const FtFont::Glyph*> glyphs;
+        glyphs.reserve(text.size());
+        for (char32_t ch : text) glyphs.push_back(&font->glyph(ch));  // may grow the atlas
+
+        auto set = std::static_pointer_cast<TextureSet>(font->backendData);
+        if (!set || !set->current() || set->version != font->atlasVersion() || set->textures.empty()) {
+            if (set) set->release();
+            set = std::make_shared<TextureSet>();
+            set->renderer = renderer_;
+            set->generation = g_generation;
+            set->textures.push_back(makeTexture(renderer_, font->atlas(), true));
+            set->version = font->atlasVersion();
+            font->backendData = set;
+        }
+        SDL_Texture* tex = set->textures.front();
+        if (!tex) return;
+        const bool mask = c.state.blend == Blend::Mask;
+        SDL_SetTextureBlendMode(tex, sdlBlend(c.state.blend));
+        const SDL_Color col = vertexColor(c.state, mask);
+        const float aw = static_cast<float>(font->atlas().w), ah = static_cast<float>(font->atlas().h);
+
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+        v.reserve(glyphs.size() * 4);
+        idx.reserve(glyphs.size() * 6);
+        float pen = 0;
+        for (const FtFont::Glyph* g : glyphs) {
+            if (g->w > 0 && g->h > 0) {
+                const float lx = pen + g->left, ly = static_cast<float>(g->top);
+                const float u0 = g->x / aw, v0 = g->y / ah, u1 = (g->x + g->w) / aw, v1 = (g->y + g->h) / ah;
+                const int base = static_cast<int>(v.size());
+                v.push_back({transform(c.state, c.x, c.y, lx, ly), col, {u0, v0}});
+                v.push_back({transform(c.state, c.x, c.y, lx + g->w, ly), col, {u1, v0}});
+                v.push_back({transform(c.state, c.x, c.y, lx + g->w, ly + g->h), col, {u1, v1}});
+                v.push_back({transform(c.state, c.x, c.y, lx, ly + g->h), col, {u0, v1}});
+                for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+            }
+            pen += static_cast<float>(g->advance);
+        }
+        if (!v.empty())
+            SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    }
+
+    // A window has no vertical sync, so it sleeps to the next 60 Hz deadline.
+    void pace() {
+        if (vsync_ && fullScreen_) return;
+        const double frame = 1000.0 / 60.0;
+        const double now = static_cast<double>(SDL_GetTicks64());
+        if (nextFrame_ <= 0 || now > nextFrame_ + 4 * frame) nextFrame_ = now;  // start, or fell far behind
+        if (now < nextFrame_) SDL_Delay(static_cast<Uint32>(nextFrame_ - now));
+        nextFrame_ += frame;
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: input.quitRequested = true; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: input.suspended = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: input.suspended = false; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: resetClip(); break;
+                    default: break;
+                }
+                break;
+            case SDL_KEYDOWN: {
+                const int key = mapKey(e.key.keysym.sym, e.key.keysym.scancode);
+                if (!e.key.repeat) input.pressKey(key);
+                // Editing keys arrive as characters too, repeats included.
+                if (key == KEY_BACKSPACE || key == KEY_RETURN || key == KEY_TAB || key == KEY_ESCAPE)
+                    input.typed.push_back(static_cast<char32_t>(key));
+                break;
+            }
+            case SDL_KEYUP: input.releaseKey(mapKey(e.key.keysym.sym, e.key.keysym.scancode)); break;
+            case SDL_TEXTINPUT:
+                for (char32_t ch : utf8ToU32(e.text.text)) input.typed.push_back(ch);
+                break;
+            case SDL_MOUSEMOTION: setPointer(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                setPointer(e.button.x, e.button.y);
+                int b = 0;
+                if (e.button.button == SDL_BUTTON_LEFT) b = MOUSE_LEFT;
+                else if (e.button.button == SDL_BUTTON_RIGHT) b = MOUSE_RIGHT;
+                else if (e.button.button == SDL_BUTTON_MIDDLE) b = MOUSE_MIDDLE;
+                if (e.type == SDL_MOUSEBUTTONDOWN) input.pressMouse(b);
+                else input.releaseMouse(b);
+                break;
+            }
+            default: break;
+        }
+    }
+
+    // Window points (which may differ from drawable pixels) to virtual pixels.
+    void setPointer(int wx, int wy) {
+        updateScale();
+        const float pr = pixelRatio();
+        input.mouseX = wx * pr / kx_;
+        input.mouseY = wy * pr / ky_;
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_AudioDeviceID audio_ = 0;
+    std::string title_;
+    bool open_ = false;
+    bool fullScreen_ = false;
+    bool vsync_ = false;
+    float vw_ = 0, vh_ = 0;
+    float kx_ = 1, ky_ = 1;
+    double nextFrame_ = 0;
+    bool clipValid_ = false, clipWhole_ = true;
+    SDL_Rect clip_{};
+};
+
+}  // namespace
+
+bool useSdlBackend() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+        return false;
+    }
+    auto b = std::make_unique<SdlBackend>();
+    SdlBackend* raw = b.get();
+    setBackend(std::move(b));
+    raw->openAudio();
+    return true;
+}
+
+}  // namespace platform
