@@ -27,6 +27,9 @@ bool readTextFile(const std::string& path, std::string& utf8);
 // Text written whole as Latin-1, or as a UTF-16 LE mark and text when a
 // character exceeds 255.
 bool writeTextFile(const std::string& path, const std::string& utf8);
+// The two conversions above on bytes in memory.
+std::string decodeText(const std::string& bytes);
+std::string encodeText(const std::string& utf8);
 
 std::string absolutePath(const std::string& path);
 std::string folderPart(const std::string& path);    // without the last component and trailing '/'

@@ -46,9 +46,10 @@ public:
     std::vector<DrawCall> frameCalls;     // the frame being drawn
     std::vector<DrawCall> lastFrameCalls; // the previous presented frame
     std::vector<std::string> notices;
+    std::vector<std::string> confirms;    // questions asked through confirm()
     bool pointerVisible = true;
     int32_t clockMs = 0;
-    float clockFraction = 0;
+    int clockSixtieths = 0;  // 1/60 ms not yet added to clockMs, so 60 presents make 1000 ms exactly
     int64_t delayedMs = 0;
 
     // --- Backend ---

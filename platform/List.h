@@ -42,16 +42,18 @@ public:
 
     // Removes the first occurrence; false when the object is not in the list.
     bool remove(const T* item) {
-        for (size_t i = 0; i < items_.size(); ++i) {
-            if (items_[i].get() == item && item) {
-                dropAt(i);
+        if (!item) return false;
+        // Elements put in front during a walk come first in list order, newest first.
+        for (size_t i = pendingFront_.size(); i-- > 0;) {
+            if (pendingFront_[i].get() == item) {
+                pendingFront_.erase(pendingFront_.begin() + static_cast<std::ptrdiff_t>(i));
+                --live_;
                 return true;
             }
         }
-        for (size_t i = 0; i < pendingFront_.size(); ++i) {
-            if (pendingFront_[i].get() == item && item) {
-                pendingFront_.erase(pendingFront_.begin() + static_cast<std::ptrdiff_t>(i));
-                --live_;
+        for (size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i].get() == item) {
+                dropAt(i);
                 return true;
             }
         }
@@ -112,6 +114,11 @@ public:
     template <class Less>
     void sort(Less less) {
         compactIfIdle();
+        if (!pendingFront_.empty()) {
+            // Sorting during a walk: the front elements take part like any other.
+            items_.insert(items_.begin(), pendingFront_.rbegin(), pendingFront_.rend());
+            pendingFront_.clear();
+        }
         std::stable_sort(items_.begin(), items_.end(), [&](const Ptr& a, const Ptr& b) {
             if (!a || !b) return static_cast<bool>(a) && !b;
             return less(a, b);

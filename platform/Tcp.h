@@ -16,6 +16,7 @@ public:
     // Looks the host up (first IPv4 address) and connects; false on failure or time-out.
     bool connect(const std::string& host, int port, int timeoutMs = 5000);
     bool isOpen() const { return fd_ >= 0; }
+    // False when the peer has closed or takes no data within the connect time-out.
     bool writeBytes(const std::string& bytes);
     bool writeLine(const std::string& line);  // adds CR LF
     // Reads until the peer closes or nothing arrives for timeoutMs; false on time-out or error.
@@ -24,6 +25,7 @@ public:
 
 private:
     int fd_ = -1;
+    int timeoutMs_ = 5000;  // the connect time-out, also used for each write
 };
 
 }  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/App.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "platform/Backend.h"
+#include "platform/Graphics.h"
+#include "platform/Headless.h"
+
+namespace platform {
+
+namespace {
+
+// Held in a never-freed slot so that the exit hook, which may run from
+// std::atexit after static objects are gone, still finds a live backend.
+std::unique_ptr<Backend>& backendSlot() {
+    static auto* slot = new std::unique_ptr<Backend>();
+    return *slot;
+}
+
+std::function<void()>& exitHook() {
+    static auto* hook = new std::function<void()>();
+    return *hook;
+}
+
+bool hookRan = false;
+bool hookRegistered = false;
+bool exiting = false;  // inside std::exit's handlers, where std::exit must not be called again
+
+void runExitHook() {
+    if (hookRan) return;
+    hookRan = true;
+    std::function<void()> hook = exitHook();
+    if (hook) hook();
+}
+
+void runExitHookAtExit() {
+    exiting = true;
+    runExitHook();
+}
+
+}  // namespace
+
+Backend& backend() {
+    auto& slot = backendSlot();
+    if (!slot) slot = std::make_unique<HeadlessBackend>();
+    return *slot;
+}
+
+void setBackend(std::unique_ptr<Backend> b) { backendSlot() = std::move(b); }
+
+int32_t millisecs() { return backend().millisecs(); }
+
+void delay(int ms) {
+    if (ms > 0) backend().delay(ms);
+}
+
+bool appSuspended() { return backend().input.suspended; }
+
+bool appQuitRequested() { return backend().input.quitRequested; }
+
+void processEvents() { backend().pollEvents(); }
+
+void setExitHook(std::function<void()> hook) {
+    exitHook() = std::move(hook);
+    hookRan = false;
+    if (!hookRegistered) {
+        hookRegistered = true;
+        std::atexit(runExitHookAtExit);
+    }
+}
+
+void endProgram(int status) {
+    runExitHook();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (exiting) std::_Exit(status);
+    std::exit(status);
+}
+
+void notice(const std::string& text) { backend().notice(windowTitle(), text); }
+
+bool confirm(const std::string& text, bool serious) { return backend().confirm(windowTitle(), text, serious); }
+
+}  // namespace platform
