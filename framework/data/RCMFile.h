@@ -43,7 +43,10 @@ public:
 
 class TRCMGroup {
 public:
-    virtual ~TRCMGroup() = default;
+    TRCMGroup() = default;
+    TRCMGroup(TRCMGroup&&) = default;
+    TRCMGroup& operator=(TRCMGroup&&) = default;
+    virtual ~TRCMGroup();  // frees deep trees without deep recursion
 
     std::string _id;
     int _pos = 0;  // set by the reader: just past this group's closing brace

@@ -1,0 +1,60 @@
+#include "framework/SystemFolders.h"
+
+#include <iostream>
+
+#include "platform/Files.h"
+
+std::string bdir;
+std::string myFolderName = "Emberwick";
+std::string myDocsFolder;
+std::string Paths::profilesPath;
+std::string Paths::profilesMainFile;
+
+std::string bundleResourceBase(const std::string& programPath) {
+    std::string base;
+    const size_t debugApp = programPath.find(".debug.app/");
+    if (debugApp != std::string::npos) {
+        base = programPath.substr(0, debugApp + 1) + "app/Contents/Resources/";
+    } else {
+        const size_t app = programPath.find(".app/");
+        if (app != std::string::npos) base = programPath.substr(0, app + 1) + "app/Contents/Resources/";
+        else base = "app/Contents/Resources/";
+    }
+    if (platform::fileType(base + "gfx") == platform::PATH_NONE) base.clear();
+    return base;
+}
+
+std::string GetBundleResourceURL(const std::string& file, const std::string& folder) {
+    std::string base = bundleResourceBase(platform::programPath());
+    std::cout << base << std::endl;
+    if (!folder.empty()) base += folder + "/";
+    return base + file;
+}
+
+std::string HomeDir() {
+    std::string home = platform::homeFolder();
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    if (home == "/") home.clear();
+    return home;
+}
+
+int GetDataFolders() {
+    myDocsFolder = HomeDir() + "/Library/Preferences/." + myFolderName;
+    // Created with missing parents: ~/Library/Preferences does not exist on
+    // every system, and without it no setting or profile could ever be saved.
+    if (platform::fileType(myDocsFolder) == platform::PATH_NONE) platform::createFolder(myDocsFolder);
+    if (platform::fileType(myDocsFolder + "/Data") == platform::PATH_NONE) platform::createFolder(myDocsFolder + "/Data");
+    if (platform::fileType(myDocsFolder + "/Profiles") == platform::PATH_NONE)
+        platform::createFolder(myDocsFolder + "/Profiles");
+    for (char& c : myDocsFolder)
+        if (c == '\\') c = '/';
+    return 0;
+}
+
+std::string GetSpecialFolder() { return ""; }
+
+int Paths::getPaths() {
+    profilesPath = myDocsFolder + "/Profiles/";
+    profilesMainFile = profilesPath + "profiles.dat";
+    return 0;
+}

@@ -1,0 +1,32 @@
+// Where the game reads its content and writes the player's state.
+#pragma once
+
+#include <string>
+
+// Data root: the bundle's resources folder with a trailing "/", or "" for the
+// current folder. Every asset path is bdir + a relative path.
+extern std::string bdir;
+// Name of the per-user folder without its leading dot.
+extern std::string myFolderName;
+// The per-user folder, without a trailing "/":
+// <home>/Library/Preferences/.<myFolderName>, holding Data/ and Profiles/.
+extern std::string myDocsFolder;
+
+// The path of file (in folder, when given) under the data root found from the
+// running program's bundle; prints the root on standard output.
+std::string GetBundleResourceURL(const std::string& file, const std::string& folder);
+// The same rule for a given program path (the part that does not ask the system).
+std::string bundleResourceBase(const std::string& programPath);
+// The user's home folder without a trailing "/", or "" when unknown.
+std::string HomeDir();
+// Sets myDocsFolder and creates the per-user tree with its missing parents.
+int GetDataFolders();
+std::string GetSpecialFolder();
+
+class Paths {
+public:
+    // Sets the profile folder and list file from myDocsFolder.
+    static int getPaths();
+    static std::string profilesPath;     // myDocsFolder + "/Profiles/"
+    static std::string profilesMainFile; // profilesPath + "profiles.dat"
+};

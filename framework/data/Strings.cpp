@@ -1,0 +1,268 @@
+#include "framework/data/Strings.h"
+
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
+#include <wctype.h>
+
+#include "platform/App.h"
+
+namespace {
+
+// Lenient UTF-8 decoding: a byte that starts no valid sequence becomes U+FFFD,
+// so any bytes can be walked one character at a time without overrunning.
+std::u32string decode(const std::string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    const size_t n = s.size();
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        int len = 0;
+        char32_t cp = 0;
+        if ((b & 0xE0) == 0xC0) { len = 2; cp = b & 0x1F; }
+        else if ((b & 0xF0) == 0xE0) { len = 3; cp = b & 0x0F; }
+        else if ((b & 0xF8) == 0xF0) { len = 4; cp = b & 0x07; }
+        bool ok = len > 0 && i + static_cast<size_t>(len) <= n;
+        for (int k = 1; ok && k < len; ++k) {
+            const unsigned char c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((c & 0xC0) != 0x80) ok = false;
+            else cp = (cp << 6) | (c & 0x3F);
+        }
+        if (ok) {
+            const char32_t minimum = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
+            if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ok = false;
+        }
+        if (ok) {
+            out.push_back(cp);
+            i += static_cast<size_t>(len);
+        } else {
+            out.push_back(0xFFFD);
+            ++i;
+        }
+    }
+    return out;
+}
+
+void append(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::string encode(const std::u32string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char32_t c : s) append(out, c);
+    return out;
+}
+
+// A mark is one character; empty or longer marks never match (nul is no character).
+char32_t markChar(const std::string& mark) {
+    const std::u32string m = decode(mark);
+    return m.size() == 1 ? m[0] : 0;
+}
+bool isMark(char32_t c, char32_t mark) { return mark != 0 && c == mark; }
+
+std::vector<std::string> split(const std::string& text, const std::string& separator,
+                               const std::string& openMark, const std::string& closeMark, bool quotes) {
+    const std::u32string t = decode(text);
+    const std::u32string sep = decode(separator);
+    const char32_t open = markChar(openMark);
+    const char32_t close = markChar(closeMark);
+    // "Both marks given" is about the arguments, not about whether they can match.
+    const bool marksGiven = !openMark.empty() && !closeMark.empty();
+    const size_t n = t.size();
+    const size_t k = sep.size();
+    std::vector<std::string> result;
+    std::u32string piece;
+    bool inside = false;
+    bool quoted = false;
+    size_t i = 0;
+    while (i < n) {
+        const char32_t c = t[i];
+        if (quotes && c == U'"') quoted = !quoted;
+        if (i + k > n) {
+            piece.push_back(c);
+            ++i;
+            continue;
+        }
+        const bool test = k > 0 && !(inside && marksGiven) && !quoted;
+        if (test && t.compare(i, k, sep) == 0) {
+            result.push_back(encode(piece));
+            piece.clear();
+            i += k;
+            continue;
+        }
+        if (!openMark.empty()) {
+            if (isMark(c, open) && !inside) inside = true;
+            else if (isMark(c, close)) inside = false;
+            else piece.push_back(c);
+        } else {
+            piece.push_back(c);
+        }
+        ++i;
+    }
+    if (!piece.empty()) result.push_back(encode(piece));
+    return result;
+}
+
+const char* const kMarkError = "BLAD! Nieprawidlowa definicja znacznika wewnatrz zmiennej _str$ :";
+
+// The walk shared by wyciagnijZnaczniki and usunZnaczniki.
+void markWalk(const std::string& text, const std::string& openMark, const std::string& closeMark,
+              int quoteMode, std::vector<std::string>* spans, std::u32string* outside) {
+    const std::u32string t = decode(text);
+    const char32_t open = markChar(openMark);
+    const char32_t close = markChar(closeMark);
+    bool inside = false;
+    bool quoted = false;
+    std::u32string collected;
+    for (char32_t c : t) {
+        const bool active = quoteMode == 0 || (quoteMode == 1 && !quoted);
+        if (isMark(c, open)) {
+            if (active) {
+                if (inside) errorMsg(kMarkError + text);
+                else inside = true;
+            }
+        } else if (isMark(c, close)) {
+            if (active) {
+                if (!inside) {
+                    errorMsg(kMarkError + text);
+                } else {
+                    inside = false;
+                    if (spans) spans->push_back(encode(collected));
+                    collected.clear();
+                }
+            }
+        } else if (c == U'"') {
+            if (quoteMode != 0) quoted = !quoted;
+        } else if (inside) {
+            collected.push_back(c);
+        } else if (outside) {
+            outside->push_back(c);
+        }
+    }
+}
+
+locale_t unicodeLocale() {
+    static locale_t loc = [] {
+        locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+        if (!l) l = newlocale(LC_CTYPE_MASK, "C.utf8", static_cast<locale_t>(nullptr));
+        return l;
+    }();
+    return loc;
+}
+
+char32_t upperChar(char32_t c) {
+    if (c < 0x80) return (c >= U'a' && c <= U'z') ? c - 32 : c;
+    if (locale_t loc = unicodeLocale()) return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), loc));
+    // Without a Unicode locale: Latin-1 and the paired Latin Extended-A letters.
+    if (c == 0xB5) return 0x39C;
+    if (c == 0xFF) return 0x178;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) {
+        const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        if (oddUpper ? (c % 2 == 0) : (c % 2 == 1)) return c - 1;
+    }
+    return c;
+}
+
+bool lowControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+}  // namespace
+
+int errorMsg(const std::string& text) {
+    platform::notice(" >> BLAD! << : " + text);
+    return 0;
+}
+
+std::string usunCytat(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '"') out.push_back(c);
+    return out;
+}
+
+std::vector<std::string> rozbijTekst(const std::string& text, const std::string& separator,
+                                     const std::string& openMark, const std::string& closeMark) {
+    return split(text, separator, openMark, closeMark, false);
+}
+
+std::vector<std::string> rozbijTekstQ(const std::string& text, const std::string& separator,
+                                      const std::string& openMark, const std::string& closeMark) {
+    return split(text, separator, openMark, closeMark, true);
+}
+
+int jestCalkowita(const std::string& text) {
+    for (char c : text)
+        if (c < '0' || c > '9') return 0;
+    return 1;
+}
+
+std::vector<std::string> wyciagnijZnaczniki(const std::string& text, const std::string& openMark,
+                                            const std::string& closeMark, int quoteMode) {
+    std::vector<std::string> spans;
+    markWalk(text, openMark, closeMark, quoteMode, &spans, nullptr);
+    return spans;
+}
+
+std::string usunZnaczniki(const std::string& text, const std::string& openMark,
+                          const std::string& closeMark, int quoteMode) {
+    std::u32string outside;
+    markWalk(text, openMark, closeMark, quoteMode, nullptr, &outside);
+    return encode(outside);
+}
+
+std::vector<std::string> usunPuste(const std::vector<std::string>& items) {
+    std::vector<std::string> out;
+    for (const auto& s : items)
+        if (!trimText(s).empty()) out.push_back(s);
+    return out;
+}
+
+std::string trimText(const std::string& text) {
+    size_t b = 0;
+    size_t e = text.size();
+    while (b < e && lowControl(text[b])) ++b;
+    while (e > b && lowControl(text[e - 1])) --e;
+    return text.substr(b, e - b);
+}
+
+std::string upperText(const std::string& text) {
+    bool ascii = true;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) { ascii = false; break; }
+    if (ascii) {
+        std::string out = text;
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        return out;
+    }
+    std::u32string t = decode(text);
+    for (char32_t& c : t) c = upperChar(c);
+    return encode(t);
+}
+
+bool sameTextNoCase(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    return upperText(a) == upperText(b);
+}

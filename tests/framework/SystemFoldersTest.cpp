@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/SystemFolders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempHome {
+    fs::path path;
+    std::string savedHome;
+    bool hadHome;
+    TempHome() {
+        std::string pattern = (fs::temp_directory_path() / "hometest-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+        const char* h = std::getenv("HOME");
+        hadHome = h != nullptr;
+        if (h) savedHome = h;
+        ::setenv("HOME", path.c_str(), 1);
+    }
+    ~TempHome() {
+        if (hadHome) ::setenv("HOME", savedHome.c_str(), 1);
+        else ::unsetenv("HOME");
+        fs::remove_all(path);
+    }
+};
+
+}  // namespace
+
+TEST(SystemFolders, PerUserTreeIsCreatedWithItsParents) {
+    TempHome home;
+    myFolderName = "Emberwick";
+    GetDataFolders();
+    Paths::getPaths();
+    const fs::path docs = home.path / "Library/Preferences/.Emberwick";
+    EXPECT_EQ(myDocsFolder, docs.string());
+    EXPECT_TRUE(fs::is_directory(docs / "Data"));
+    EXPECT_TRUE(fs::is_directory(docs / "Profiles"));
+    EXPECT_EQ(Paths::profilesPath, docs.string() + "/Profiles/");
+    EXPECT_EQ(Paths::profilesMainFile, docs.string() + "/Profiles/profiles.dat");
+
+    // A second start finds the tree in place and leaves what is in it alone.
+    std::ofstream(docs / "Data/settings.dat") << "kept";
+    GetDataFolders();
+    std::ifstream in(docs / "Data/settings.dat");
+    std::string content;
+    in >> content;
+    EXPECT_EQ(content, "kept");
+}
+
+TEST(SystemFolders, DataRootFromTheProgramPath) {
+    TempHome home;  // a scratch folder to build bundles in
+    const std::string root = home.path.string();
+    fs::create_directories(root + "/Games/X.app/Contents/Resources/gfx");
+    fs::create_directories(root + "/Games/Y.app/Contents/Resources");  // no gfx
+    struct C { std::string program; std::string expect; };
+    const C cases[] = {
+        {root + "/Games/X.app/Contents/MacOS/X", root + "/Games/X.app/Contents/Resources/"},
+        {root + "/Games/X.debug.app/Contents/MacOS/X.debug", root + "/Games/X.app/Contents/Resources/"},
+        {root + "/Games/X.app/Contents/MacOS/Z.app/bin", root + "/Games/X.app/Contents/Resources/"},
+        {root + "/Games/Y.app/Contents/MacOS/Y", ""},
+        {root + "/bin/emberwick", ""},
+    };
+    for (const C& c : cases) EXPECT_EQ(bundleResourceBase(c.program), c.expect) << c.program;
+}
+
+TEST(SystemFolders, HomeWithoutTrailingSlash) {
+    TempHome home;
+    ::setenv("HOME", (home.path.string() + "/").c_str(), 1);
+    EXPECT_EQ(HomeDir(), home.path.string());
+}
