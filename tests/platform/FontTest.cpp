@@ -1,0 +1,130 @@
+// Image fonts: a TrueType face shipped by Debian (fonts-dejavu-core), measured
+// against advances read straight from FreeType, and broken font files.
+#include <gtest/gtest.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <fstream>
+#include <string>
+
+#include "platform/FontAtlas.h"
+#include "platform/Graphics.h"
+
+using namespace platform;
+
+namespace {
+
+const std::string kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Whole-pixel advance of each code point, from FreeType at the same size,
+// without going through the layer.
+int referenceWidth(const std::u32string& text, int px) {
+    FT_Library lib;
+    EXPECT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face face;
+    EXPECT_EQ(FT_New_Face(lib, kDejaVu.c_str(), 0, &face), 0);
+    FT_Set_Pixel_Sizes(face, 0, FT_UInt(px));
+    int w = 0;
+    for (char32_t c : text) {
+        FT_Load_Char(face, c, FT_LOAD_DEFAULT);
+        w += int((face->glyph->advance.x + 32) >> 6);
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    return w;
+}
+
+std::string tempPath(const std::string& name) { return testing::TempDir() + "emberwick_font_" + name; }
+
+}  // namespace
+
+TEST(Font, WidthIsTheSumOfWholePixelAdvances) {
+    struct Case {
+        std::string utf8;
+        std::u32string text;
+        int px;
+    } cases[] = {
+        {"Hello, World", U"Hello, World", 20},
+        {"iiiWWW", U"iiiWWW", 13},
+        {"Gr\xC3\xBC\xC3\x9F" "e \xC3\xA9t\xC3\xA9", U"Grüße été", 31},  // Latin-1 range
+        {"\xD0\x9F\xD1\x80\xD0\xB8\xE2\x82\xAC", U"При€", 24},            // rendered on demand
+    };
+    for (const Case& c : cases) {
+        FontPtr f = loadFont(kDejaVu, c.px);
+        ASSERT_TRUE(f) << c.utf8;
+        EXPECT_EQ(f->pixelSize, c.px);
+        const int expected = referenceWidth(c.text, c.px);
+        EXPECT_GT(expected, 0);
+        EXPECT_EQ(f->width(c.utf8), expected) << c.utf8;
+    }
+    FontPtr f = loadFont(kDejaVu, 20);
+    EXPECT_EQ(f->width(""), 0);
+    EXPECT_EQ(f->width("ABAB"), 2 * f->width("AB"));
+}
+
+TEST(Font, HeightIsOnePerFontWhateverTheText) {
+    FontPtr small = loadFont(kDejaVu, 12), big = loadFont(kDejaVu, 40);
+    ASSERT_TRUE(small);
+    ASSERT_TRUE(big);
+    EXPECT_GE(small->height(), 12);
+    EXPECT_LT(small->height(), 24);
+    EXPECT_GT(big->height(), small->height());
+
+    setFont(big);
+    const int h = textHeight("x");
+    EXPECT_EQ(h, big->height());
+    EXPECT_EQ(textHeight("\xC3\x89g|"), h);
+    EXPECT_EQ(textHeight(""), h);
+    EXPECT_EQ(textWidth("AB"), big->width("AB"));
+    setFont(nullptr);
+}
+
+TEST(Font, GlyphsOutsideLatin1AreAddedToTheAtlasWhenFirstUsed) {
+    FontPtr f = loadFont(kDejaVu, 18);
+    ASSERT_TRUE(f);
+    auto* ft = dynamic_cast<FtFont*>(f.get());
+    ASSERT_NE(ft, nullptr);
+    const int before = ft->atlasVersion();
+    f->width("abc \xC3\xBF");  // Latin-1 glyphs exist from the start
+    EXPECT_EQ(ft->atlasVersion(), before);
+    f->width("\xCE\xA9");  // Greek capital omega
+    EXPECT_GT(ft->atlasVersion(), before);
+    const FtFont::Glyph& g = ft->glyph(U'\u03A9');
+    ASSERT_GT(g.w, 0);
+    // The glyph's coverage landed in the atlas.
+    int covered = 0;
+    for (int y = g.y; y < g.y + g.h; ++y)
+        for (int x = g.x; x < g.x + g.w; ++x) covered += (ft->atlas().pixel(x, y) & 0xFF) > 128;
+    EXPECT_GT(covered, 5);
+}
+
+TEST(Font, DefaultFontStandsInForNone) {
+    FontPtr def = loadFont("", 16);
+    ASSERT_TRUE(def);
+    setFont(nullptr);
+    EXPECT_EQ(currentFont(), nullptr);
+    EXPECT_GT(textWidth("Default"), 0);
+    EXPECT_GT(textHeight(), 0);
+}
+
+TEST(Font, BrokenFontsGiveNull) {
+    std::ifstream in(kDejaVu, std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(good.size(), 1000u);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"cut to its first 100 bytes", good.substr(0, 100)},
+        {"text", "not a font"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = tempPath("broken.ttf");
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(c.bytes.data(), std::streamsize(c.bytes.size()));
+        EXPECT_FALSE(loadFont(path, 20)) << c.name;
+    }
+    EXPECT_FALSE(loadFont(tempPath("missing.ttf"), 20));
+    EXPECT_FALSE(loadFont(kDejaVu, 0));
+    EXPECT_FALSE(loadFont(kDejaVu, -5));
+}

@@ -1,0 +1,261 @@
+// The SDL backend draws for real (SDL's offscreen or dummy video driver) and
+// the grabbed back buffer is checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/Graphics.h"
+#include "platform/Headless.h"
+#include "platform/SdlBackend.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int W = 64, H = 64;
+
+// A w x h image of one colour, or of two colours split down the middle.
+ImagePtr makeImage(int w, int h, uint32_t left, uint32_t right, int flags = 0) {
+    Pixmap p;
+    p.w = w;
+    p.h = h;
+    p.rgba.resize(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t c = x < w / 2 ? left : right;
+            uint8_t* px = &p.rgba[(size_t(y) * w + x) * 4];
+            px[0] = uint8_t(c >> 24);
+            px[1] = uint8_t(c >> 16);
+            px[2] = uint8_t(c >> 8);
+            px[3] = uint8_t(c);
+        }
+    return imageFromPixmap(p, flags);
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+class SdlPixelTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!started()) GTEST_SKIP() << "no SDL video driver could open a window: " << SDL_GetError();
+        setVirtualResolution(W, H);
+        resetState();
+        setClearColor(0, 0, 0);
+        cls();
+    }
+    void TearDown() override { resetState(); }
+
+    // The SDL backend once per program; the drivers tried in order.
+    static bool started() {
+        static int state = -1;
+        if (state < 0) {
+            state = 0;
+            for (const char* driver : {"", "offscreen", "dummy"}) {
+                if (*driver) {
+                    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                    setenv("SDL_VIDEODRIVER", driver, 1);
+                }
+                if (useSdlBackend() && openGraphics(W, H, 0)) {
+                    state = 1;
+                    break;
+                }
+            }
+        }
+        return state == 1;
+    }
+
+    static void resetState() {
+        setColor(255, 255, 255);
+        setAlpha(1);
+        setBlend(Blend::Alpha);
+        setRotation(0);
+        setScale(1, 1);
+        setOrigin(0, 0);
+        setViewport(0, 0, 0, 0);
+        setFont(nullptr);
+    }
+
+    Rgb at(int x, int y) {
+        ImagePtr shot = grabImage(0, 0, W, H);
+        EXPECT_TRUE(shot);
+        if (!shot) return {-1, -1, -1};
+        const uint32_t p = shot->cells[0].pixel(x, y);
+        return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
+    }
+
+    void expectAt(int x, int y, Rgb want, int tolerance = 3) {
+        const Rgb got = at(x, y);
+        EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << "," << y;
+        EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << "," << y;
+        EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
+    }
+};
+
+}  // namespace
+
+TEST_F(SdlPixelTest, ColourAlphaAndEachBlendMode) {
+    ImagePtr white = makeImage(8, 8, 0xFFFFFFFF, 0xFFFFFFFF);
+    struct Case {
+        const char* name;
+        Rgb background;
+        uint32_t pixel;  // the image's colour
+        Rgb tint;
+        float alpha;
+        Blend blend;
+        Rgb expected;
+    } cases[] = {
+        {"alpha, tinted", {0, 0, 0}, 0xFFFFFFFF, {200, 100, 50}, 1, Blend::Alpha, {200, 100, 50}},
+        {"alpha, half", {0, 0, 0}, 0xFFFFFFFF, {255, 255, 255}, 0.5f, Blend::Alpha, {128, 128, 128}},
+        {"alpha, half-transparent pixel", {0, 0, 200}, 0xFF000080, {255, 255, 255}, 1, Blend::Alpha, {128, 0, 100}},
+        {"light", {100, 100, 100}, 0x323C46FF, {255, 255, 255}, 1, Blend::Light, {150, 160, 170}},
+        {"light, weighted", {100, 100, 100}, 0xC8C8C8FF, {255, 255, 255}, 0.5f, Blend::Light, {200, 200, 200}},
+        {"shade", {200, 100, 50}, 0x80FF00FF, {255, 255, 255}, 1, Blend::Shade, {100, 100, 0}},
+        {"solid keeps a transparent pixel's colour", {0, 0, 0}, 0xFF000000, {255, 255, 255}, 1, Blend::Solid,
+         {255, 0, 0}},
+        {"alpha hides a transparent pixel", {0, 90, 0}, 0xFF000000, {255, 255, 255}, 1, Blend::Alpha, {0, 90, 0}},
+        {"mask draws a pixel at least half opaque fully", {0, 0, 0}, 0x00FF0090, {255, 255, 255}, 1, Blend::Mask,
+         {0, 255, 0}},
+        {"mask leaves a pixel under half opaque out", {0, 0, 90}, 0x00FF0070, {255, 255, 255}, 1, Blend::Mask,
+         {0, 0, 90}},
+    };
+    for (const Case& c : cases) {
+        resetState();
+        setClearColor(c.background.r, c.background.g, c.background.b);
+        cls();
+        ImagePtr img = makeImage(8, 8, c.pixel, c.pixel);
+        setColor(c.tint.r, c.tint.g, c.tint.b);
+        setAlpha(c.alpha);
+        setBlend(c.blend);
+        drawImage(img, 10, 10);
+        SCOPED_TRACE(c.name);
+        expectAt(13, 13, c.expected);
+        expectAt(30, 30, c.background);  // outside the image
+    }
+    (void)white;
+}
+
+TEST_F(SdlPixelTest, RotationAndScaleTurnAboutTheHandle) {
+    // A 20 x 4 bar, red on its left half and blue on its right, turned about its centre.
+    ImagePtr bar = makeImage(20, 4, 0xFF0000FF, 0x0000FFFF);
+    midHandle(bar);
+    setRotation(90);  // positive turns clockwise on screen: the left half goes up
+    drawImage(bar, 32, 32);
+    expectAt(32, 26, {255, 0, 0});
+    expectAt(32, 38, {0, 0, 255});
+    expectAt(26, 32, {0, 0, 0});
+
+    cls();
+    setRotation(0);
+    setScale(-1, 2);  // mirrored and twice as tall
+    drawImage(bar, 32, 32);
+    expectAt(36, 32, {255, 0, 0});
+    expectAt(28, 32, {0, 0, 255});
+    expectAt(29, 35, {0, 0, 255});  // 2 * 2 pixels below the centre is still the bar
+    expectAt(28, 37, {0, 0, 0});
+}
+
+TEST_F(SdlPixelTest, SubRectanglesTextRectanglesAndLines) {
+    ImagePtr two = makeImage(16, 8, 0xFF0000FF, 0x00FF00FF);
+    drawImageRect(two, 4, 4, 8, 0, 8, 8);  // only the green half
+    expectAt(5, 5, {0, 255, 0});
+    expectAt(11, 11, {0, 255, 0});
+    expectAt(13, 5, {0, 0, 0});
+
+    cls();
+    drawImageStretched(two, 0, 0, 32, 16, 0, 0, 8, 8);  // red half stretched 4 x 2
+    expectAt(30, 14, {255, 0, 0});
+    expectAt(33, 5, {0, 0, 0});
+
+    cls();
+    setColor(255, 255, 0);
+    drawRect(10, 10, 5, 5);
+    setScale(2, 2);
+    drawRect(40, 40, 5, 5);  // size scaled, position not
+    expectAt(14, 14, {255, 255, 0});
+    expectAt(15, 15, {0, 0, 0});
+    expectAt(49, 49, {255, 255, 0});
+    setScale(1, 1);
+
+    cls();
+    setColor(0, 255, 255);
+    drawLine(5, 50, 15, 50);
+    expectAt(5, 50, {0, 255, 255});
+    expectAt(15, 50, {0, 255, 255});  // the last pixel is part of the line
+    expectAt(17, 50, {0, 0, 0});
+
+    cls();
+    setColor(255, 255, 255);
+    setFont(loadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 24));
+    drawText("H", 20, 20);
+    ImagePtr shot = grabImage(0, 0, W, H);
+    ASSERT_TRUE(shot);
+    int lit = 0, outside = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const bool bright = (shot->cells[0].pixel(x, y) >> 24) > 128;
+            const bool inBox = x >= 20 && x < 20 + textWidth("H") && y >= 20 && y < 20 + textHeight();
+            (inBox ? lit : outside) += bright;
+        }
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SdlPixelTest, OriginViewportAndVirtualResolution) {
+    setClearColor(0, 0, 0);
+    setViewport(0, 0, 16, 16);
+    setColor(255, 0, 255);
+    drawRect(0, 0, 40, 40);
+    expectAt(15, 15, {255, 0, 255});
+    expectAt(17, 17, {0, 0, 0});  // clipped by the viewport
+
+    setViewport(32, 32, 8, 8);
+    setClearColor(0, 80, 0);
+    cls();  // clears only the viewport
+    setViewport(0, 0, 0, 0);
+    expectAt(35, 35, {0, 80, 0});
+    expectAt(50, 50, {0, 0, 0});
+    expectAt(5, 5, {255, 0, 255});
+
+    setClearColor(0, 0, 0);
+    cls();
+    setOrigin(10, 20);
+    setColor(255, 255, 255);
+    drawRect(0, 0, 4, 4);
+    setOrigin(0, 0);
+    expectAt(11, 21, {255, 255, 255});
+    expectAt(1, 1, {0, 0, 0});
+
+    // Half the virtual size: everything is drawn twice as large, and a grab in
+    // virtual pixels comes back at the virtual size.
+    cls();
+    setVirtualResolution(W / 2, H / 2);
+    drawRect(0, 0, 8, 8);
+    ImagePtr shot = grabImage(0, 0, W / 2, H / 2);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), W / 2);
+    EXPECT_EQ(shot->cells[0].pixel(7, 7) >> 8, 0xFFFFFFu);
+    EXPECT_EQ(shot->cells[0].pixel(9, 9) >> 8, 0u);
+    setVirtualResolution(W, H);
+    expectAt(15, 15, {255, 255, 255});
+    expectAt(17, 17, {0, 0, 0});
+}
+
+TEST_F(SdlPixelTest, ReopeningTheModeKeepsTextures) {
+    ImagePtr img = makeImage(4, 4, 0xFF8000FF, 0xFF8000FF);
+    drawImage(img, 2, 2);  // makes its texture
+    ASSERT_TRUE(img->backendData);
+    ASSERT_TRUE(openGraphics(80, 60, 0));
+    EXPECT_EQ(graphicsWidth(), 80);
+    ASSERT_TRUE(openGraphics(W, H, 0));
+    setVirtualResolution(W, H);
+    cls();
+    drawImage(img, 2, 2);
+    expectAt(3, 3, {255, 128, 0});
+    EXPECT_FALSE(openGraphics(0, 0, 0));
+}
