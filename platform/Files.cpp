@@ -236,7 +236,11 @@ std::string encodeText(const std::string& utf8) {
     if (latin1) {
         out.reserve(text.size());
         for (char32_t c : text) out += static_cast<char>(c);
-        return out;
+        // Latin-1 text that starts like a byte-order mark would be misread as
+        // UTF-16 or UTF-8 on the way back; such text is written as UTF-16.
+        auto startsWith = [&](const char* mark, size_t n) { return out.size() >= n && out.compare(0, n, mark) == 0; };
+        if (!startsWith("\xFE\xFF", 2) && !startsWith("\xFF\xFE", 2) && !startsWith("\xEF\xBB\xBF", 3)) return out;
+        out.clear();
     }
     out.reserve(2 + text.size() * 2);
     out += '\xFF';

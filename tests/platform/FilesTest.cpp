@@ -111,6 +111,11 @@ TEST_F(FilesTest, TextRoundTripsInEveryEncoding) {
         {"Latin-1", kLatin1Cafe + " \xC3\xBF", "caf\xE9 \xFF"},
         {"above 255", "A\xC5\x81", "\xFF\xFE" "A\0\x41\x01"s},
         {"outside the basic plane", "x" + kEmoji, "\xFF\xFE" "x\0\x3D\xD8\x00\xDE"s},
+        // Latin-1 text that begins like a mark must not be read back as one.
+        {"starts like a UTF-16 LE mark", "\xC3\xBF\xC3\xBE!", "\xFF\xFE\xFF\0\xFE\0!\0"s},
+        {"starts like a UTF-16 BE mark", "\xC3\xBE\xC3\xBF", "\xFF\xFE\xFE\0\xFF\0"s},
+        {"starts like a UTF-8 mark", "\xC3\xAF\xC2\xBB\xC2\xBFx", "\xFF\xFE\xEF\0\xBB\0\xBF\0x\0"s},
+        {"a mark-like pair later on stays Latin-1", "a\xC3\xBF\xC3\xBE", "a\xFF\xFE"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(writeTextFile(path("t.txt"), c.text)) << c.what;
