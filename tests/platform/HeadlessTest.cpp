@@ -200,6 +200,9 @@ TEST_F(HeadlessTest, GrabGivesAnImageOfTheAskedSize) {
     ASSERT_NE(img, nullptr);
     EXPECT_EQ(img->width(), 30);
     EXPECT_EQ(img->height(), 40);
+    ASSERT_EQ(img->frames(), 1);
+    EXPECT_EQ(img->cells[0].pixel(0, 0), 0u);
+    EXPECT_EQ(img->cells[0].pixel(29, 39), 0u);
     EXPECT_EQ(hb->grab(0, 0, 0, 10), nullptr);
     EXPECT_EQ(hb->grab(0, 0, 10, -1), nullptr);
 }
