@@ -1,0 +1,27 @@
+// Level files (.lvl): the reader and the editor's save call. The writer is
+// TLevel::save.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "board/Level.h"
+
+class TM3Game;
+class TRCMFile;
+
+// Reads the level file at path for the board, under the given match type
+// ("SWAP", "CHAIN" or "GROUP"; the file's own is not read). A missing file reads
+// as an empty level and is reported on standard output. The file may come from
+// the user's folder, so every value is bounded before use: the grid size is
+// limited, short rows read as holes without chips, unknown tile ids as holes,
+// chains and chests are clamped to 0..2, creators outside the grid are dropped.
+TLevelPtr loadLevel(const std::string& path, TM3Game* board, const std::string& matchType);
+// The same from a file already loaded.
+TLevelPtr loadLevelFrom(TRCMFile& file, TM3Game* board, const std::string& matchType);
+// Only the size and the number of puzzle chips (kind 23) of the file.
+TLevelPtr loadLevelSimple(const std::string& path);
+int saveLeveL(const TLevelPtr& level, const std::string& path);
+
+// Largest grid side the reader accepts; larger sizes are cut to it.
+constexpr int kMaxLevelSide = 64;

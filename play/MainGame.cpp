@@ -1,0 +1,3 @@
+#include "play/MainGame.h"
+
+TMainGame* mainGame = nullptr;
