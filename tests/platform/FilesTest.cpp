@@ -272,7 +272,11 @@ TEST(SystemFolders, HomeAndProgram) {
     std::string keep = saved ? saved : "";
     ::setenv("HOME", "/home/someone", 1);
     EXPECT_EQ(homeFolder(), "/home/someone");
-    if (saved) ::setenv("HOME", keep.c_str(), 1);
+    if (saved) {
+        ::setenv("HOME", keep.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
     std::string program = programPath();
     EXPECT_EQ(fileNamePart(program), "test_platform");
     EXPECT_EQ(fileType(program), PATH_FILE);
