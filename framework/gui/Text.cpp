@@ -1,0 +1,160 @@
+#include "framework/gui/Text.h"
+
+#include "framework/data/Strings.h"
+#include "framework/data/TextDraw.h"
+#include "framework/data/TxtFile.h"
+#include "framework/gui/Gui.h"
+#include "framework/gui/GuiGlobals.h"
+#include "framework/gui/LayoutValues.h"
+
+namespace {
+const char* alignName(int align) {
+    switch (align) {
+        case 1: return "LEFT";
+        case 0: return "RIGHT";
+        case 2: return "CENTER";
+        case 3: return "JUSTIFY";
+        default: return nullptr;
+    }
+}
+
+int alignCode(const std::string& name) {
+    if (name == "LEFT") return 1;
+    if (name == "RIGHT") return 0;
+    if (name == "CENTER") return 2;
+    if (name == "JUSTIFY") return 3;
+    return -1;
+}
+}  // namespace
+
+std::shared_ptr<TText> createText(const std::string& id, const std::string& txt, float x, float y, float width,
+                                  const platform::FontPtr& font, const std::string& align, int visible, int active) {
+    auto t = std::make_shared<TText>();
+    t->dim = createSimpleDim(static_cast<int>(x), static_cast<int>(y));
+    t->dim->w = width;
+    t->_a = active;
+    t->_v = visible;
+    t->_id = id;
+    t->_adh = 0;
+    t->_adW = 0;
+    t->_txt = txt;
+    int code = alignCode(upperText(trimText(align)));
+    t->_align = code < 0 ? 1 : code;
+    t->_font = font;
+    t->_class = RGM_text;
+    t->setRGB(255, 255, 255);
+    return t;
+}
+
+std::shared_ptr<TText> TText::createFromList(const std::string& name, const TEntryList& entries, TGui& gui) {
+    int x = 0, y = 0;
+    float width = 10000000.0f;
+    TRGBPtr colour = createRGB(255, 255, 255);
+    std::string text;
+    platform::FontPtr font;
+    std::string align;
+    int visible = 1, active = 1;
+    TRGBPtr shadow = createRGB(255, 255, 255);
+    int shadowOn = 0;
+
+    for (const auto& e : entries) {
+        if (!e) continue;
+        std::string key = upperText(e->_typ);
+        const std::string& value = e->_value;
+        if (key == "POSITION") {
+            int items = 0;
+            auto v = layoutInts(value, 3, &items);
+            x = v[0];
+            y = v[1];
+            if (items == 3) width = static_cast<float>(v[2]);
+        } else if (key == "RGB") {
+            auto v = layoutInts(value, 3);
+            if (!colour) colour = std::make_shared<TRGB>();
+            colour->r = v[0];
+            colour->g = v[1];
+            colour->b = v[2];
+            if (v[0] == -1) colour = nullptr;
+        } else if (key == "TXT") {
+            text = layoutText(value);
+        } else if (key == "FONT") {
+            if (TRGMFont* entry = TRGMFont::getByID(value, &gui._fonts)) {
+                font = entry->_font;
+            } else {
+                errorMsg("Nie znaleziono czcionki : " + value);
+                font = nullptr;
+            }
+        } else if (key == "VISIBLE") {
+            visible = layoutFlag(value);
+        } else if (key == "ACTIVE") {
+            active = layoutFlag(value);
+        } else if (key == "SHADOW") {
+            auto v = layoutInts(value, 3);
+            shadowOn = 1;
+            shadow->r = v[0];
+            shadow->g = v[1];
+            shadow->b = v[2];
+        } else if (key == "ALIGN") {
+            align = upperText(value);
+        }
+    }
+
+    auto t = createText(name, text, static_cast<float>(x), static_cast<float>(y), width, font, align, visible, active);
+    t->rgb = colour;
+    t->_shadow = shadowOn;
+    t->shRGB = shadow;
+    return t;
+}
+
+std::string TText::odczytajTekst(const std::string& value) {
+    if (value.size() < 2) return BEYOND_TEXT_ARRAY;
+    std::string inner = value.substr(1, value.size() - 2);
+    std::vector<std::string> parts = rozbijTekst(inner, "|");
+    if (parts.size() < 2) return BEYOND_TEXT_ARRAY;
+    auto table = loadTxtFile(bdir + parts[0]);
+    return readTxtData(table, layoutInt(parts[1]));
+}
+
+int TText::draw(float ox, float oy) {
+    // A text whose colour was removed (red -1) is drawn in white.
+    if (rgb) {
+        platform::setColor(rgb->r, rgb->g, rgb->b);
+    } else {
+        platform::setColor(255, 255, 255);
+    }
+    if (_alpha == 0.0f) return 0;
+    platform::setAlpha(_alpha);
+    platform::setScale(_scale, _scale);
+    const char* align = alignName(_align);
+    if (!align || !dim) return 0;
+    int spacing = static_cast<int>(_adW);
+    if (_shadow && shRGB) {
+        platform::setColor(shRGB->r, shRGB->g, shRGB->b);
+        drawSpecText(_txt, static_cast<int>(dim->x + ox + 1), static_cast<int>(dim->y + oy + 1), dim->w, align, _adh,
+                     _font, spacing);
+        if (rgb) {
+            platform::setColor(rgb->r, rgb->g, rgb->b);
+        } else {
+            platform::setColor(255, 255, 255);
+        }
+    }
+    dim->h = static_cast<float>(
+        drawSpecText(_txt, static_cast<int>(dim->x + ox), static_cast<int>(dim->y + oy), dim->w, align, _adh, _font,
+                     spacing));
+    return 0;
+}
+
+int TText::countH() {
+    platform::setScale(_scale, _scale);
+    const char* align = alignName(_align);
+    if (!align || !dim) return 0;
+    return drawSpecText(_txt, static_cast<int>(dim->x), static_cast<int>(dim->y), dim->w, align, _adh, _font,
+                        static_cast<int>(_adW));
+}
+
+int TText::setAlign(const std::string& name) {
+    int code = alignCode(upperText(name));
+    if (code >= 0) _align = code;
+    return 0;
+}
+
+int TText::updateMe(float, float) { return 0; }
