@@ -154,7 +154,7 @@ public:
         SDL_StartTextInput();
         open_ = true;
         nextFrame_ = 0;
-        resetClip();
+        updateScale();
         return true;
     }
 
@@ -174,13 +174,12 @@ public:
     void setVirtualResolution(float w, float h) override {
         vw_ = w;
         vh_ = h;
-        resetClip();
+        updateScale();
     }
 
     // --- drawing ---
     void draw(const DrawCall& c) override {
         if (!renderer_ || !open_) return;
-        updateScale();
         applyClip(c.state);
         switch (c.kind) {
             case DrawCall::Clear: clear(c.state); break;
@@ -323,11 +322,13 @@ private:
         return ww > 0 ? static_cast<float>(rw) / ww : 1.0f;
     }
 
-    // Virtual to real pixels.
+    // Virtual to real pixels; kept until the mode, the window size or the
+    // virtual resolution changes.
     void updateScale() {
         auto [rw, rh] = outputSize();
-        kx_ = vw_ > 0 ? rw / vw_ : 1.0f;
-        ky_ = vh_ > 0 ? rh / vh_ : 1.0f;
+        kx_ = vw_ > 0 && rw > 0 ? rw / vw_ : 1.0f;
+        ky_ = vh_ > 0 && rh > 0 ? rh / vh_ : 1.0f;
+        resetClip();
     }
 
     void resetClip() { clipValid_ = false; }
@@ -359,18 +360,24 @@ private:
         SDL_RenderFillRect(renderer_, &clip_);
     }
 
-    // Local point (relative to the pivot, before scale) to real pixels.
-    SDL_FPoint transform(const DrawState& s, float px, float py, float lx, float ly) const {
-        lx *= s.scaleX;
-        ly *= s.scaleY;
-        if (s.rotation != 0) {
-            const float a = s.rotation * static_cast<float>(M_PI / 180.0);
-            const float c = std::cos(a), sn = std::sin(a);
-            const float rx = lx * c - ly * sn, ry = lx * sn + ly * c;
-            lx = rx;
-            ly = ry;
+    // Maps points relative to a pivot (before scale) to real pixels: scale,
+    // turn about the pivot, move to the point plus the origin, then to real pixels.
+    struct Xform {
+        float px, py, sx, sy, c, s, kx, ky;
+        SDL_FPoint operator()(float lx, float ly) const {
+            lx *= sx;
+            ly *= sy;
+            return SDL_FPoint{(px + lx * c - ly * s) * kx, (py + lx * s + ly * c) * ky};
         }
-        return SDL_FPoint{(px + s.originX + lx) * kx_, (py + s.originY + ly) * ky_};
+    };
+    Xform xform(const DrawState& st, float x, float y) const {
+        Xform t{x + st.originX, y + st.originY, st.scaleX, st.scaleY, 1, 0, kx_, ky_};
+        if (st.rotation != 0) {
+            const float a = st.rotation * static_cast<float>(M_PI / 180.0);
+            t.c = std::cos(a);
+            t.s = std::sin(a);
+        }
+        return t;
     }
 
     SDL_Color vertexColor(const DrawState& s, bool mask) const {
@@ -381,13 +388,14 @@ private:
     SDL_Texture* imageTexture(const DrawCall& c, bool mask) {
         Image& img = *c.image;
         std::shared_ptr<void>& slot = mask ? img.maskData : img.backendData;
-        auto set = std::static_pointer_cast<TextureSet>(slot);
+        auto* set = static_cast<TextureSet*>(slot.get());
         if (!set || !set->current()) {
-            set = std::make_shared<TextureSet>();
-            set->renderer = renderer_;
-            set->generation = g_generation;
-            set->textures.assign(img.cells.size(), nullptr);
-            slot = set;
+            auto fresh = std::make_shared<TextureSet>();
+            fresh->renderer = renderer_;
+            fresh->generation = g_generation;
+            fresh->textures.assign(img.cells.size(), nullptr);
+            set = fresh.get();
+            slot = std::move(fresh);
         }
         if (c.frame < 0 || size_t(c.frame) >= set->textures.size()) return nullptr;
         SDL_Texture*& t = set->textures[size_t(c.frame)];
@@ -416,11 +424,12 @@ private:
         const float tw = static_cast<float>(img.cellW), th = static_cast<float>(img.cellH);
         const float u0 = c.srcX / tw, v0 = c.srcY / th, u1 = (c.srcX + c.srcW) / tw, v1 = (c.srcY + c.srcH) / th;
         const SDL_Color col = vertexColor(c.state, mask);
+        const Xform t = xform(c.state, c.x, c.y);
         SDL_Vertex v[4];
-        v[0] = {transform(c.state, c.x, c.y, lx0, ly0), col, {u0, v0}};
-        v[1] = {transform(c.state, c.x, c.y, lx0 + w, ly0), col, {u1, v0}};
-        v[2] = {transform(c.state, c.x, c.y, lx0 + w, ly0 + h), col, {u1, v1}};
-        v[3] = {transform(c.state, c.x, c.y, lx0, ly0 + h), col, {u0, v1}};
+        v[0] = {t(lx0, ly0), col, {u0, v0}};
+        v[1] = {t(lx0 + w, ly0), col, {u1, v0}};
+        v[2] = {t(lx0 + w, ly0 + h), col, {u1, v1}};
+        v[3] = {t(lx0, ly0 + h), col, {u0, v1}};
         static const int idx[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
     }
@@ -442,8 +451,8 @@ private:
     void drawRect(const DrawCall& c) {
         SDL_Color col;
         if (!shapeBlend(c.state, col)) return;
-        SDL_FPoint p[5] = {transform(c.state, c.x, c.y, 0, 0), transform(c.state, c.x, c.y, c.w, 0),
-                           transform(c.state, c.x, c.y, c.w, c.h), transform(c.state, c.x, c.y, 0, c.h), {}};
+        const Xform t = xform(c.state, c.x, c.y);
+        SDL_FPoint p[5] = {t(0, 0), t(c.w, 0), t(c.w, c.h), t(0, c.h), {}};
         if (c.filled) {
             SDL_Vertex v[4];
             for (int i = 0; i < 4; ++i) v[i] = {p[i], col, {0, 0}};
@@ -493,16 +502,17 @@ private:
         std::vector<int> idx;
         v.reserve(glyphs.size() * 4);
         idx.reserve(glyphs.size() * 6);
+        const Xform t = xform(c.state, c.x, c.y);
         float pen = 0;
         for (const FtFont::Glyph* g : glyphs) {
             if (g->w > 0 && g->h > 0) {
                 const float lx = pen + g->left, ly = static_cast<float>(g->top);
                 const float u0 = g->x / aw, v0 = g->y / ah, u1 = (g->x + g->w) / aw, v1 = (g->y + g->h) / ah;
                 const int base = static_cast<int>(v.size());
-                v.push_back({transform(c.state, c.x, c.y, lx, ly), col, {u0, v0}});
-                v.push_back({transform(c.state, c.x, c.y, lx + g->w, ly), col, {u1, v0}});
-                v.push_back({transform(c.state, c.x, c.y, lx + g->w, ly + g->h), col, {u1, v1}});
-                v.push_back({transform(c.state, c.x, c.y, lx, ly + g->h), col, {u0, v1}});
+                v.push_back({t(lx, ly), col, {u0, v0}});
+                v.push_back({t(lx + g->w, ly), col, {u1, v0}});
+                v.push_back({t(lx + g->w, ly + g->h), col, {u1, v1}});
+                v.push_back({t(lx, ly + g->h), col, {u0, v1}});
                 for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
             }
             pen += static_cast<float>(g->advance);
@@ -530,7 +540,7 @@ private:
                     case SDL_WINDOWEVENT_MINIMIZED: input.suspended = true; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED: input.suspended = false; break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: resetClip(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: updateScale(); break;
                     default: break;
                 }
                 break;

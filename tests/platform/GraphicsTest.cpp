@@ -125,10 +125,10 @@ TEST_F(GraphicsTest, SubRectanglesAreClippedToTheFrame) {
         {-2, -1, 5, 4, 0, 0, true, 0, 0, 3, 3, -2, -1},  // the visible part stays in place
         {8, 6, 5, 5, 1, 1, true, 8, 6, 2, 2, 1, 1},
         {0, 0, 10, 8, 5, 4, true, 0, 0, 10, 8, 5, 4},
-        {10, 0, 3, 3, 0, 0, false},
-        {-5, 0, 5, 3, 0, 0, false},
-        {0, 0, 0, 3, 0, 0, false},
-        {0, 0, 3, -1, 0, 0, false},
+        {10, 0, 3, 3, 0, 0, false, 0, 0, 0, 0, 0, 0},
+        {-5, 0, 5, 3, 0, 0, false, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 3, 0, 0, false, 0, 0, 0, 0, 0, 0},
+        {0, 0, 3, -1, 0, 0, false, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         hb->frameCalls.clear();
