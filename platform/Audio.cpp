@@ -19,6 +19,7 @@
 #include "platform/Backend.h"
 #include "platform/Files.h"
 #include "platform/Mixer.h"
+#include "platform/SoundDecode.h"
 
 namespace platform {
 
@@ -127,6 +128,10 @@ ChannelState* find(Mixer& m, Channel ch) {
 SoundPtr loadSound(const std::string& path, bool loop) {
     std::string bytes;
     if (path.empty() || !readFile(path, bytes)) return nullptr;
+    return decodeSound(bytes, loop);
+}
+
+SoundPtr decodeSound(const std::string& bytes, bool loop) {
     MemoryFile mf{&bytes, 0};
     ov_callbacks cb{memRead, memSeek, memClose, memTell};
     OggVorbis_File vf;
