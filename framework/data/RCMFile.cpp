@@ -311,7 +311,9 @@ std::unique_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std:
 
     // Well-formed text is walked once; only unclosed groups make the walk read
     // text again, and nested unclosed groups would do so exponentially often.
-    const unsigned long long budget = 64ULL * t.size() + (1ULL << 20);
+    // A group costs more than a character, so the budget also bounds memory.
+    constexpr unsigned long long kGroupCost = 16;
+    const unsigned long long budget = kGroupCost * t.size() + (1ULL << 16);
     unsigned long long steps = 0;
 
     std::vector<ReadFrame> stack;
@@ -330,6 +332,7 @@ std::unique_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std:
         }
         const char32_t c = t[f.i];
         if (c == U'{') {
+            steps += kGroupCost - 1;
             auto sub = std::make_unique<TRCMGroup>();
             sub->_id = toUtf8(trim32(f.pending));
             TRCMGroup* subPtr = sub.get();
