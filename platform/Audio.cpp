@@ -73,11 +73,14 @@ struct Mixer {
     int deviceRate = 0;
     bool clockStarted = false;
     int32_t lastClock = 0;
+    std::vector<int32_t> accumulator;
 };
 
+// Never destroyed: the audio thread may still call in while the program's
+// statics are torn down.
 Mixer& mix() {
-    static Mixer m;
-    return m;
+    static Mixer* m = new Mixer;
+    return *m;
 }
 
 struct AudioLock {
@@ -228,7 +231,8 @@ bool channelPlaying(Channel ch) {
 namespace mixer {
 
 void setDeviceRate(int rate) {
-    AudioLock lock;
+    // Called while the device is not running (before it starts, after it
+    // closed), so no lock is taken and the backend is not consulted.
     Mixer& m = mix();
     m.deviceRate = std::max(rate, 0);
     m.clockStarted = false;
@@ -238,7 +242,8 @@ int deviceRate() { return mix().deviceRate; }
 
 void render(int16_t* out, int frames) {
     Mixer& m = mix();
-    std::vector<int32_t> acc(size_t(std::max(frames, 0)) * 2, 0);
+    std::vector<int32_t>& acc = m.accumulator;  // kept, so the audio thread rarely allocates
+    acc.assign(size_t(std::max(frames, 0)) * 2, 0);
     const int rate = m.deviceRate > 0 ? m.deviceRate : 44100;
     for (auto it = m.channels.begin(); it != m.channels.end();) {
         ChannelState& c = it->second;

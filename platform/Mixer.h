@@ -6,7 +6,7 @@
 namespace platform::mixer {
 
 // The SDL backend reports the device it opened (its sample rate, always
-// stereo 16-bit) or 0 when it has none. Without a device the channels still
+// stereo 16-bit) before starting it, and 0 after closing it. Without a device the channels still
 // advance, on the backend's clock, so sounds end at the time they would have.
 void setDeviceRate(int rate);
 int deviceRate();
