@@ -4,12 +4,16 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "platform/App.h"
 #include "platform/Backend.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
+#include "platform/Input.h"
 #include "platform/SdlBackend.h"
 
 using namespace platform;
@@ -258,4 +262,83 @@ TEST_F(SdlPixelTest, ReopeningTheModeKeepsTextures) {
     drawImage(img, 2, 2);
     expectAt(3, 3, {255, 128, 0});
     EXPECT_FALSE(openGraphics(0, 0, 0));
+}
+
+TEST_F(SdlPixelTest, EventsArriveInTheGamesNumbering) {
+    auto key = [](Uint32 type, SDL_Keycode sym, SDL_Scancode sc, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        e.key.keysym.scancode = sc;
+        e.key.repeat = repeat;
+        SDL_PushEvent(&e);
+    };
+    struct Case {
+        SDL_Keycode sym;
+        SDL_Scancode sc;
+        int code;
+    } keys[] = {
+        {SDLK_a, SDL_SCANCODE_A, 'A'},          {SDLK_l, SDL_SCANCODE_L, 76},
+        {SDLK_7, SDL_SCANCODE_7, '7'},          {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, 13}, {SDLK_SPACE, SDL_SCANCODE_SPACE, 32},
+        {SDLK_LEFT, SDL_SCANCODE_LEFT, 37},     {SDLK_DOWN, SDL_SCANCODE_DOWN, 40},
+        {SDLK_F1, SDL_SCANCODE_F1, 112},        {SDLK_F12, SDL_SCANCODE_F12, 123},
+        {SDLK_LCTRL, SDL_SCANCODE_LCTRL, 162},  {SDLK_RCTRL, SDL_SCANCODE_RCTRL, 163},
+        {SDLK_LALT, SDL_SCANCODE_LALT, 164},    {SDLK_LGUI, SDL_SCANCODE_LGUI, 91},
+        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8}, {SDLK_TAB, SDL_SCANCODE_TAB, 9},
+        // a non-Latin layout: the key in the A position still counts as A
+        {0x0444, SDL_SCANCODE_A, 'A'},
+    };
+    processEvents();
+    flushKeys();
+    for (const Case& k : keys) {
+        key(SDL_KEYDOWN, k.sym, k.sc);
+        key(SDL_KEYDOWN, k.sym, k.sc, 1);  // an auto-repeat is not a new press
+        processEvents();
+        EXPECT_TRUE(keyDown(k.code)) << k.code;
+        key(SDL_KEYUP, k.sym, k.sc);
+        processEvents();
+        EXPECT_EQ(keyHit(k.code), 1) << k.code;
+        EXPECT_FALSE(keyDown(k.code)) << k.code;
+    }
+    // Editing keys also arrive as characters, with their repeats; text as code points.
+    std::vector<int> typed;
+    for (int c; (c = getChar()) != 0;) typed.push_back(c);
+    EXPECT_EQ(typed, (std::vector<int>{27, 27, 13, 13, 8, 8, 9, 9}));
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "a\xC3\xA9\xE2\x82\xAC");
+    SDL_PushEvent(&text);
+    processEvents();
+    EXPECT_EQ(getChar(), 'a');
+    EXPECT_EQ(getChar(), 0xE9);
+    EXPECT_EQ(getChar(), 0x20AC);
+    EXPECT_EQ(getChar(), 0);
+
+    // The pointer comes back in virtual pixels: here half the real size.
+    setVirtualResolution(W / 2, H / 2);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_RIGHT;
+    click.button.x = 40;
+    click.button.y = 20;
+    SDL_PushEvent(&click);
+    processEvents();
+    EXPECT_FLOAT_EQ(mouseX(), 20);
+    EXPECT_FLOAT_EQ(mouseY(), 10);
+    EXPECT_TRUE(mouseDown(MOUSE_RIGHT));
+    EXPECT_EQ(mouseHit(MOUSE_RIGHT), 1);
+    EXPECT_EQ(mouseHit(MOUSE_LEFT), 0);
+    click.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&click);
+    processEvents();
+    EXPECT_FALSE(mouseDown(MOUSE_RIGHT));
+    setVirtualResolution(W, H);
+
+    EXPECT_FALSE(appQuitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    processEvents();
+    EXPECT_TRUE(appQuitRequested());
 }
