@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/gui/Dim.h"
+#include "framework/gui/RGB.h"
 #include "platform/App.h"
+#include "platform/Graphics.h"
 
 TDeltaTime deltaTime;
 float delta = 0.0f;
@@ -91,6 +94,21 @@ TRMCounter createRMCounter(float start, float target, int switchFlag) {
     c.dv = target;
     c.switch_ = switchFlag;
     return c;
+}
+
+void drawDims(const TDim& d) {
+    platform::drawLine(d.x, d.y, d.x + d.w, d.y);
+    platform::drawLine(d.x + d.w, d.y, d.x + d.w, d.y + d.h);
+    platform::drawLine(d.x + d.w, d.y + d.h, d.x, d.y + d.h);
+    platform::drawLine(d.x, d.y + d.h, d.x, d.y);
+}
+
+void SetColorRGB(const TRGB& c) { platform::setColor(c.r, c.g, c.b); }
+
+void initGraph(int width, int height) {
+    RMScreenWidth = width;
+    RMScreenHeight = height;
+    platform::openGraphics(width, height, 0, 60);
 }
 
 int initInterpreter() { return 0; }

@@ -68,4 +68,12 @@ public:
 
 TRMCounter createRMCounter(float start, float target, int switchFlag);
 
+class TDim;
+class TRGB;
+// Outlines a box with four lines in the current drawing state.
+void drawDims(const TDim& d);
+void SetColorRGB(const TRGB& c);
+// Records the size and opens a window of it. The game opens its screen through
+// the virtual-screen code instead.
+void initGraph(int width, int height);
 int initInterpreter();

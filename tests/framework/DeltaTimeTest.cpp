@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/DeltaTime.h"
+#include "framework/gui/Dim.h"
+#include "framework/gui/RGB.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 
@@ -80,4 +82,36 @@ TEST(DeltaTime, CounterEasesAndBounces) {
     EXPECT_EQ(s.dv, 1.0f);
     EXPECT_NEAR(s.perSin, 1.0f, 1e-6f);
     EXPECT_NEAR(s.perCos, 0.0f, 1e-6f);
+}
+
+TEST(DeltaTime, DrawDimsOutlinesTheBox) {
+    auto& hb = platform::useHeadlessBackend();
+    initGraph(640, 480);
+    EXPECT_EQ(RMScreenWidth, 640);
+    EXPECT_EQ(RMScreenHeight, 480);
+    TDim d;
+    d.x = 10;
+    d.y = 20;
+    d.w = 30;
+    d.h = 40;
+    TRGB c;
+    c.r = 1;
+    c.g = 2;
+    c.b = 3;
+    SetColorRGB(c);
+    hb.frameCalls.clear();
+    drawDims(d);
+    ASSERT_EQ(hb.frameCalls.size(), 4u);
+    const float ends[4][4] = {{10, 20, 40, 20}, {40, 20, 40, 60}, {40, 60, 10, 60}, {10, 60, 10, 20}};
+    for (int i = 0; i < 4; ++i) {
+        const platform::DrawCall& call = hb.frameCalls[static_cast<size_t>(i)];
+        EXPECT_EQ(call.kind, platform::DrawCall::Line);
+        EXPECT_EQ(call.x, ends[i][0]);
+        EXPECT_EQ(call.y, ends[i][1]);
+        EXPECT_EQ(call.x2, ends[i][2]);
+        EXPECT_EQ(call.y2, ends[i][3]);
+    }
+    EXPECT_EQ(hb.frameCalls[0].state.r, 1);
+    EXPECT_EQ(hb.frameCalls[0].state.b, 3);
+    platform::setColor(255, 255, 255);  // the drawing state outlives the test
 }

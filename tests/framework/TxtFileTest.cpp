@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "framework/data/TxtFile.h"
+#include "platform/Files.h"
 #include "platform/Headless.h"
 
 namespace {
@@ -112,4 +113,19 @@ TEST(TxtFile, FailedImageLoadShowsANotice) {
     EXPECT_EQ(loadImage2("/nonexistent/pic.png", -1), nullptr);
     ASSERT_EQ(hb.notices.size(), 1u);
     EXPECT_EQ(hb.notices[0], "Couldn't load image file: /nonexistent/pic.png - program will probably crash!");
+}
+
+TEST(TxtFile, ShippedTablesReadAsTheGameReadsThem) {
+    LangGuard guard;
+    const std::string root = std::string(EMBERWICK_SOURCE_DIR) + "/resources/";
+    std::string code;
+    ASSERT_TRUE(platform::readTextFile(root + "data/lang.txt", code));
+    lang = code.substr(0, code.find_last_not_of(" \t\r\n") + 1);
+    EXPECT_EQ(lang, "en");
+    EXPECT_EQ(readTxtData(loadTxtFile(root + "txt/names.txt"), 1), "Emberwick");
+    for (const char* table : {"txt/loading.txt", "txt/pause.txt"}) {
+        const std::string line = readTxtData(loadTxtFile(root + table), 1);
+        EXPECT_FALSE(line.empty()) << table;
+        EXPECT_NE(line, BEYOND_TEXT_ARRAY) << table;
+    }
 }
