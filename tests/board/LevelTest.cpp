@@ -93,6 +93,11 @@ TEST_F(LevelTest, NewEditorLevel) {
             EXPECT_EQ(t->level.lock(), l);
         }
     EXPECT_EQ(plain, 100);
+    // No border built yet: the writer still gives every border row, of empty cells.
+    EXPECT_TRUE(l->ramka.empty());
+    std::string text = writtenText(*l);
+    EXPECT_NE(text.find("\t\trow11 = \"\"\"\", "), std::string::npos);
+    EXPECT_EQ(text.find("row12"), std::string::npos);
     EXPECT_EQ(l->getTile(10, 0), nullptr);
     EXPECT_EQ(l->getTile(0, -1), nullptr);
 }
