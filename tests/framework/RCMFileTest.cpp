@@ -328,6 +328,12 @@ TEST(RCMFile, MissingFileIsReportedAndReadsEmpty) {
     EXPECT_EQ(f->getString("a::b"), "");
     EXPECT_EQ(f->getFloat("a::b"), 0.0f);
 
+    // A folder at the path reads like a missing file.
+    testing::internal::CaptureStdout();
+    auto folder = loadRCMFile(dir.path.string());
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Nie znaleziono pliku"), std::string::npos);
+    EXPECT_TRUE(folder->_grupa._listaGrup.empty());
+
     // Load of a missing file keeps the tree already held.
     f->loadFromText("a {\n\tb = 1\n}\n");
     testing::internal::CaptureStdout();
