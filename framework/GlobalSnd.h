@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Ekran.h"
 #include "platform/Audio.h"
 
 class TSoundData {
@@ -45,10 +46,10 @@ public:
     void loadMe();
 };
 
-class TGlobalSnd {
+// A screen object only by descent: no frame loop runs or draws it.
+class TGlobalSnd : public TEkran {
 public:
     TGlobalSnd() = default;
-    virtual ~TGlobalSnd() = default;
     TGlobalSnd(const TGlobalSnd&) = delete;
     TGlobalSnd& operator=(const TGlobalSnd&) = delete;
 
@@ -74,9 +75,10 @@ public:
     // points this at its channel.
     platform::Channel* ambientChannel = nullptr;
 
-    virtual void setup();
-    // The per-frame step, run from the system step.
-    virtual void update();
+    // Reads the catalogue and loads every effect (tracks load later).
+    int setup() override;
+    // The per-frame step, run from the system step: fades and channel slots.
+    int update() override;
 
     void _setupMusic();
     void _setupSounds();
