@@ -73,7 +73,9 @@ TEST_F(LayoutFiles, EveryLayoutLoadsWithoutNotices) {
             EXPECT_EQ(caption.find(BEYOND_TEXT_ARRAY), std::string::npos) << w->_id << " names a line past its table";
             if (auto b = std::dynamic_pointer_cast<TButton>(w)) {
                 bool picture = b->_typ != BUTTON_TEXT && b->_typ != BUTTON_TEXT_SPEC1;
-                if (picture) EXPECT_TRUE(b->_image) << w->_id << " has no picture";
+                if (picture) {
+                    EXPECT_TRUE(b->_image) << w->_id << " has no picture";
+                }
             }
         }
         // One frame of use, to catch a widget that cannot run or draw.
