@@ -1,0 +1,105 @@
+// The letterbox in a real SDL window of another shape than the area: the
+// bands must come out black on both sides and the area's own pixels must land
+// exactly inside them. With EMBERWICK_SHOW_MS set the window keeps presenting
+// that long afterwards, so a screenshot can be taken of it (under Xvfb with
+// SDL_VIDEODRIVER=x11).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "framework/Display.h"
+#include "framework/System.h"
+#include "platform/App.h"
+#include "platform/Graphics.h"
+#include "platform/Headless.h"
+#include "platform/SdlBackend.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixelAt(const platform::ImagePtr& shot, int x, int y) {
+    uint32_t p = shot->cells[0].pixel(x, y);
+    return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
+}
+
+bool openRealWindow(int w, int h) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    std::string first = chosen ? chosen : "";
+    for (const std::string& driver : {first, std::string("offscreen")}) {
+        if (!driver.empty()) setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (platform::useSdlBackend() && platform::openGraphics(w, h, 0)) return true;
+    }
+    return false;
+}
+
+void drawArea() {
+    AspectCls();
+    platform::setOrigin(aspectState().originX, aspectState().originY);
+    platform::setBlend(platform::Blend::Solid);
+    platform::setAlpha(1);
+    platform::setScale(1, 1);
+    platform::setColor(98, 178, 74);  // the area
+    platform::drawRect(0, 0, 1024, 768);
+    platform::setColor(196, 72, 52);  // corner markers inside the area
+    platform::drawRect(0, 0, 16, 16);
+    platform::drawRect(1008, 752, 16, 16);
+    platform::setColor(250, 200, 60);  // drawn past the area: must be cut by the viewport and the mask
+    platform::drawRect(-150, 300, 1324, 40);
+    MyCls();
+}
+
+TEST(LetterboxWindowTest, WideWindowShowsBlackBandsBesideTheArea) {
+    if (!openRealWindow(1280, 720)) {
+        platform::useHeadlessBackend();
+        GTEST_SKIP() << "no SDL video driver could open a window";
+    }
+    SetAspectResolution(1024, 768, ASPECT_BANDS | ASPECT_KEEP);
+    const float ox = aspectState().originX;  // 170.67 virtual units: 160 real pixels
+    EXPECT_NEAR(ox, 170.667f, 0.01f);
+    EXPECT_FLOAT_EQ(aspectState().originY, 0);
+
+    drawArea();
+    platform::ImagePtr shot = platform::grabImage(0, 0, 1366, 768);
+    ASSERT_TRUE(shot);
+    struct Probe {
+        int x, y;  // virtual pixels of the whole window
+        Rgb want;
+    };
+    const int left = static_cast<int>(ox);
+    const Probe probes[] = {
+        {20, 100, {0, 0, 0}},                  // left band
+        {left - 4, 320, {0, 0, 0}},            // left band, beside the over-wide stripe
+        {1345, 320, {0, 0, 0}},                // right band
+        {1340, 100, {0, 0, 0}},
+        {left + 512, 100, {98, 178, 74}},      // the area
+        {left + 512, 320, {250, 200, 60}},     // the stripe inside the area
+        {left + 6, 6, {196, 72, 52}},          // top-left marker, flush with the band
+        {left + 1018, 762, {196, 72, 52}},     // bottom-right marker
+    };
+    for (const auto& p : probes) {
+        Rgb got = pixelAt(shot, p.x, p.y);
+        EXPECT_NEAR(got.r, p.want.r, 4) << p.x << "," << p.y;
+        EXPECT_NEAR(got.g, p.want.g, 4) << p.x << "," << p.y;
+        EXPECT_NEAR(got.b, p.want.b, 4) << p.x << "," << p.y;
+    }
+    myFlip(1, 0);
+
+    if (const char* show = std::getenv("EMBERWICK_SHOW_MS")) {
+        int32_t until = platform::millisecs() + std::atoi(show);
+        while (platform::millisecs() < until) {
+            drawArea();
+            myFlip(1, 0);
+        }
+    }
+    platform::closeGraphics();
+    platform::useHeadlessBackend();
+}
+
+}  // namespace
