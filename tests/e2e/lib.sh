@@ -107,6 +107,16 @@ e2e_start_game() {
   e2e_log "game started (pid $E2E_GAME_PID)"
 }
 
+# Writes the player's settings file into the fresh home folder before the game
+# starts, e.g. e2e_settings fullScreen=0 musicVolume=0.3 (a first start with no
+# file opens the game full screen).
+e2e_settings() {
+  local dir=$E2E_HOME/Library/Preferences/.Emberwick/Data kv
+  mkdir -p "$dir"
+  { echo "settings {"; for kv in "$@"; do printf '\t%s = %s\n' "${kv%%=*}" "${kv#*=}"; done; echo "}"; } \
+    >"$dir/settings.dat"
+}
+
 e2e_game_running() { [ -n "$E2E_GAME_PID" ] && kill -0 "$E2E_GAME_PID" 2>/dev/null; }
 
 # Waits until the game shows a window and sets E2E_WINDOW to its id.

@@ -4,6 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_display
+e2e_settings fullScreen=0
 e2e_start_game
 e2e_wait_window 30
 
