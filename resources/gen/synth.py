@@ -46,27 +46,34 @@ def _env(n, attack, release_from, decay):
 
 
 def pluck(freq, dur, bright=0.5, seed=1):
-    """Karplus-Strong string: warm, soft attack."""
+    """Karplus-Strong string: warm, soft attack. The string's loop is a whole
+    number of samples, so the note is rendered at that loop's own pitch and
+    resampled down to the asked one (high notes would otherwise be audibly off)."""
     n = int(dur * RATE)
-    period = max(2, int(RATE / freq))
+    # Averaging each sample with the one after it shortens the loop by half a sample.
+    period = max(2, int(RATE / freq + 0.5))
+    ratio = freq / (RATE / (period - 0.5))  # <= 1: read the rendered string slower
+    m = int(n * ratio) + 2
     rnd = random.Random(seed)
     buf = [rnd.uniform(-1.0, 1.0) for _ in range(period)]
     # Pre-filter the excitation so the attack is soft rather than scratchy.
     for _ in range(2):
         buf = [0.5 * (buf[i] + buf[i - 1]) for i in range(period)]
     damp = 0.996 - 0.004 * (1.0 - bright)
-    out = [0.0] * n
+    raw = [0.0] * m
     idx = 0
-    prev = 0.0
-    for i in range(n):
+    for i in range(m):
         cur = buf[idx]
         nxt = buf[(idx + 1) % period]
-        new = damp * (0.5 * (cur + nxt))
-        buf[idx] = new
-        out[i] = cur
+        buf[idx] = damp * (0.5 * (cur + nxt))
+        raw[i] = cur
         idx = (idx + 1) % period
-        prev = cur
-    del prev
+    out = [0.0] * n
+    for i in range(n):
+        pos = i * ratio
+        k = int(pos)
+        f = pos - k
+        out[i] = raw[k] + (raw[k + 1] - raw[k]) * f
     rel = max(1, int(0.02 * RATE))
     for i in range(max(0, n - rel), n):
         out[i] *= (n - i) / rel
@@ -364,46 +371,61 @@ RHYTHMS = [
 ]
 
 
-def compose(spec):
-    """A melody over the progression: chord tones on strong beats, steps between,
-    a motif that repeats with small changes, the last note on the tonic."""
-    rnd = random.Random(spec["seed"])
-    root = spec["root"]
-    pool = _scale_notes(root, spec["scale"], root + 10, root + 26)
-    bars = spec["bars"]
+def _chord_at(spec, bar):
+    """The chord of a bar: the progression, one chord a bar, round and round."""
     chords = spec["chords"]
-    per_chord = bars // len(chords)
-    motif_len = 2
-    motifs = [[rnd.choice(RHYTHMS[:spec.get("rhythms", 8)]) for _ in range(motif_len)] for _ in range(2)]
-    melody = []  # (beat, length, note)
-    current = _nearest(pool, root + 16)
+    return chords[bar % len(chords)]
+
+
+def _phrase(spec, rnd, bars, start_note, pool, cadence_pcs):
+    """Notes (beat, length, pitch) of one phrase: chord tones on strong beats,
+    steps between, the last note on one of cadence_pcs."""
+    root = spec["root"]
+    motif = [rnd.choice(RHYTHMS[:spec.get("rhythms", 8)]) for _ in range(2)]
+    notes = []
+    current = start_note
     for bar in range(bars):
-        chord = chords[min(bar // per_chord, len(chords) - 1)]
-        chord_pcs = {(root + c) % 12 for c in chord}
-        rhythm = motifs[(bar // motif_len) % 2][bar % motif_len]
+        chord_pcs = {(root + c) % 12 for c in _chord_at(spec, bar)}
+        rhythm = motif[bar % 2] if bar < bars - 1 else [2, 2]
         beat = 0.0
         for j, length in enumerate(rhythm):
             strong = beat in (0.0, 2.0)
             if bar == bars - 1 and j == len(rhythm) - 1:
-                tones = [n for n in pool if n % 12 == root % 12]
-                current = _nearest(tones, current)
+                current = _nearest([n for n in pool if n % 12 in cadence_pcs], current)
             elif strong:
-                tones = [n for n in pool if n % 12 in chord_pcs]
                 target = current + rnd.choice([-3, -2, 0, 2, 3, 4])
-                current = _nearest(tones, target)
+                current = _nearest([n for n in pool if n % 12 in chord_pcs], target)
             else:
                 i = pool.index(_nearest(pool, current))
                 i = max(0, min(len(pool) - 1, i + rnd.choice([-1, -1, 1, 1, 2, -2])))
                 current = pool[i]
-            if rnd.random() > spec.get("rest", 0.12) or strong:
-                melody.append((bar * 4 + beat, length, current))
+            if strong or rnd.random() > spec.get("rest", 0.12):
+                notes.append((bar * 4 + beat, length, current))
             beat += length
-    return melody
+    return notes
+
+
+def compose(spec):
+    """A melody in two halves: a phrase that ends open (on the fifth or second),
+    then the same phrase again with a new last bar that comes home to the tonic.
+    Heard in a loop this is question and answer, which bears repeating."""
+    rnd = random.Random(spec["seed"])
+    root = spec["root"]
+    pool = _scale_notes(root, spec["scale"], root + 11, root + 26)
+    half = spec["bars"] // 2
+    start = _nearest(pool, root + 16)
+    open_pcs = {(root + 7) % 12, (root + 2) % 12}
+    first = _phrase(spec, rnd, half, start, pool, open_pcs)
+    ending = _phrase(spec, rnd, 1, first[-2][2] if len(first) > 1 else start, pool, {root % 12})
+    second = [(b + half * 4, l, n) for b, l, n in first if b < (half - 1) * 4]
+    second += [(b + (2 * half - 1) * 4, l, n) for b, l, n in ending]
+    return first + second
 
 
 def render_track(spec):
-    """spec: root, scale, chords (semitone lists from the root), bars, bpm,
-    lead voice, pad flag, bass flag, arpeggio voice or None, seed."""
+    """spec: root, scale, chords (semitone lists from the root, one a bar, the
+    progression repeating), bars, bpm, lead voice, pad and bass flags, arp voice
+    or None, seed."""
     beat = 60.0 / spec["bpm"]
     bars = spec["bars"]
     length = bars * 4 * beat
@@ -411,45 +433,41 @@ def render_track(spec):
     mix = [0.0] * n
     cache = _NoteCache()
     root = spec["root"]
-    chords = spec["chords"]
-    per_chord = bars // len(chords)
-    chord_dur = per_chord * 4 * beat
+    bar_dur = 4 * beat
 
-    # Pad: the chord held under each section, voices an octave below the melody.
+    # Pad: the chord held through each bar.
     if spec.get("pad", True):
         pad_cache = {}
-        for k, chord in enumerate(chords):
-            key = tuple(chord)
-            if key not in pad_cache:
-                voice = [0.0] * int((chord_dur + 0.5) * RATE)
+        for bar in range(bars):
+            chord = tuple(_chord_at(spec, bar))
+            if chord not in pad_cache:
+                voice = [0.0] * int((bar_dur + 0.5) * RATE)
                 for c in chord:
-                    add(voice, pad(midi_hz(root + c), chord_dur + 0.5, attack=0.35, release=0.6))
-                pad_cache[key] = voice
-            add(mix, pad_cache[key], at=k * chord_dur, gain=spec.get("pad_gain", 0.10), wrap=True)
+                    add(voice, pad(midi_hz(root + c), bar_dur + 0.5, attack=0.3, release=0.5))
+                pad_cache[chord] = voice
+            add(mix, pad_cache[chord], at=bar * bar_dur, gain=spec.get("pad_gain", 0.08), wrap=True)
 
-    # Bass on the chord root, twice per bar.
+    # Bass on the chord root, on beats one and three.
     if spec.get("bass", True):
-        for k, chord in enumerate(chords):
-            for b in range(per_chord * 2):
-                t = k * chord_dur + b * 2 * beat
-                note = root - 12 + chord[0]
-                while note > root - 5:
-                    note -= 12
-                add(mix, cache.get("mallet", note, 2 * beat, 0), at=t, gain=0.22, wrap=True)
+        for bar in range(bars):
+            note = root - 12 + _chord_at(spec, bar)[0]
+            while note > root - 5:
+                note -= 12
+            for b in (0, 2):
+                add(mix, cache.get("mallet", note, 2 * beat, 0), at=bar * bar_dur + b * beat, gain=0.22, wrap=True)
 
-    # Arpeggio of chord tones in eighths.
+    # Arpeggio of chord tones in eighths, below the melody.
     arp = spec.get("arp")
     if arp:
         rnd = random.Random(spec["seed"] + 7)
         pattern = rnd.choice([[0, 1, 2, 1], [0, 2, 1, 2], [0, 1, 2, 3], [2, 1, 0, 1]])
-        for k, chord in enumerate(chords):
-            tones = sorted(root + 12 + c for c in chord)
+        for bar in range(bars):
+            tones = sorted(root + c for c in _chord_at(spec, bar))
             tones.append(tones[0] + 12)
-            steps = per_chord * 8
-            for s in range(steps):
+            for s in range(8):
                 note = tones[pattern[s % len(pattern)] % len(tones)]
-                t = k * chord_dur + s * beat / 2
-                add(mix, cache.get(arp, note, beat, s), at=t, gain=spec.get("arp_gain", 0.09), wrap=True)
+                add(mix, cache.get(arp, note, beat, s), at=bar * bar_dur + s * beat / 2,
+                    gain=spec.get("arp_gain", 0.08), wrap=True)
 
     # Melody.
     for start, dur, note in compose(spec):
