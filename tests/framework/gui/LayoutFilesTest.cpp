@@ -19,6 +19,13 @@ namespace fs = std::filesystem;
 
 class LayoutFiles : public guitest::GuiFixture {};
 
+// The bundle's data folder as a data root, with its trailing "/".
+std::string dataRoot() {
+    std::string data = EMBERWICK_DATA_DIR;
+    if (!data.empty() && data.back() != '/') data += '/';
+    return data;
+}
+
 // Text tables a layout refers to, as "[path|line]" in its text.
 std::vector<std::string> tableReferences(const std::string& text) {
     std::vector<std::string> paths;
@@ -29,7 +36,7 @@ std::vector<std::string> tableReferences(const std::string& text) {
 }
 
 TEST_F(LayoutFiles, EveryLayoutLoadsWithoutNotices) {
-    const std::string data = EMBERWICK_DATA_DIR;
+    const std::string data = dataRoot();
     const fs::path guiRoot = fs::path(data) / "gfx" / "gui";
     ASSERT_TRUE(fs::is_directory(guiRoot)) << "no data folder at " << data;
     bdir = data;
@@ -87,7 +94,7 @@ TEST_F(LayoutFiles, EveryLayoutLoadsWithoutNotices) {
 }
 
 TEST_F(LayoutFiles, SampleLayoutHoldsEveryKind) {
-    bdir = EMBERWICK_DATA_DIR;
+    bdir = dataRoot();
     TGuiPtr gui = loadGui(bdir + "gfx/gui/test/test.gui");
     ASSERT_TRUE(takeNotices().empty());
     std::set<int> kinds;
