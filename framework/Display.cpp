@@ -90,8 +90,14 @@ int SetAspectResolution(float width, float height, int mode) {
 
 int AspectCls() {
     if (aspect.mode & ASPECT_BANDS) {
+        const platform::DrawState& st = platform::drawState();
+        bool sameColour = st.clearR == aspect.red && st.clearG == aspect.green && st.clearB == aspect.blue;
         paintBands(platform::virtualWidth(), platform::virtualHeight());
         areaViewport();
+        // Bands and area in one colour: the whole-screen clear already cleared
+        // the area, and a second full-area fill every frame is not free when
+        // the drawing is done in software.
+        if (sameColour) return 0;
     }
     platform::cls();
     return 0;

@@ -30,7 +30,8 @@ int TEkran::_drawFade() {
     platform::setRotation(0);
     platform::setAlpha(fade);
     platform::setColor(0, 0, 0);
-    platform::drawRect(0, 0, AspectResolutionWidth(), AspectResolutionHeight());
+    // A fully clear overlay changes no pixel; only the state it leaves matters.
+    if (fade > 0) platform::drawRect(0, 0, AspectResolutionWidth(), AspectResolutionHeight());
     return 0;
 }
 

@@ -114,6 +114,15 @@ TEST_F(DisplayTest, ClearPaintsTheBandsThenTheArea) {
     EXPECT_EQ(area.viewH, 768);
     EXPECT_EQ(area.clearR, 0);  // the clear colour is back
     SetAspectColor(0, 0, 0);
+
+    // Bands in the clear colour: the one whole-screen clear does it all, and the
+    // viewport is left on the area for the frame's drawing.
+    hb->frameCalls.clear();
+    AspectCls();
+    ASSERT_EQ(hb->frameCalls.size(), 1u);
+    EXPECT_EQ(hb->frameCalls[0].state.viewW, 1025);
+    EXPECT_EQ(platform::drawState().viewY, 25);
+    EXPECT_EQ(platform::drawState().viewH, 768);
 }
 
 TEST_F(DisplayTest, ViewportInAreaCoordinatesIsClippedToTheArea) {

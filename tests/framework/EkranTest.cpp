@@ -105,18 +105,29 @@ TEST_F(EkranTest, StandardDataResetsOpacitiesButNotSpeeds) {
 
 TEST_F(EkranTest, DrawFadeCoversTheAreaAndLeavesTheColourBlack) {
     TEkran e;
-    e.fade = 0;
+    e.fade = 0.5f;
+    platform::setColor(255, 255, 255);
+    platform::setScale(3, 3);
     hb->frameCalls.clear();
     e._drawFade();
-    ASSERT_EQ(hb->frameCalls.size(), 1u);  // drawn even at 0
+    ASSERT_EQ(hb->frameCalls.size(), 1u);
     const auto& c = hb->frameCalls[0];
     EXPECT_EQ(c.kind, platform::DrawCall::Rect);
     EXPECT_FLOAT_EQ(c.x, 0);
+    EXPECT_FLOAT_EQ(c.y, 0);
     EXPECT_FLOAT_EQ(c.w, 1024);
     EXPECT_FLOAT_EQ(c.h, 768);
     EXPECT_EQ(c.state.r, 0);
-    EXPECT_FLOAT_EQ(c.state.alpha, 0);
+    EXPECT_FLOAT_EQ(c.state.scaleX, 1);
+    EXPECT_FLOAT_EQ(c.state.alpha, 0.5f);
+    // A clear overlay paints nothing but leaves the same state behind.
+    e.fade = 0;
+    platform::setColor(255, 255, 255);
+    hb->frameCalls.clear();
+    e._drawFade();
+    EXPECT_TRUE(hb->frameCalls.empty());
     EXPECT_EQ(platform::drawState().r, 0);
+    EXPECT_FLOAT_EQ(platform::drawState().alpha, 0);
 }
 
 TEST_F(EkranTest, GuiStepsCopyAlphaAndHonourTheLock) {

@@ -73,14 +73,16 @@ TEST_F(SystemTest, PresentDrawsThePointerThenMasksOutsideTheArea) {
         EXPECT_FLOAT_EQ(c.state.originX, aspectState().originX);  // area coordinates
     }
     EXPECT_EQ(platform::drawState().r, 255);
-    // The next frame starts with bands and a cleared area.
-    ASSERT_EQ(hb->frameCalls.size(), 2u);
+    // The next frame starts with black bands and a cleared area, clipped to it.
+    ASSERT_EQ(hb->frameCalls.size(), 1u);
     EXPECT_EQ(hb->frameCalls[0].kind, platform::DrawCall::Clear);
-    EXPECT_EQ(hb->frameCalls[1].state.viewX, 170);
+    EXPECT_EQ(hb->frameCalls[0].state.clearR, 0);
+    EXPECT_EQ(platform::drawState().viewX, 170);
+    EXPECT_EQ(platform::drawState().viewW, 1024);
 
     myFlip(0, 0);  // the partner screens' present: no pointer
-    ASSERT_EQ(hb->lastFrameCalls.size(), 6u);  // the two clears and the mask
-    EXPECT_EQ(hb->lastFrameCalls[2].kind, platform::DrawCall::Rect);
+    ASSERT_EQ(hb->lastFrameCalls.size(), 5u);  // the clear and the mask
+    EXPECT_EQ(hb->lastFrameCalls[1].kind, platform::DrawCall::Rect);
 }
 
 TEST_F(SystemTest, SuspendShowsTheFrozenDimmedFrameWithThePauseText) {
