@@ -57,6 +57,9 @@ protected:
         options = &settings;
         savedDelta = delta;
         delta = 1.0f;
+        // Only this test's channels may sound: earlier tests of the program may
+        // have left some in the shared mixer.
+        stopChannelsSince(1);
         firstChannel = probeChannel();
     }
 
