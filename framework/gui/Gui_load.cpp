@@ -6,9 +6,13 @@
 #include "framework/data/Strings.h"
 #include "framework/data/TxtFile.h"
 #include "framework/gui/Animation.h"
+#include "framework/gui/Belka.h"
 #include "framework/gui/Button.h"
 #include "framework/gui/Gui.h"
 #include "framework/gui/Text.h"
+#include "framework/gui/TextEntry.h"
+#include "framework/gui/Theme.h"
+#include "framework/gui/Window.h"
 #include "platform/Files.h"
 
 namespace {
@@ -39,21 +43,41 @@ TGuiObjectPtr buildAnim(const std::string& name, const TEntryList& entries, TGui
     return TRGMAnimation::createFromList(name, entries);
 }
 
-// Type words are stored upper-cased. THEME, WINDOW, TEXTENTRY and BAR join
-// through registerLayoutBuilder / registerCompoundBuilder; until then such a
-// declaration is read and builds nothing, like any unknown type word.
+TGuiObjectPtr buildTheme(const std::string& name, const TEntryList& entries, TGui& gui) {
+    TTheme::createFromList(name, entries, gui);
+    return nullptr;
+}
+
+TGuiObjectPtr buildWindow(const std::string& name, const TEntryList& entries, TGui& gui) {
+    return TWindow::CreateFromList(name, entries, gui);
+}
+
+TGuiObjectPtr buildTextEntry(const std::string& name, const TEntryList& entries, TGui& gui) {
+    return TTextEntry::createFromList(name, entries, gui);
+}
+
+TGuiObjectPtr buildBar(const std::string& name, const TEntryList& entries, const TNestedList& nested, TGui& gui) {
+    return TBelka::createFromList(name, entries, nested, gui);
+}
+
+// Type words are stored upper-cased; an unknown type word builds nothing.
 std::map<std::string, BuilderEntry>& builders() {
     static std::map<std::string, BuilderEntry> table = {
         {"BUTTON", {buildButton, true}},
         {"FONT", {buildFont, false}},
         {"TEXT", {buildText, true}},
         {"ANIM", {buildAnim, true}},
+        {"THEME", {buildTheme, false}},
+        {"WINDOW", {buildWindow, true}},
+        {"TEXTENTRY", {buildTextEntry, true}},
     };
     return table;
 }
 
 std::map<std::string, TCompoundBuilder>& compoundBuilders() {
-    static std::map<std::string, TCompoundBuilder> table;
+    static std::map<std::string, TCompoundBuilder> table = {
+        {"BAR", buildBar},
+    };
     return table;
 }
 
