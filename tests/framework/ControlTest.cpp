@@ -1,0 +1,126 @@
+// The screen flow: state dispatch (upper-cased comparison, the raw string
+// kept, "END"), states nothing answers, and the real main menu driven through
+// PLAY (a state whose screens are not in the game yet) and EXIT.
+#include <memory>
+
+#include "StartupTestSupport.h"
+#include "framework/Control.h"
+#include "framework/DeltaTime.h"
+#include "framework/GlobalSnd.h"
+#include "platform/Input.h"
+#include "player/MainMenu.h"
+
+namespace {
+
+using namespace startuptest;
+
+class ControlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        hb = &platform::useHeadlessBackend();
+        deltaTime.SetFPS(60.0f);
+        Control::resetActions();
+        Control::showBegin = 1;
+    }
+    void TearDown() override {
+        Control::resetActions();
+        Control::showBegin = 1;
+    }
+
+    platform::HeadlessBackend* hb = nullptr;
+};
+
+TEST_F(ControlTest, StatesAreComparedUpperCasedAndUnansweredOnesGoBackToTheMenu) {
+    // A stand-in menu that returns a scripted result on each visit and notes
+    // the state string it was entered with.
+    const std::vector<std::string> results = {"Main-MENU", "PARK", "GALERIA", "", "end"};
+    std::vector<std::string> entered;
+    Control::setAction("MAIN-MENU", [&] {
+        entered.push_back(Control::where);
+        return results[entered.size() - 1];
+    });
+    int mapVisits = 0;
+    Control::setAction("mapa", [&] {
+        ++mapVisits;
+        return std::string("Main-Menu");
+    });
+
+    Control::start();
+    EXPECT_EQ(Control::where, "MAIN-MENU");
+    testing::internal::CaptureStdout();
+    Control::mainLoop();
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    // Mixed case selects the state and is kept as returned; every unanswered
+    // state (no screen yet, no such state, nothing) is reported and leads back.
+    EXPECT_EQ(entered, (std::vector<std::string>{"MAIN-MENU", "Main-MENU", "MAIN-MENU", "MAIN-MENU", "MAIN-MENU"}));
+    EXPECT_EQ(Control::where, "end");
+    EXPECT_EQ(mapVisits, 0);
+    for (const char* state : {"\"PARK\"", "\"GALERIA\"", "\"\""}) EXPECT_NE(out.find(state), std::string::npos) << state;
+}
+
+TEST_F(ControlTest, EveryStateOfTheFlowIsKnownInItsOrder) {
+    std::vector<std::string> names;
+    for (const auto& s : Control::states()) names.push_back(s.first);
+    EXPECT_EQ(names, (std::vector<std::string>{"MAIN-MENU", "MAIN-GAME", "PARK", "STORY", "SHOW-STAGE", "MAPA",
+                                               "CHECK_WHERE_TO_GO_FROM_PARK", "NEW-QUEST", "RESUME-QUEST", "AWARDS",
+                                               "GET-NEXT-QUEST-LEVEL", "GET-NEXT-STAGE", "RESTART-LEVEL",
+                                               "MORE-GAMES"}));
+    // A state given an action is run by it, and the action's result is the next state.
+    Control::setAction("AWARDS", [] { return std::string("END"); });
+    Control::where = "awards";
+    Control::mainLoop();
+    EXPECT_EQ(Control::where, "END");
+}
+
+// The real stand-in main menu on the headless backend: PLAY leads to
+// "NEW-QUEST", which no screen answers yet, so the flow comes back to the menu,
+// which now fades in from black; EXIT ends the flow.
+TEST_F(ControlTest, MainMenuRunsTheFlowFromPlayBackToExit) {
+    if (!haveData()) GTEST_SKIP() << "no data folder at " << dataDir();
+    const std::string savedBdir = bdir;
+    TMainMenu* savedMenu = mainMenu;
+    TMouse* savedMouse = mouse;
+    bdir = dataDir();
+    ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
+    SetAspectResolution(1024, 768, 3);
+    auto pointer = std::make_unique<TMouse>();
+    mouse = pointer.get();
+    TMainMenu menu;
+    menu.setup();
+    mainMenu = &menu;
+    ASSERT_FALSE(menu.Gui->getItem("PLAY")->isNull());
+
+    std::vector<float> firstFade;  // the fade in the first frame of each visit
+    int lastShowBegin = -1, stage = 0;
+    Director director(*hb, [&](int) {
+        if (Control::showBegin != lastShowBegin) {
+            firstFade.push_back(menu.fade);
+            lastShowBegin = Control::showBegin;
+        }
+        if (menu.fade != 0 || menu.dFade != 0) return;
+        // PLAY on the first visit, EXIT on the second.
+        if (stage != 1 - Control::showBegin) return;
+        auto [x, y] = widgetPoint(*menu.Gui, stage == 0 ? "PLAY" : "EXIT");
+        hb->click(x, y);
+        ++stage;
+    });
+    testing::internal::CaptureStdout();
+    start();
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(Control::where, "END");
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(Control::showBegin, 0);
+    ASSERT_EQ(firstFade.size(), 2u);
+    EXPECT_EQ(firstFade[0], 0.0f);  // first visit: no fade from black
+    EXPECT_GT(firstFade[1], 0.9f);  // later visits come up out of black
+    EXPECT_NE(out.find("\"NEW-QUEST\""), std::string::npos);
+
+    mainMenu = savedMenu;
+    mouse = savedMouse;
+    TMouse::_m = savedMouse;
+    bdir = savedBdir;
+}
+
+}  // namespace

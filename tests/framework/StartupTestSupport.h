@@ -1,0 +1,93 @@
+// Shared by the start-up, screen-flow and options-window tests: the data
+// folder, scratch folders, the program-wide objects those screens use, and a
+// director that feeds scripted input from inside the running loops.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/Display.h"
+#include "framework/Mouse.h"
+#include "framework/Options.h"
+#include "framework/SystemFolders.h"
+#include "framework/gui/Gui.h"
+#include "platform/Graphics.h"
+#include "platform/Headless.h"
+
+namespace startuptest {
+
+namespace fs = std::filesystem;
+
+// The data folder, with its trailing slash whatever the build cache made of it.
+inline std::string dataDir() {
+    std::string d = EMBERWICK_DATA_DIR;
+    if (!d.empty() && d.back() != '/') d += '/';
+    return d;
+}
+
+inline bool haveData() { return fs::exists(dataDir() + "gfx/gui/options/en/options.gui"); }
+
+// A fresh folder under the test temp folder, named after the running test.
+inline fs::path scratch(const std::string& tag) {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    fs::path p = fs::path(testing::TempDir()) / ("ew-" + tag + "-" + info->test_suite_name() + "-" + info->name());
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+inline std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void writeAll(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// Runs `step` after every presented frame; a loop that never ends fails the
+// test instead of hanging it (the exception leaves the loop from its present).
+class Director {
+public:
+    Director(platform::HeadlessBackend& hb, std::function<void(int frame)> step, int limit = 20000)
+        : hb_(hb) {
+        hb_.onPresent = [this, step, limit](platform::HeadlessBackend&) {
+            if (++frame_ > limit) throw std::runtime_error("the loop did not end");
+            if (hb_.script.empty() && step) step(frame_);
+        };
+    }
+    ~Director() {
+        hb_.onPresent = nullptr;
+        hb_.script.clear();
+    }
+    int frames() const { return frame_; }
+
+private:
+    platform::HeadlessBackend& hb_;
+    int frame_ = 0;
+};
+
+// The centre of a widget of a layout (its anchor: buttons are placed by it).
+inline std::pair<float, float> widgetPoint(TGui& gui, const std::string& id) {
+    TGuiObjectPtr w = gui.getItem(id);
+    if (!w || w->isNull() || !w->dim) return {-1000, -1000};
+    return {w->dim->x, w->dim->y};
+}
+
+// A click at a point of the 1024 x 768 area, wherever the letterbox put it.
+inline void areaClick(platform::HeadlessBackend& hb, float x, float y) {
+    hb.click(x + aspectState().originX, y + aspectState().originY);
+}
+
+}  // namespace startuptest
