@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The real program from start to quit. A start whose graphics mode cannot open
+# (an 8-bit X screen) ends with the failure notice and leaves the player's
+# profile list as it was. A normal start shows the partner pictures, the
+# loading screen and the main menu, plays music, opens the options window, where
+# a click on the music bar changes the volume, and quits through EXIT, writing
+# that volume to the settings; the profile list passes through unchanged.
+source "$(dirname "$0")/lib.sh"
+
+profiles=$E2E_HOME/Library/Preferences/.Emberwick/Profiles/profiles.dat
+settings=$E2E_HOME/Library/Preferences/.Emberwick/Data/settings.dat
+mkdir -p "$(dirname "$profiles")"
+printf 'Profiles {\n\ti = 2\n\tActProfile = "ANNA"\n\tProfile1 = "Anna"\n\tProfile2 = "Ben"\n}\n' >"$profiles"
+cp "$profiles" "$E2E_TMP/profiles.before"
+e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
+
+# Colour tests on a screenshot: "R,G,B" of a point against a rule.
+pixel_is() {  # file x y awk-condition-on-r,g,b
+  e2e_pixel "$1" "$2" "$3" | awk -F, "{ exit !($4) }"
+}
+# Takes screenshots until one passes the test; fails after the timeout.
+wait_screen() {  # name timeout x y condition
+  local deadline=$((SECONDS + $2))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_game_running || e2e_fail "the game ended while waiting for the $1"
+    e2e_screenshot "$E2E_TMP/$1.png" window
+    pixel_is "$E2E_TMP/$1.png" "$3" "$4" "$5" && { e2e_log "$1 shown"; return 0; }
+    sleep 0.2
+  done
+  e2e_fail "no $1 within $2 s (last screenshot $E2E_TMP/$1.png)"
+}
+
+# --- a start that fails before the profiles are read ---
+E2E_SCREEN=1280x1024x8 e2e_start_display
+e2e_start_game
+e2e_wait_exit 30
+[ "$E2E_GAME_STATUS" -eq 1 ] || e2e_fail "the failed start ended with status $E2E_GAME_STATUS, expected 1"
+grep -q "could not initialize required graphics mode" "$E2E_LOG" || e2e_fail "no graphics-mode notice"
+cmp -s "$profiles" "$E2E_TMP/profiles.before" || e2e_fail "the failed start changed profiles.dat"
+kill -TERM "$E2E_XVFB_PID" 2>/dev/null || true
+wait "$E2E_XVFB_PID" 2>/dev/null || true
+E2E_XVFB_PID=
+e2e_log "failed start left the profiles alone"
+
+# --- a normal start ---
+e2e_start_display
+e2e_start_game
+e2e_wait_window 30
+size=$(e2e_window_size)
+[ "$size" = "1024 768" ] || e2e_fail "window is $size, expected 1024 768"
+# The loading screen: its red ribbon under the title, in the middle of the
+# screen; then the menu's green PLAY button.
+wait_screen loading 30 400 445 '$1 > 150 && $2 < 110 && $3 < 90'
+wait_screen menu 60 450 420 '$2 > $1 + 40 && $2 > $3 + 40'
+e2e_click 512 500   # OPTIONS
+wait_screen options 10 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
+e2e_click 511 297   # the music bar: volume 161 / 323
+sleep 0.5
+e2e_screenshot "$E2E_TMP/options-changed.png" window
+e2e_click 694 600   # OK
+wait_screen menu-again 10 200 200 '!($1 > 240 && $2 > 230 && $3 > 200)'
+sleep 0.5
+e2e_click 512 580   # EXIT
+e2e_wait_exit 20
+[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
+
+grep -q 'musicVolume = 0.498452008' "$settings" || e2e_fail "settings.dat does not hold the new music volume: $(cat "$settings")"
+grep -q 'i = 2' "$profiles" && grep -q '"Anna"' "$profiles" && grep -q '"Ben"' "$profiles" &&
+  grep -q 'ActProfile = "ANNA"' "$profiles" || e2e_fail "profiles.dat lost its profiles: $(cat "$profiles")"
+e2e_audio_not_silent
+e2e_log "ok"
