@@ -7,6 +7,10 @@
 
 #include <SDL.h>
 
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -55,19 +59,28 @@ void drawArea() {
     MyCls();
 }
 
-TEST(LetterboxWindowTest, WideWindowShowsBlackBandsBesideTheArea) {
+// Runs in a child process (the parent stays on the headless backend, and the
+// GL driver's own allocations never reach the parent's leak check). Exits 0
+// when every probe matched, 1 with the mismatches on standard error, 77 when
+// no video driver can open a window.
+[[noreturn]] void checkWideWindow() {
     if (!openRealWindow(1280, 720)) {
-        platform::useHeadlessBackend();
-        GTEST_SKIP() << "no SDL video driver could open a window";
+        std::fprintf(stderr, "letterbox skipped: no SDL video driver could open a window\n");
+        std::_Exit(77);
     }
     SetAspectResolution(1024, 768, ASPECT_BANDS | ASPECT_KEEP);
     const float ox = aspectState().originX;  // 170.67 virtual units: 160 real pixels
-    EXPECT_NEAR(ox, 170.667f, 0.01f);
-    EXPECT_FLOAT_EQ(aspectState().originY, 0);
-
+    int bad = 0;
+    if (std::fabs(ox - 170.667f) > 0.01f || aspectState().originY != 0) {
+        std::fprintf(stderr, "origin %.3f, %.3f\n", ox, aspectState().originY);
+        ++bad;
+    }
     drawArea();
     platform::ImagePtr shot = platform::grabImage(0, 0, 1366, 768);
-    ASSERT_TRUE(shot);
+    if (!shot) {
+        std::fprintf(stderr, "no snapshot of the window\n");
+        std::_Exit(1);
+    }
     struct Probe {
         int x, y;  // virtual pixels of the whole window
         Rgb want;
@@ -85,12 +98,13 @@ TEST(LetterboxWindowTest, WideWindowShowsBlackBandsBesideTheArea) {
     };
     for (const auto& p : probes) {
         Rgb got = pixelAt(shot, p.x, p.y);
-        EXPECT_NEAR(got.r, p.want.r, 4) << p.x << "," << p.y;
-        EXPECT_NEAR(got.g, p.want.g, 4) << p.x << "," << p.y;
-        EXPECT_NEAR(got.b, p.want.b, 4) << p.x << "," << p.y;
+        if (std::abs(got.r - p.want.r) > 4 || std::abs(got.g - p.want.g) > 4 || std::abs(got.b - p.want.b) > 4) {
+            std::fprintf(stderr, "at %d,%d: %d %d %d, expected %d %d %d\n", p.x, p.y, got.r, got.g, got.b, p.want.r,
+                         p.want.g, p.want.b);
+            ++bad;
+        }
     }
     myFlip(1, 0);
-
     if (const char* show = std::getenv("EMBERWICK_SHOW_MS")) {
         int32_t until = platform::millisecs() + std::atoi(show);
         while (platform::millisecs() < until) {
@@ -98,8 +112,16 @@ TEST(LetterboxWindowTest, WideWindowShowsBlackBandsBesideTheArea) {
             myFlip(1, 0);
         }
     }
-    platform::closeGraphics();
-    platform::useHeadlessBackend();
+    std::fprintf(stderr, bad ? "letterbox wrong\n" : "letterbox ok\n");
+    std::fflush(stderr);
+    std::_Exit(bad ? 1 : 0);
+}
+
+TEST(LetterboxWindowTest, WideWindowShowsBlackBandsBesideTheArea) {
+    auto passedOrNoVideo = [](int status) {
+        return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 77);
+    };
+    EXPECT_EXIT(checkWideWindow(), passedOrNoVideo, "letterbox (ok|skipped)");
 }
 
 }  // namespace
