@@ -140,6 +140,7 @@ TEST_F(StartupTest, LoadingStepsMatchTheCatalogue) {
     options = nullptr;
     profileManager = nullptr;
 
+    releaseMusic();
     TLoadingScreen screen;
     EXPECT_EQ(screen.maxProgress, 84);
     EXPECT_EQ(screen.txt, "Loading...");
@@ -248,6 +249,7 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
     const int savedLoaded = profilesLoaded;
     profilesLoaded = 0;
     Control::showBegin = 1;
+    releaseMusic();
 
     // The program-wide objects outlive one start when a test runs twice in a
     // process: count the loading steps from where they stand.
@@ -304,6 +306,7 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
 
     // With noLogo.txt no partner picture shows: the first frame is a loading frame.
     writeAll(root / "noLogo.txt", "");
+    releaseMusic();
     const int pBefore = loading->p;
     int firstP = -1;
     stage = 0;

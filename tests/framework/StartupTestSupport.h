@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "framework/Display.h"
+#include "framework/GlobalSnd.h"
 #include "framework/Mouse.h"
 #include "framework/Options.h"
 #include "framework/SystemFolders.h"
 #include "framework/gui/Gui.h"
+#include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 
@@ -83,6 +85,18 @@ inline std::pair<float, float> widgetPoint(TGui& gui, const std::string& id) {
     TGuiObjectPtr w = gui.getItem(id);
     if (!w || w->isNull() || !w->dim) return {-1000, -1000};
     return {w->dim->x, w->dim->y};
+}
+
+// The sound manager reads its catalogue once a run; a test that starts the
+// game again first lets go of the tracks the previous start left playing, whose
+// records the new catalogue replaces.
+inline void releaseMusic() {
+    for (platform::Channel ch : {globalSnd.newMusicCHN, globalSnd.oldMusicCHN})
+        if (ch) platform::stopChannel(ch);
+    globalSnd.newMusicCHN = 0;
+    globalSnd.oldMusicCHN = 0;
+    globalSnd.newMusicData = nullptr;
+    globalSnd.oldMusicData = nullptr;
 }
 
 // A click at a point of the 1024 x 768 area, wherever the letterbox put it.
