@@ -2,6 +2,7 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_start_display          # a private Xvfb; sets DISPLAY
+#   e2e_settings fullScreen=0  # the player's settings file, before the start
 #   e2e_start_game             # the bundle's game, with a fresh HOME
 #   e2e_wait_window            # sets E2E_WINDOW
 #   e2e_screenshot shot.png    # of the whole screen (or: e2e_screenshot f.png window)
