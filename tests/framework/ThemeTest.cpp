@@ -4,6 +4,7 @@
 
 #include "SideWidgetsSupport.h"
 #include "framework/data/RCMFile.h"
+#include "framework/gui/Window.h"
 
 namespace {
 
@@ -144,6 +145,26 @@ TEST_F(ThemeTest, DeclarationsRegisterAndLookupsPreferEarlierAndOwnGui) {
     EXPECT_TRUE(none->_themes.empty());
     EXPECT_EQ(RGM_ThemesList.size(), 4u);
     EXPECT_EQ(TTheme::_theme, before);
+}
+
+TEST_F(ThemeTest, ReloadReadsTheThemeAgainAndLookupsKeepTheFirst) {
+    fullTheme("themes/a.dat");
+    file("gfx/gui/screen/en/screen.gui",
+         "THEME skin {\n URL = themes/a.dat\n}\nWINDOW panel {\n POSITION = \"0 0 100 100\"\n THEME = skin\n}\n");
+    TGuiPtr gui = loadGui(bdir + "gfx/gui/screen/screen.gui");
+    ASSERT_EQ(gui->_themes.size(), 1u);
+    TThemePtr first = gui->_themes[0];
+    gui->reload();
+    // No cache: the file is read again and listed once more; the new window
+    // still finds the first theme of the name, while the fallback is the newest.
+    ASSERT_EQ(gui->_themes.size(), 2u);
+    EXPECT_NE(gui->_themes[1], first);
+    EXPECT_EQ(RGM_ThemesList.size(), 2u);
+    EXPECT_EQ(TTheme::_theme, gui->_themes[1]);
+    EXPECT_EQ(getTheme("skin", gui.get()), first);
+    auto panel = std::dynamic_pointer_cast<TWindow>(gui->getItem("panel"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->theme, first);
 }
 
 TEST_F(ThemeTest, SliderPartWhenAskedFor) {
