@@ -7,9 +7,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -31,6 +33,7 @@ struct TextureSet {
     SDL_Renderer* renderer = nullptr;
     uint64_t generation = 0;
     std::vector<SDL_Texture*> textures;
+    std::vector<bool> opaque;  // per texture: every pixel's alpha is 255
     int version = -1;
 
     ~TextureSet() { release(); }
@@ -39,6 +42,7 @@ struct TextureSet {
             for (SDL_Texture* t : textures)
                 if (t) SDL_DestroyTexture(t);
         textures.clear();
+        opaque.clear();
     }
     bool current() const { return renderer == g_renderer && generation == g_generation; }
 };
@@ -50,6 +54,12 @@ SDL_Texture* makeTexture(SDL_Renderer* r, const Pixmap& pm, bool filtered) {
     SDL_UpdateTexture(t, nullptr, pm.rgba.data(), pm.w * 4);
     SDL_SetTextureScaleMode(t, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return t;
+}
+
+bool allOpaque(const Pixmap& pm) {
+    for (size_t i = 3; i < pm.rgba.size(); i += 4)
+        if (pm.rgba[i] != 255) return false;
+    return true;
 }
 
 int mapKey(SDL_Keycode k, SDL_Scancode sc) {
@@ -153,7 +163,7 @@ public:
         SDL_ShowWindow(window_);
         SDL_StartTextInput();
         open_ = true;
-        nextFrame_ = 0;
+        paced_ = false;
         updateScale();
         return true;
     }
@@ -355,7 +365,15 @@ private:
             SDL_RenderClear(renderer_);
             return;
         }
-        // SDL_RenderClear ignores the clip rectangle; a viewport clears only itself.
+        // SDL_RenderClear ignores the clip rectangle, so a viewport clears only
+        // itself with a fill; but a viewport covering the whole output (the
+        // bands' one does, every frame) clears for free where a fill costs a
+        // full-screen pass in a software rasteriser.
+        auto [rw, rh] = outputSize();
+        if (clip_.x <= 0 && clip_.y <= 0 && clip_.x + clip_.w >= rw && clip_.y + clip_.h >= rh) {
+            SDL_RenderClear(renderer_);
+            return;
+        }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, &clip_);
     }
@@ -385,7 +403,7 @@ private:
         return SDL_Color{Uint8(s.r), Uint8(s.g), Uint8(s.b), Uint8(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f))};
     }
 
-    SDL_Texture* imageTexture(const DrawCall& c, bool mask) {
+    SDL_Texture* imageTexture(const DrawCall& c, bool mask, bool& opaque) {
         Image& img = *c.image;
         std::shared_ptr<void>& slot = mask ? img.maskData : img.backendData;
         auto* set = static_cast<TextureSet*>(slot.get());
@@ -394,6 +412,7 @@ private:
             fresh->renderer = renderer_;
             fresh->generation = g_generation;
             fresh->textures.assign(img.cells.size(), nullptr);
+            fresh->opaque.assign(img.cells.size(), false);
             set = fresh.get();
             slot = std::move(fresh);
         }
@@ -403,13 +422,24 @@ private:
             const Pixmap& src = img.cells[size_t(c.frame)];
             if (!mask) {
                 t = makeTexture(renderer_, src, img.flags & IMG_FILTERED);
+                set->opaque[size_t(c.frame)] = t && allOpaque(src);
             } else {
                 Pixmap bin = src;
                 for (size_t i = 3; i < bin.rgba.size(); i += 4) bin.rgba[i] = bin.rgba[i] >= 128 ? 255 : 0;
                 t = makeTexture(renderer_, bin, img.flags & IMG_FILTERED);
             }
         }
+        opaque = set->opaque[size_t(c.frame)];
         return t;
+    }
+
+    // The filter belongs to the texture, not to each draw, so draws already
+    // queued with the old one go out first.
+    void setFilter(SDL_Texture* tex, SDL_ScaleMode mode) {
+        SDL_ScaleMode now;
+        if (SDL_GetTextureScaleMode(tex, &now) == 0 && now == mode) return;
+        SDL_RenderFlush(renderer_);
+        SDL_SetTextureScaleMode(tex, mode);
     }
 
     // Draws the call's source rectangle as a quad of size w x h whose top-left
@@ -417,21 +447,38 @@ private:
     void drawImage(const DrawCall& c, float w, float h, float lx0, float ly0) {
         if (!c.image) return;
         const bool mask = c.state.blend == Blend::Mask;
-        SDL_Texture* tex = imageTexture(c, mask);
+        bool opaque = false;
+        SDL_Texture* tex = imageTexture(c, mask, opaque);
         if (!tex) return;
-        SDL_SetTextureBlendMode(tex, sdlBlend(c.state.blend));
+        const SDL_Color col = vertexColor(c.state, mask);
+        // An opaque picture alpha-blended at full alpha lands exactly as it is,
+        // so the blend (a read of every covered pixel) can be skipped.
+        const bool solid = opaque && c.state.blend == Blend::Alpha && col.a == 255;
+        SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : sdlBlend(c.state.blend));
         const Image& img = *c.image;
         const float tw = static_cast<float>(img.cellW), th = static_cast<float>(img.cellH);
         const float u0 = c.srcX / tw, v0 = c.srcY / th, u1 = (c.srcX + c.srcW) / tw, v1 = (c.srcY + c.srcH) / th;
-        const SDL_Color col = vertexColor(c.state, mask);
         const Xform t = xform(c.state, c.x, c.y);
         SDL_Vertex v[4];
         v[0] = {t(lx0, ly0), col, {u0, v0}};
         v[1] = {t(lx0 + w, ly0), col, {u1, v0}};
         v[2] = {t(lx0 + w, ly0 + h), col, {u1, v1}};
         v[3] = {t(lx0, ly0 + h), col, {u0, v1}};
+        // Unturned, one texel to one pixel on whole pixels, linear filtering
+        // samples texel centres and gives the texels themselves; nearest gives
+        // the same pixels at a fraction of the cost in a software rasteriser.
+        if (img.flags & IMG_FILTERED)
+            setFilter(tex, onePixelPerTexel(c, t, v[0].position, v[2].position) ? SDL_ScaleModeNearest
+                                                                                 : SDL_ScaleModeLinear);
         static const int idx[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+    }
+
+    static bool whole(float f) { return f == std::floor(f); }
+
+    static bool onePixelPerTexel(const DrawCall& c, const Xform& t, SDL_FPoint p0, SDL_FPoint p2) {
+        return t.s == 0 && t.c == 1 && whole(c.srcX) && whole(c.srcY) && whole(c.srcW) && whole(c.srcH) &&
+               whole(p0.x) && whole(p0.y) && p2.x - p0.x == c.srcW && p2.y - p0.y == c.srcH;
     }
 
     // Untextured shapes under the mask blend are drawn fully or not at all.
@@ -441,6 +488,8 @@ private:
             if (s.alpha < 0.5f) return false;
             col.a = 255;
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        } else if (s.blend == Blend::Alpha && col.a == 255) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // same pixels, no blend pass
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(s.blend));
         }
@@ -522,12 +571,17 @@ private:
     }
 
     // A window has no vertical sync, so it sleeps to the next 60 Hz deadline.
+    // Deadlines are kept on a sub-millisecond clock and slept to exactly: a
+    // whole-millisecond tick rounds each wait differently and makes the frames
+    // uneven by up to a millisecond. The wait is always a sleep, never a spin.
     void pace() {
         if (vsync_ && fullScreen_) return;
-        const double frame = 1000.0 / 60.0;
-        const double now = static_cast<double>(SDL_GetTicks64());
-        if (nextFrame_ <= 0 || now > nextFrame_ + 4 * frame) nextFrame_ = now;  // start, or fell far behind
-        if (now < nextFrame_) SDL_Delay(static_cast<Uint32>(nextFrame_ - now));
+        using Clock = std::chrono::steady_clock;
+        constexpr auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1000000000 / 60));
+        const Clock::time_point now = Clock::now();
+        if (!paced_ || now > nextFrame_ + 4 * frame) nextFrame_ = now;  // start, or fell far behind
+        paced_ = true;
+        if (now < nextFrame_) std::this_thread::sleep_until(nextFrame_);
         nextFrame_ += frame;
     }
 
@@ -589,7 +643,8 @@ private:
     bool vsync_ = false;
     float vw_ = 0, vh_ = 0;
     float kx_ = 1, ky_ = 1;
-    double nextFrame_ = 0;
+    bool paced_ = false;
+    std::chrono::steady_clock::time_point nextFrame_{};
     bool clipValid_ = false, clipWhole_ = true;
     SDL_Rect clip_{};
 };

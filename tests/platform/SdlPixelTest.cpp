@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/App.h"
@@ -341,4 +342,136 @@ TEST_F(SdlPixelTest, EventsArriveInTheGamesNumbering) {
     SDL_PushEvent(&quit);
     processEvents();
     EXPECT_TRUE(appQuitRequested());
+}
+
+namespace {
+
+// A filtered, fully opaque image of distinct pixels: any filtering between
+// neighbours shows up as a changed pixel.
+ImagePtr noiseImage(int w, int h) {
+    Pixmap p;
+    p.w = w;
+    p.h = h;
+    p.rgba.resize(size_t(w) * h * 4);
+    uint32_t seed = 12345;
+    for (size_t i = 0; i < p.rgba.size(); ++i) {
+        seed = seed * 1103515245u + 12345u;
+        p.rgba[i] = (i % 4 == 3) ? 255 : uint8_t(seed >> 24);
+    }
+    return imageFromPixmap(p, IMG_FILTERED);
+}
+
+}  // namespace
+
+TEST_F(SdlPixelTest, FilteredImagesLandTexelForTexelUnlessMovedByHalfAPixelScaledOrTurned) {
+    ImagePtr noise = noiseImage(20, 12);
+    // Stripes of black and white one pixel wide: filtering between them gives grey.
+    Pixmap stripes;
+    stripes.w = stripes.h = 8;
+    stripes.rgba.resize(8 * 8 * 4);
+    for (int i = 0; i < 64; ++i)
+        for (int k = 0; k < 4; ++k) stripes.rgba[size_t(i) * 4 + k] = (k == 3 || (i % 8) % 2 == 0) ? 255 : 0;
+    ImagePtr striped = imageFromPixmap(stripes, IMG_FILTERED);
+
+    // In one frame: the stripes half a pixel off (filtered), then the noise on
+    // whole pixels, then the stripes again on whole pixels. Switching the
+    // filter for the later draws must not change the earlier one.
+    drawImage(striped, 40.5f, 4);
+    drawImage(noise, 5, 7);
+    drawImageRect(noise, 30, 30, 4, 2, 10, 6);  // a sub-rectangle, also one to one
+    drawImage(striped, 40, 20);
+    ImagePtr shot = grabImage(0, 0, W, H);
+    ASSERT_TRUE(shot);
+    const Pixmap& got = shot->cells[0];
+    const Pixmap& src = noise->cells[0];
+    int differing = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x) differing += (got.pixel(5 + x, 7 + y) >> 8) != (src.pixel(x, y) >> 8);
+    EXPECT_EQ(differing, 0) << "an unscaled filtered image must keep its own pixels";
+    differing = 0;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x) differing += (got.pixel(30 + x, 30 + y) >> 8) != (src.pixel(4 + x, 2 + y) >> 8);
+    EXPECT_EQ(differing, 0) << "a one-to-one sub-rectangle must keep its pixels";
+    for (int x = 42; x < 46; ++x) {
+        EXPECT_NEAR(int(got.pixel(x, 6) >> 24), 128, 12) << "half a pixel off is filtered, at x " << x;
+        EXPECT_EQ(got.pixel(x, 22) >> 8, x % 2 == 0 ? 0xFFFFFFu : 0u) << "whole pixels are not, at x " << x;
+    }
+
+    // Scaled twice as large: the edge between two texels is filtered.
+    cls();
+    setScale(2, 2);
+    drawImage(striped, 8, 8);
+    setScale(1, 1);
+    int grey = 0;
+    for (int x = 8; x < 24; ++x) {
+        const int v = at(x, 12).r;
+        grey += v > 40 && v < 215;
+    }
+    EXPECT_GT(grey, 4);
+
+    // Turned a quarter: a filtered bar still turns about its handle.
+    cls();
+    ImagePtr bar = makeImage(20, 4, 0xFF0000FF, 0x0000FFFF, IMG_FILTERED);
+    midHandle(bar);
+    setRotation(90);
+    drawImage(bar, 32, 32);
+    expectAt(32, 26, {255, 0, 0}, 8);
+    expectAt(32, 38, {0, 0, 255}, 8);
+    expectAt(26, 32, {0, 0, 0});
+}
+
+TEST_F(SdlPixelTest, OpaqueImagesAndFillsAtFullAlphaReplaceAndOtherwiseBlend) {
+    // Opaque but for one transparent pixel: that pixel must still show what is below.
+    Pixmap p;
+    p.w = p.h = 4;
+    p.rgba.assign(4 * 4 * 4, 255);
+    for (int i = 0; i < 16; ++i) p.rgba[size_t(i) * 4 + 1] = 0;  // magenta
+    p.rgba[(1 * 4 + 1) * 4 + 3] = 0;
+    ImagePtr holed = imageFromPixmap(p, IMG_FILTERED);
+    ImagePtr solid = makeImage(4, 4, 0x80C0FFFF, 0x80C0FFFF, IMG_FILTERED);
+    struct Case {
+        const char* name;
+        ImagePtr img;  // null: a filled rectangle
+        Rgb tint;
+        float alpha;
+        Rgb atHole, atBody;
+    } cases[] = {
+        {"opaque, full alpha, tinted", solid, {255, 128, 0}, 1, {128, 96, 0}, {128, 96, 0}},
+        {"opaque, half alpha", solid, {255, 255, 255}, 0.5f, {64, 146, 178}, {64, 146, 178}},
+        {"one transparent pixel", holed, {255, 255, 255}, 1, {0, 100, 100}, {255, 0, 255}},
+        {"filled rectangle, full alpha", nullptr, {10, 20, 30}, 1, {10, 20, 30}, {10, 20, 30}},
+        {"filled rectangle, half alpha", nullptr, {200, 0, 0}, 0.5f, {100, 50, 50}, {100, 50, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetState();
+        setClearColor(0, 100, 100);
+        cls();
+        setColor(c.tint.r, c.tint.g, c.tint.b);
+        setAlpha(c.alpha);
+        if (c.img) drawImage(c.img, 10, 10);
+        else drawRect(10, 10, 4, 4);
+        expectAt(11, 11, c.atHole);
+        expectAt(12, 12, c.atBody);
+        expectAt(15, 15, {0, 100, 100});
+    }
+}
+
+TEST_F(SdlPixelTest, ClearingThroughAViewportCoveringTheWindowClearsItAll) {
+    setColor(255, 255, 255);
+    drawRect(0, 0, W, H);
+    setViewport(0, 0, W + 1, H + 1);
+    setClearColor(0, 0, 120);
+    cls();
+    setViewport(0, 0, 0, 0);
+    for (auto [x, y] : {std::pair{0, 0}, {W - 1, 0}, {0, H - 1}, {W - 1, H - 1}, {W / 2, H / 2}})
+        expectAt(x, y, {0, 0, 120});
+
+    // One pixel short on the right: the fill stops there.
+    setViewport(0, 0, W - 1, H);
+    setClearColor(120, 0, 0);
+    cls();
+    setViewport(0, 0, 0, 0);
+    expectAt(W - 2, 5, {120, 0, 0});
+    expectAt(W - 1, 5, {0, 0, 120});
 }
