@@ -5,10 +5,13 @@
 #include "platform/ImageDecode.h"
 
 #include <png.h>
+
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 // jpeglib.h needs size_t and FILE declared first.
 #include <jerror.h>
 #include <jpeglib.h>
@@ -24,6 +27,19 @@ namespace {
 constexpr uint32_t kMaxSide = 16384;
 constexpr uint64_t kMaxPixels = 64ull * 1024 * 1024;
 
+// What the decoders may hold besides the pixels. A progressive or multi-scan
+// JPEG keeps every coefficient of the picture until its last scan (2 bytes a
+// sample, and a forged header makes the scans cost a few bytes each), so that
+// store is capped: 256 MB still takes a progressive 8192 x 4096 colour picture.
+// PNG text and profile chunks are capped one by one and in number.
+constexpr long kMaxJpegStore = 256l * 1024 * 1024;
+constexpr png_alloc_size_t kMaxPngChunk = 8u * 1024 * 1024;
+constexpr png_uint_32 kMaxPngChunks = 256;
+
+// An animation strip becomes one picture per cell; each cell has its own
+// block, so cells of a pixel or two would cost far more than the strip.
+constexpr long long kMaxCells = 65536;
+
 bool sizeAcceptable(uint32_t w, uint32_t h) {
     return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && uint64_t(w) * h <= kMaxPixels;
 }
@@ -34,8 +50,8 @@ struct PngJob {
     const uint8_t* data = nullptr;
     size_t size = 0;
     size_t pos = 0;
-    uint8_t* pixels = nullptr;
-    png_bytep* rows = nullptr;
+    std::vector<uint8_t> pixels;
+    std::vector<png_bytep> rows;
 };
 
 void pngRead(png_structp png, png_bytep out, png_size_t n) {
@@ -66,6 +82,8 @@ bool decodePng(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
     if (setjmp(png_jmpbuf(png)) == 0) {
         png_set_read_fn(png, job, pngRead);
         png_set_user_limits(png, kMaxSide, kMaxSide);
+        png_set_chunk_malloc_max(png, kMaxPngChunk);
+        png_set_chunk_cache_max(png, kMaxPngChunks);
         png_read_info(png, info);
         w = png_get_image_width(png, info);
         h = png_get_image_height(png, info);
@@ -84,11 +102,10 @@ bool decodePng(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
         png_read_update_info(png, info);
         if (png_get_rowbytes(png, info) != size_t(w) * 4) png_error(png, "layout");
 
-        job->pixels = static_cast<uint8_t*>(std::malloc(size_t(w) * h * 4));
-        job->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * h));
-        if (!job->pixels || !job->rows) png_error(png, "memory");
-        for (uint32_t y = 0; y < h; ++y) job->rows[y] = job->pixels + size_t(y) * w * 4;
-        png_read_image(png, job->rows);
+        job->pixels.resize(size_t(w) * h * 4);
+        job->rows.resize(h);
+        for (uint32_t y = 0; y < h; ++y) job->rows[y] = job->pixels.data() + size_t(y) * w * 4;
+        png_read_image(png, job->rows.data());
         png_read_end(png, nullptr);
         ok = true;
     }
@@ -96,11 +113,9 @@ bool decodePng(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
     if (ok) {
         out.w = static_cast<int>(w);
         out.h = static_cast<int>(h);
-        out.rgba.assign(job->pixels, job->pixels + size_t(w) * h * 4);
+        out.rgba.swap(job->pixels);
         hadAlpha = alpha;
     }
-    std::free(job->pixels);
-    std::free(job->rows);
     delete job;
     return ok;
 }
@@ -111,7 +126,7 @@ struct JpegJob {
     jpeg_error_mgr err{};
     std::jmp_buf jump{};
     bool truncated = false;
-    uint8_t* pixels = nullptr;
+    std::vector<uint8_t> pixels;
 };
 
 void jpegErrorExit(j_common_ptr cinfo) {
@@ -121,8 +136,12 @@ void jpegErrorExit(j_common_ptr cinfo) {
 
 void jpegMessage(j_common_ptr cinfo, int level) {
     auto* job = reinterpret_cast<JpegJob*>(cinfo->err);
-    // A file cut short decodes "successfully" into grey; count it as the failure it is.
-    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) job->truncated = true;
+    // A file cut short would decode "successfully" into grey; it is the failure
+    // it is, and the rest of the picture is not worth decoding.
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) {
+        job->truncated = true;
+        std::longjmp(job->jump, 1);
+    }
 }
 
 bool decodeJpeg(const std::string& bytes, Pixmap& out) {
@@ -139,15 +158,19 @@ bool decodeJpeg(const std::string& bytes, Pixmap& out) {
         jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()),
                      static_cast<unsigned long>(bytes.size()));
         if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
+        // Refused before decoding starts: a multi-scan picture is read whole,
+        // into its coefficient store, by jpeg_start_decompress itself.
+        if (!sizeAcceptable(cinfo.image_width, cinfo.image_height))
+            jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
+        cinfo.mem->max_memory_to_use = kMaxJpegStore;
         cinfo.out_color_space = JCS_EXT_RGBA;
         jpeg_start_decompress(&cinfo);
         w = cinfo.output_width;
         h = cinfo.output_height;
         if (!sizeAcceptable(w, h) || cinfo.output_components != 4) jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
-        job->pixels = static_cast<uint8_t*>(std::malloc(size_t(w) * h * 4));
-        if (!job->pixels) jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
+        job->pixels.resize(size_t(w) * h * 4);
         while (cinfo.output_scanline < h) {
-            JSAMPROW row = job->pixels + size_t(cinfo.output_scanline) * w * 4;
+            JSAMPROW row = job->pixels.data() + size_t(cinfo.output_scanline) * w * 4;
             if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
         }
         jpeg_finish_decompress(&cinfo);
@@ -157,9 +180,8 @@ bool decodeJpeg(const std::string& bytes, Pixmap& out) {
     if (ok) {
         out.w = static_cast<int>(w);
         out.h = static_cast<int>(h);
-        out.rgba.assign(job->pixels, job->pixels + size_t(w) * h * 4);
+        out.rgba.swap(job->pixels);
     }
-    std::free(job->pixels);
     delete job;
     return ok;
 }
@@ -221,7 +243,7 @@ ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int firstC
     if (!loadPixmap(path, flags, pm, hadAlpha)) return nullptr;
     const int cols = pm.w / cellW, rows = pm.h / cellH;
     const long long total = static_cast<long long>(cols) * rows;
-    const long long end = std::min<long long>(total, static_cast<long long>(firstCell) + count);
+    const long long end = std::min({total, static_cast<long long>(firstCell) + count, firstCell + kMaxCells});
     if (end <= firstCell) return nullptr;
 
     std::vector<Pixmap> cells;

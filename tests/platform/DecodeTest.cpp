@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -70,6 +73,102 @@ void writeJpeg(const std::string& path, int w, int h, const std::vector<uint8_t>
     jpeg_finish_compress(&c);
     jpeg_destroy_compress(&c);
     std::fclose(f);
+}
+
+// A JPEG in memory; progressive ones hold every coefficient until the last
+// scan. `fullChroma` keeps colour at full resolution (the largest store).
+std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progressive, bool fullChroma) {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &mem, &size);
+    c.image_width = static_cast<JDIMENSION>(w);
+    c.image_height = static_cast<JDIMENSION>(h);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 90, TRUE);
+    if (fullChroma) c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;
+    if (progressive) jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW row = const_cast<uint8_t*>(&rgb[size_t(c.next_scanline) * w * 3]);
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::string bytes(reinterpret_cast<const char*>(mem), size);
+    std::free(mem);
+    return bytes;
+}
+
+// A small JPEG whose frame header is rewritten to claim w x h: its few scans
+// then stand for a picture of that size.
+std::string forgedJpeg(uint32_t w, uint32_t h, bool progressive, bool fullChroma) {
+    std::string bytes = jpegBytes(8, 8, std::vector<uint8_t>(8 * 8 * 3, 90), progressive, fullChroma);
+    const size_t at = bytes.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
+    if (at == std::string::npos) return "";
+    bytes[at + 5] = char(h >> 8);
+    bytes[at + 6] = char(h & 0xFF);
+    bytes[at + 7] = char(w >> 8);
+    bytes[at + 8] = char(w & 0xFF);
+    return bytes;
+}
+
+std::string pngChunk(const char* type, const std::string& data) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) out += char((data.size() >> (24 - 8 * i)) & 0xFF);
+    std::string body = std::string(type, 4) + data;
+    out += body;
+    const uLong crc = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()));
+    for (int i = 0; i < 4; ++i) out += char((crc >> (24 - 8 * i)) & 0xFF);
+    return out;
+}
+
+// A complete 1-bit grey PNG of w x h whose pixels all read 0: a few kilobytes
+// that decode to a large picture.
+std::string bigGreyPng(uint32_t w, uint32_t h, bool interlaced) {
+    std::string ihdr;
+    for (uint32_t v : {w, h})
+        for (int i = 0; i < 4; ++i) ihdr += char((v >> (24 - 8 * i)) & 0xFF);
+    ihdr += std::string{1, 0, 0, 0, char(interlaced ? 1 : 0)};
+    // Enough filter bytes and zero samples for every pass of either layout.
+    std::string raw(size_t(w / 8 + 1) * h * 2, '\0');
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::string packed(packedSize, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+              uLong(raw.size()), 9);
+    packed.resize(packedSize);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", packed) +
+           pngChunk("IEND", "");
+}
+
+// Decodes in a child process and reports its peak resident memory in MB, so a
+// decoder that takes gigabytes shows as a number instead of ending the run.
+struct ChildDecode {
+    bool decoded = false;
+    long peakMb = -1;
+};
+
+ChildDecode decodeInChild(const std::string& bytes) {
+    ChildDecode result;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        Pixmap pm;
+        bool alpha = false;
+        const bool ok = decodeImage(bytes, pm, alpha) && pm.rgba.size() == size_t(pm.w) * pm.h * 4;
+        _exit(ok ? 0 : 1);
+    }
+    if (pid < 0) return result;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return result;
+    result.decoded = WEXITSTATUS(status) == 0;
+    result.peakMb = usage.ru_maxrss / 1024;
+    return result;
 }
 
 uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { return (uint32_t(r) << 24) | (g << 16) | (b << 8) | a; }
@@ -264,6 +363,75 @@ TEST(Decode, ImpossibleSizeInAHeaderIsRefused) {
     EXPECT_FALSE(loadImage(path));
 }
 
+TEST(Decode, ForgedHeadersStayWellUnderAGigabyte) {
+    // A few hundred bytes claiming a huge picture: the scans of a progressive
+    // JPEG cost a few bytes each however large the picture they cover, and
+    // every coefficient is kept until the last one, so the claimed size alone
+    // once decided what was taken (gigabytes for 65000 x 65000).
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool decodes;
+    } cases[] = {
+        {"progressive jpeg of 65000 x 65000", forgedJpeg(65000, 65000, true, false), false},
+        {"progressive jpeg of 16384 x 16384", forgedJpeg(16384, 16384, true, true), false},
+        {"progressive jpeg of 16384 x 4096 at full colour", forgedJpeg(16384, 4096, true, true), false},
+        {"progressive jpeg of 8000 x 8000", forgedJpeg(8000, 8000, true, false), true},
+        {"baseline jpeg of 8000 x 8000", forgedJpeg(8000, 8000, false, true), true},
+        {"1-bit png of 16384 x 4096", bigGreyPng(16384, 4096, false), true},
+        {"interlaced 1-bit png of 16384 x 4096", bigGreyPng(16384, 4096, true), true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GT(c.bytes.size(), 100u) << c.name;
+        const ChildDecode r = decodeInChild(c.bytes);
+        ASSERT_GE(r.peakMb, 0) << c.name << ": the child did not finish";
+        EXPECT_EQ(r.decoded, c.decodes) << c.name;
+        EXPECT_LT(r.peakMb, 800) << c.name;
+    }
+}
+
+TEST(Decode, LargeRealPicturesStillLoad) {
+    // 4096 x 4096 in every layout that needs the most room: a progressive JPEG
+    // at full colour resolution and an interlaced PNG with alpha.
+    const int w = 4096, h = 4096;
+    std::vector<uint8_t> rgb(size_t(w) * h * 3);
+    for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = uint8_t((i / 3) % 251 + i % 3);
+    Pixmap pm;
+    bool alpha = false;
+    ASSERT_TRUE(decodeImage(jpegBytes(w, h, rgb, true, true), pm, alpha));
+    EXPECT_EQ(pm.w, w);
+    EXPECT_EQ(pm.h, h);
+    EXPECT_EQ(pm.rgba.size(), size_t(w) * h * 4);
+    EXPECT_EQ(pm.pixel(w - 1, h - 1) & 0xFF, 255u);
+
+    const std::string path = tempPath("big_interlaced.png");
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, f);
+        png_set_compression_level(png, 1);
+        png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        std::vector<uint8_t> rgbaPx(size_t(w) * h * 4);
+        for (size_t i = 0; i < rgbaPx.size(); ++i) rgbaPx[i] = uint8_t(i % 4 == 3 ? 200 : (i / 4) % 256);
+        std::vector<png_bytep> rows(h);
+        for (int y = 0; y < h; ++y) rows[size_t(y)] = &rgbaPx[size_t(y) * w * 4];
+        png_write_image(png, rows.data());
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+    }
+    ASSERT_TRUE(decodeImage(readBytes(path), pm, alpha));
+    EXPECT_TRUE(alpha);
+    EXPECT_EQ(pm.w, w);
+    EXPECT_EQ(pm.h, h);
+    EXPECT_EQ(pm.pixel(5, 3), rgba(uint8_t((3 * w + 5) % 256), uint8_t((3 * w + 5) % 256),
+                                   uint8_t((3 * w + 5) % 256), 200));
+}
+
 TEST(Decode, StripsAreCutRowByRow) {
     // 3 x 2 cells of 4 x 3 pixels; cell k is filled with red = 10 * k + 10.
     const int cw = 4, ch = 3, w = cw * 3 + 2, h = ch * 2 + 1;  // ragged edges hold no cell
@@ -309,6 +477,27 @@ TEST(Decode, StripsAreCutRowByRow) {
     }
     EXPECT_FALSE(loadAnimImage(path, 0, 3, 0, 1));
     EXPECT_FALSE(loadAnimImage(path, w + 1, 3, 0, 1));  // no whole cell fits
+}
+
+TEST(Decode, StripsKeepAtMost65536Cells) {
+    // Cell sizes and counts come from data files; a cell of one pixel has its
+    // own block, so an ordinary picture cut that way is capped in cells.
+    const std::string path = tempPath("many_cells.png");
+    writePng(path, 300, 300, 1, std::vector<uint8_t>(300 * 300, 40));
+    struct Case {
+        int cellW, cellH, first, count, frames;
+    } cases[] = {
+        {1, 1, 0, 1 << 30, 65536},
+        {1, 1, 30000, 90000, 60000},  // what is left after the first cell
+        {2, 1, 0, 1 << 30, 45000},    // all of them, under the cap
+        {1, 1, 89999, 5, 1},
+    };
+    for (const Case& c : cases) {
+        ImagePtr img = loadAnimImage(path, c.cellW, c.cellH, c.first, c.count, 0);
+        ASSERT_TRUE(img) << c.cellW << "x" << c.cellH << " from " << c.first;
+        EXPECT_EQ(img->frames(), c.frames) << c.cellW << "x" << c.cellH << " from " << c.first;
+        EXPECT_EQ(img->cells.back().pixel(0, 0), rgba(40, 40, 40, 255));
+    }
 }
 
 TEST(Decode, CaseOfThePathDoesNotMatter) {
