@@ -61,10 +61,31 @@ void pngRead(png_structp png, png_bytep out, png_size_t n) {
     job->pos += n;
 }
 
+// libpng takes a buffer for an ancillary chunk as long as its header says,
+// before reading it, and lets an overlong one through with only a warning. The
+// whole file is at hand, so a chunk that claims more bytes than the file has
+// left is refused here instead; what libpng allocates then stays within the
+// file's own size.
+bool chunkLengthsFit(const std::string& bytes) {
+    const auto* d = reinterpret_cast<const uint8_t*>(bytes.data());
+    size_t pos = 8;
+    while (bytes.size() - pos >= 8) {
+        const uint32_t length = (uint32_t(d[pos]) << 24) | (uint32_t(d[pos + 1]) << 16) |
+                                (uint32_t(d[pos + 2]) << 8) | uint32_t(d[pos + 3]);
+        if (length > bytes.size() - pos - 8) return false;
+        if (std::memcmp(d + pos + 4, "IEND", 4) == 0) break;
+        pos += 8 + size_t(length);
+        if (bytes.size() - pos < 4) break;  // cut before the check value: libpng reports it
+        pos += 4;
+    }
+    return true;
+}
+
 void pngWarning(png_structp, png_const_charp) {}
 void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 bool decodePng(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
+    if (!chunkLengthsFit(bytes)) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);

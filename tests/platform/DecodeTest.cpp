@@ -146,6 +146,16 @@ std::string bigGreyPng(uint32_t w, uint32_t h, bool interlaced) {
            pngChunk("IEND", "");
 }
 
+// A small picture with a text chunk after its header that claims `length`
+// bytes while only a few follow.
+std::string pngWithOverlongText(uint32_t length) {
+    std::string png = bigGreyPng(8, 8, false);
+    std::string chunk;
+    for (int i = 0; i < 4; ++i) chunk += char((length >> (24 - 8 * i)) & 0xFF);
+    chunk += std::string("tEXtdate:create\0") + "2026-12-14T17:27:44+00:00";
+    return png.substr(0, 33) + chunk + png.substr(33);
+}
+
 // Decodes in a child process and reports its peak resident memory in MB, so a
 // decoder that takes gigabytes shows as a number instead of ending the run.
 struct ChildDecode {
@@ -380,9 +390,13 @@ TEST(Decode, ForgedHeadersStayWellUnderAGigabyte) {
         {"baseline jpeg of 8000 x 8000", forgedJpeg(8000, 8000, false, true), true},
         {"1-bit png of 16384 x 4096", bigGreyPng(16384, 4096, false), true},
         {"interlaced 1-bit png of 16384 x 4096", bigGreyPng(16384, 4096, true), true},
+        {"png with a text chunk claiming 2 GB", pngWithOverlongText(0x7F007F3F), false},
+        {"png with a text chunk claiming 1 MB", pngWithOverlongText(1u << 20), false},
+        {"png with a sound text chunk", bigGreyPng(8, 8, false).insert(33, pngChunk("tEXt", std::string("Comment\0hi", 10))),
+         true},
     };
     for (const Case& c : cases) {
-        ASSERT_GT(c.bytes.size(), 100u) << c.name;
+        ASSERT_GT(c.bytes.size(), 60u) << c.name;
         const ChildDecode r = decodeInChild(c.bytes);
         ASSERT_GE(r.peakMb, 0) << c.name << ": the child did not finish";
         EXPECT_EQ(r.decoded, c.decodes) << c.name;
