@@ -466,19 +466,30 @@ private:
         v[3] = {t(lx0, ly0 + h), col, {u0, v1}};
         // Unturned, one texel to one pixel on whole pixels, linear filtering
         // samples texel centres and gives the texels themselves; nearest gives
-        // the same pixels at a fraction of the cost in a software rasteriser.
-        if (img.flags & IMG_FILTERED)
-            setFilter(tex, onePixelPerTexel(c, t, v[0].position, v[2].position) ? SDL_ScaleModeNearest
-                                                                                 : SDL_ScaleModeLinear);
+        // the same pixels at a fraction of the cost in a software rasteriser,
+        // and a plain copy is the cheapest way there.
+        const bool exact = onePixelPerTexel(c, t, v[0].position, v[2].position);
+        if (img.flags & IMG_FILTERED) setFilter(tex, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        if (exact) {
+            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);  // geometry ignores these; a copy uses them
+            SDL_SetTextureAlphaMod(tex, col.a);
+            const SDL_Rect src{int(c.srcX), int(c.srcY), int(c.srcW), int(c.srcH)};
+            const SDL_Rect dst{int(v[0].position.x), int(v[0].position.y), int(c.srcW), int(c.srcH)};
+            SDL_RenderCopy(renderer_, tex, &src, &dst);
+            return;
+        }
         static const int idx[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
     }
 
     static bool whole(float f) { return f == std::floor(f); }
 
+    // Also keeps the corner within what a pixel rectangle holds.
     static bool onePixelPerTexel(const DrawCall& c, const Xform& t, SDL_FPoint p0, SDL_FPoint p2) {
+        constexpr float kFar = 1 << 24;
         return t.s == 0 && t.c == 1 && whole(c.srcX) && whole(c.srcY) && whole(c.srcW) && whole(c.srcH) &&
-               whole(p0.x) && whole(p0.y) && p2.x - p0.x == c.srcW && p2.y - p0.y == c.srcH;
+               std::fabs(p0.x) < kFar && std::fabs(p0.y) < kFar && whole(p0.x) && whole(p0.y) &&
+               p2.x - p0.x == c.srcW && p2.y - p0.y == c.srcH;
     }
 
     // Untextured shapes under the mask blend are drawn fully or not at all.
@@ -579,7 +590,9 @@ private:
         using Clock = std::chrono::steady_clock;
         constexpr auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1000000000 / 60));
         const Clock::time_point now = Clock::now();
-        if (!paced_ || now > nextFrame_ + 4 * frame) nextFrame_ = now;  // start, or fell far behind
+        // At the start, or more than half a frame late, the schedule starts
+        // afresh: rushing frames out to catch up would only make them uneven.
+        if (!paced_ || now > nextFrame_ + frame / 2) nextFrame_ = now;
         paced_ = true;
         if (now < nextFrame_) std::this_thread::sleep_until(nextFrame_);
         nextFrame_ += frame;

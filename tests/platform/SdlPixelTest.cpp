@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -409,6 +410,18 @@ TEST_F(SdlPixelTest, FilteredImagesLandTexelForTexelUnlessMovedByHalfAPixelScale
     }
     EXPECT_GT(grey, 4);
 
+    // Far off or at infinity, whole as such positions are, nothing lands.
+    cls();
+    drawImage(noise, 1e30f, 0);
+    drawImage(noise, 0, -1e30f);
+    drawImage(noise, std::numeric_limits<float>::infinity(), 0);
+    shot = grabImage(0, 0, W, H);
+    ASSERT_TRUE(shot);
+    int lit = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) lit += (shot->cells[0].pixel(x, y) >> 8) != 0;
+    EXPECT_EQ(lit, 0);
+
     // Turned a quarter: a filtered bar still turns about its handle.
     cls();
     ImagePtr bar = makeImage(20, 4, 0xFF0000FF, 0x0000FFFF, IMG_FILTERED);
@@ -455,6 +468,26 @@ TEST_F(SdlPixelTest, OpaqueImagesAndFillsAtFullAlphaReplaceAndOtherwiseBlend) {
         expectAt(12, 12, c.atBody);
         expectAt(15, 15, {0, 100, 100});
     }
+
+    // The same image twice in one frame under two tints and alphas: each
+    // keeps its own, however the draws are batched.
+    resetState();
+    setClearColor(0, 0, 0);
+    cls();
+    ImagePtr white = makeImage(4, 4, 0xFFFFFFFF, 0xFFFFFFFF, IMG_FILTERED);
+    setColor(255, 0, 0);
+    drawImage(white, 2, 2);
+    setColor(0, 255, 0);
+    setAlpha(0.5f);
+    drawImage(white, 8, 2);
+    setAlpha(1);
+    setColor(0, 0, 255);
+    setRotation(90);  // turned, so drawn another way, between and after the others
+    drawImage(white, 14, 2);
+    setRotation(0);
+    expectAt(3, 3, {255, 0, 0});
+    expectAt(9, 3, {0, 128, 0});
+    expectAt(12, 4, {0, 0, 255});
 }
 
 TEST_F(SdlPixelTest, ClearingThroughAViewportCoveringTheWindowClearsItAll) {
