@@ -134,7 +134,9 @@ int TMouse::hide() {
 }
 
 int TMouse::inRect(int rx, int ry, int w, int h) {
-    return (rx <= x && x <= rx + w && ry <= y && y <= ry + h) ? 1 : 0;
+    // Boxes come from layout files and may reach the ends of the int range.
+    const long long right = static_cast<long long>(rx) + w, bottom = static_cast<long long>(ry) + h;
+    return (rx <= x && x <= right && ry <= y && y <= bottom) ? 1 : 0;
 }
 
 int TMouse::loadCursor(const std::string& id, const std::string& path, int hx, int hy, int frames, int timeDelta) {

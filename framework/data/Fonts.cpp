@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/SystemFolders.h"
+#include "framework/data/RCMFile.h"
 #include "framework/data/Strings.h"
 #include "framework/data/TxtFile.h"
 #include "platform/Files.h"
@@ -33,7 +34,7 @@ int TRGMFont::createFromList(const std::string& name, const TFontEntries& entrie
     for (const auto& [key, value] : entries) {
         std::string k = upperText(key);
         if (k == "SIZE") {
-            size = std::atoi(value.c_str());
+            size = rcmIntReading(value);  // as atoi reads it, pinned to the int range
         } else if (k == "URL") {
             if (!FMLoadImageFont(bdir + value, 12)) {
                 errorMsg("Nie moge znalezc czcionki : " + value + "  fileType = " +

@@ -1,9 +1,11 @@
 #include "framework/data/TextDraw.h"
 
+#include <limits>
 #include <vector>
 
 #include "framework/data/Strings.h"
 #include "platform/Files.h"
+#include "platform/Numbers.h"
 
 platform::FontPtr _actFont;
 
@@ -36,7 +38,7 @@ Block wrapBlock(const std::string& text, float width, const platform::FontPtr& f
     if (font) platform::setFont(font);
     Block b;
     b.letterHeight = platform::textHeight("A");
-    b.pitch = b.letterHeight + spacing;
+    b.pitch = addClamped(b.letterHeight, spacing);
     b.words = rozbijTekst(text + " ", " ");
     std::string line;
     int first = 0;
@@ -55,6 +57,13 @@ Block wrapBlock(const std::string& text, float width, const platform::FontPtr& f
     return b;
 }
 
+// A block's height in pixels, pinned to the int range.
+int clampedHeight(long long h) {
+    if (h > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (h < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(h);
+}
+
 std::string joinWords(const std::vector<std::string>& words, int from, int to) {
     std::string out;
     for (int k = from; k <= to; ++k) out += words[k];
@@ -65,7 +74,7 @@ std::string joinWords(const std::vector<std::string>& words, int from, int to) {
 float lineX(const std::string& line, int x, float width, int align) {
     if (align == ALIGN_RIGHT) return static_cast<float>(x) + width - static_cast<float>(platform::textWidth(line));
     if (align == ALIGN_CENTER)
-        return static_cast<float>(static_cast<int>(static_cast<float>(x) + width / 2 - platform::textWidth(line) / 2));
+        return static_cast<float>(truncToInt(static_cast<float>(x) + width / 2 - platform::textWidth(line) / 2));
     return static_cast<float>(x);
 }
 
@@ -92,7 +101,8 @@ int drawBlock(const std::string& text, int x, int y, float width, const std::str
     int count = static_cast<int>(b.lines.size());
     for (int n = 0; n < count; ++n) {
         const BlockLine& l = b.lines[n];
-        float ly = static_cast<float>(y + b.pitch * n);
+        // Positions and spacing come from layout files: the sum is taken wide.
+        float ly = static_cast<float>(y + static_cast<long long>(b.pitch) * n);
         if (code == ALIGN_JUSTIFY && !l.isLast) {
             drawJustified(b, l, x, ly, width);
             continue;
@@ -109,7 +119,7 @@ int drawBlock(const std::string& text, int x, int y, float width, const std::str
         }
         platform::drawText(l.text, lx, ly);
     }
-    return b.pitch * (count - 1) + b.letterHeight;
+    return clampedHeight(static_cast<long long>(b.pitch) * (count - 1) + b.letterHeight);
 }
 
 }  // namespace
@@ -129,7 +139,7 @@ int countSpecText(const std::string& text, int /*x*/, int /*y*/, float width, co
     Block b = wrapBlock(text, width, font, spacing);
     int count = static_cast<int>(b.lines.size()) - 1;
     if (!b.lines.back().text.empty()) ++count;
-    return (count + 1) * b.pitch;
+    return clampedHeight(static_cast<long long>(count + 1) * b.pitch);
 }
 
 int drawOutLinedText(const std::string& text, int x, int y, const TextRGB* outline, const TextRGB* color,
@@ -137,8 +147,8 @@ int drawOutLinedText(const std::string& text, int x, int y, const TextRGB* outli
     std::string a = upperText(align);
     int w = platform::textWidth(text);
     int ax = x;
-    if (a == "RIGHT") ax = x - w;
-    else if (a == "CENTER") ax = x - w / 2;
+    if (a == "RIGHT") ax = addClamped(x, -w);
+    else if (a == "CENTER") ax = addClamped(x, -(w / 2));
     if (outline) platform::setColor(outline->r, outline->g, outline->b);
     else platform::setColor(0, 0, 0);
     float fx = static_cast<float>(ax), fy = static_cast<float>(y);

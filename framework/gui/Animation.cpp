@@ -4,6 +4,7 @@
 #include "framework/gui/GuiGlobals.h"
 #include "framework/gui/LayoutValues.h"
 #include "platform/App.h"
+#include "platform/Numbers.h"
 
 namespace {
 float clockNow() { return static_cast<float>(platform::millisecs()); }
@@ -36,7 +37,7 @@ std::shared_ptr<TRGMAnimation> TRGMAnimation::createFromList(const std::string& 
 std::shared_ptr<TRGMAnimation> createAnimation(const std::string& id, const std::string& picture, float x, float y,
                                                const std::string& schema, int visible, int active) {
     auto a = std::make_shared<TRGMAnimation>();
-    a->dim = createSimpleDim(static_cast<int>(x), static_cast<int>(y));
+    a->dim = createSimpleDim(truncToInt(x), truncToInt(y));
     a->interpretujSchemat(schema);
     a->loadGFX(picture);
     a->_id = id;
@@ -142,7 +143,7 @@ int TRGMAnimation::playAnim(const TRGMAnimPtr& anim) {
     _frame = 0;
     _maxFrames = anim->maxFrames;
     aktAnim = anim;
-    _animTime = static_cast<int>(clockNow() + static_cast<float>(anim->interwal));
+    _animTime = truncToInt(clockNow() + static_cast<float>(anim->interwal));
     _wykonano = 0;
     return 0;
 }
@@ -165,7 +166,7 @@ int TRGMAnimation::updateMe(float, float) {
     if (!aktAnim) return 0;
     float now = clockNow();
     if (!(now > static_cast<float>(_animTime))) return 0;
-    _animTime = static_cast<int>(clockNow() + static_cast<float>(aktAnim->interwal));
+    _animTime = truncToInt(clockNow() + static_cast<float>(aktAnim->interwal));
     ++_frame;
     if (_frame > _maxFrames) {
         _wykonano = 1;

@@ -4,6 +4,7 @@
 #include "framework/Mouse.h"
 #include "framework/gui/Belka.h"
 #include "framework/gui/Theme.h"
+#include "platform/Numbers.h"
 
 float barBlendDelta = 0.06f;
 
@@ -33,7 +34,7 @@ std::string TBarTitle::shownTitle() const {
 
 int TBarTitle::_createRect() {
     platform::setFont(_font);
-    rect = createDim(static_cast<int>(dim->x - 1), static_cast<int>(dim->y), platform::textWidth(title) + 2,
+    rect = createDim(truncToInt(dim->x - 1), truncToInt(dim->y), platform::textWidth(title) + 2,
                      platform::textHeight(title));
     return 0;
 }
@@ -49,8 +50,8 @@ int TBarTitle::update() {
     rect->h = dim->h;
 
     if (_alpha != 0) {
-        _over = mouse ? mouse->inRect(static_cast<int>(rect->x), static_cast<int>(rect->y),
-                                      static_cast<int>(rect->w), static_cast<int>(rect->h))
+        _over = mouse ? mouse->inRect(truncToInt(rect->x), truncToInt(rect->y), truncToInt(rect->w),
+                                      truncToInt(rect->h))
                       : 0;
         if (_over && mouse->leftPressed) {
             // The title takes the press: nothing handled after it this frame sees it.

@@ -8,6 +8,7 @@
 #include "framework/gui/LayoutValues.h"
 #include "platform/App.h"
 #include "platform/Files.h"
+#include "platform/Numbers.h"
 
 namespace {
 // Button animations follow the millisecond clock, read as a real.
@@ -97,14 +98,14 @@ int TButton::playAnim(const std::string& name) {
     aktAnim = _animData->getAnimByName(name);
     aktFrame = 0;
     _wykonano = 0;
-    _animData->animTime = static_cast<int>(clockNow() + static_cast<float>(_animData->frameDelta[aktAnim]));
+    _animData->animTime = truncToInt(clockNow() + static_cast<float>(_animData->frameDelta[aktAnim]));
     return 0;
 }
 
 int TButton::animUpdate() {
     float now = clockNow();
     if (now < static_cast<float>(_animData->animTime)) return 0;
-    _animData->animTime = static_cast<int>(clockNow() + static_cast<float>(_animData->frameDelta[aktAnim]));
+    _animData->animTime = truncToInt(clockNow() + static_cast<float>(_animData->frameDelta[aktAnim]));
     ++aktFrame;
     if (aktFrame > _animData->maxFrames[aktAnim] - 1) {
         aktFrame = 0;
@@ -172,9 +173,9 @@ void TButton::letterWave() {
         _chrN += 0.08f * delta;
         if (!(_chrN < static_cast<float>(n))) _chrN = 0;
         if (n == 0) return;
-        int at = static_cast<int>(_chrN);
+        int at = truncToInt(_chrN);
         if (at >= 0 && at < n && letters[static_cast<size_t>(at)] == U' ') _chrN += 1.0f;
-        int peak = static_cast<int>(_chrN);
+        int peak = truncToInt(_chrN);
         for (int i = 0; i < stored; ++i) {
             if (i != peak) {
                 _textScale[i] = 1.0f;

@@ -2,6 +2,7 @@
 
 #include "framework/data/Strings.h"
 #include "framework/gui/GuiGlobals.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -167,8 +168,8 @@ TButtonPtr specTextButton2(const std::string& name, const platform::ImagePtr& pi
     setWholePicture(*b, picture, false);
     b->_font = font;
     b->_txt = caption;
-    b->dimAdX = static_cast<int>(addX);
-    b->dimAdY = static_cast<int>(addY);
+    b->dimAdX = truncToInt(addX);
+    b->dimAdY = truncToInt(addY);
     b->_pomRememberX = x;
     b->_pomRememberY = y;
     return b;

@@ -5,6 +5,7 @@
 #include "framework/gui/Gui.h"
 #include "framework/gui/LayoutValues.h"
 #include "platform/Files.h"
+#include "platform/Numbers.h"
 
 namespace {
 // Numbers into a colour record; a cleared record (red -1 earlier) is made anew.
@@ -121,7 +122,7 @@ int TButton::countDims2() {
     if (!dim) return 0;
     platform::setFont(_font);
     platform::setScale(1, 1);
-    int h = static_cast<int>(_textHeight);
+    int h = truncToInt(_textHeight);
     int w = 0;
     for (char32_t c : platform::utf8ToU32(_txt)) w += platform::textWidth(platform::codepointToUtf8(c)) + 3;
     dim->w = static_cast<float>(w);

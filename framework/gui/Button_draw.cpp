@@ -4,9 +4,14 @@
 #include "framework/gui/Button.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Numbers.h"
 
 namespace {
 int half(int n) { return n / 2; }  // truncates toward zero
+
+// A text position a pixel aside. Positions come from layout files and may sit
+// at the ends of the int range, so the step is taken in wider arithmetic.
+float aside(int v, int d) { return static_cast<float>(static_cast<long long>(v) + d); }
 
 // Frames outside the strip, and a button whose picture never loaded, draw nothing.
 void drawFrame(const platform::ImagePtr& img, float x, float y, int frame) {
@@ -19,10 +24,10 @@ void setColour(const TRGBPtr& c) {
 }
 
 void drawOutline(const std::string& text, int tx, int ty) {
-    platform::drawText(text, static_cast<float>(tx - 1), static_cast<float>(ty - 1));
-    platform::drawText(text, static_cast<float>(tx + 1), static_cast<float>(ty - 1));
-    platform::drawText(text, static_cast<float>(tx - 1), static_cast<float>(ty + 1));
-    platform::drawText(text, static_cast<float>(tx + 1), static_cast<float>(ty + 1));
+    platform::drawText(text, aside(tx, -1), aside(ty, -1));
+    platform::drawText(text, aside(tx, 1), aside(ty, -1));
+    platform::drawText(text, aside(tx, -1), aside(ty, 1));
+    platform::drawText(text, aside(tx, 1), aside(ty, 1));
 }
 }  // namespace
 
@@ -76,9 +81,9 @@ int TButton::draw(float ox, float oy) {
         case BUTTON_FSTEP_BLEND:
             platform::setScale(_scale, _scale);
             platform::setAlpha(_alpha * _oldAlpha);
-            drawFrame(_image, px, py, static_cast<int>(_old4StepB));
+            drawFrame(_image, px, py, truncToInt(_old4StepB));
             platform::setAlpha(_alpha * _newAlpha);
-            drawFrame(_image, px, py, static_cast<int>(_new4StepB));
+            drawFrame(_image, px, py, truncToInt(_new4StepB));
             break;
         case BUTTON_TEXT: {
             platform::setAlpha(_alpha);
@@ -86,12 +91,12 @@ int TButton::draw(float ox, float oy) {
             platform::setFont(_font);
             int w = platform::textWidth(_txt);
             int h = platform::textHeight(_txt);
-            int tx = static_cast<int>(dim->x - static_cast<float>(half(w)) * _scale + ox);
-            int ty = static_cast<int>(dim->y - static_cast<float>(half(h)) * _scale + oy);
+            int tx = truncToInt(dim->x - static_cast<float>(half(w)) * _scale + ox);
+            int ty = truncToInt(dim->y - static_cast<float>(half(h)) * _scale + oy);
             if (_textShadow) {
                 platform::setColor(0, 0, 0);
                 platform::setAlpha(0.4f * _alpha);
-                platform::drawText(_txt, static_cast<float>(tx + 1), static_cast<float>(ty + 1));
+                platform::drawText(_txt, aside(tx, 1), aside(ty, 1));
                 platform::setAlpha(_alpha);
             }
             if (outLine) {
@@ -118,14 +123,14 @@ int TButton::draw(float ox, float oy) {
             platform::setFont(_font);
             int w = platform::textWidth(_txt);
             int h = platform::textHeight(_txt);
-            int tx = static_cast<int>(dim->x - static_cast<float>(half(w)) * _buttonScale * _scale + ox);
-            int ty = static_cast<int>(dim->y - static_cast<float>(half(h)) * _buttonScale * _scale + oy);
+            int tx = truncToInt(dim->x - static_cast<float>(half(w)) * _buttonScale * _scale + ox);
+            int ty = truncToInt(dim->y - static_cast<float>(half(h)) * _buttonScale * _scale + oy);
             if (outLine) {
                 setColour(outLine);
-                drawMyTextSpec(_txt, static_cast<float>(tx - 1), static_cast<float>(ty - 1));
-                drawMyTextSpec(_txt, static_cast<float>(tx + 1), static_cast<float>(ty - 1));
-                drawMyTextSpec(_txt, static_cast<float>(tx - 1), static_cast<float>(ty + 1));
-                drawMyTextSpec(_txt, static_cast<float>(tx + 1), static_cast<float>(ty + 1));
+                drawMyTextSpec(_txt, aside(tx, -1), aside(ty, -1));
+                drawMyTextSpec(_txt, aside(tx, 1), aside(ty, -1));
+                drawMyTextSpec(_txt, aside(tx, -1), aside(ty, 1));
+                drawMyTextSpec(_txt, aside(tx, 1), aside(ty, 1));
             }
             if (rgb) {
                 setColour(rgb);
@@ -148,8 +153,8 @@ int TButton::draw(float ox, float oy) {
             }
             int w = platform::textWidth(_txt);
             int h = platform::textHeight(_txt);
-            int tx = static_cast<int>(dim->x - static_cast<float>(w) * _scale / 2.0f + ox + static_cast<float>(dimAdX));
-            int ty = static_cast<int>(dim->y - static_cast<float>(h) * _scale / 2.0f + oy + static_cast<float>(dimAdY));
+            int tx = truncToInt(dim->x - static_cast<float>(w) * _scale / 2.0f + ox + static_cast<float>(dimAdX));
+            int ty = truncToInt(dim->y - static_cast<float>(h) * _scale / 2.0f + oy + static_cast<float>(dimAdY));
             if (outLine) {
                 setColour(outLine);
                 drawOutline(_txt, tx, ty);

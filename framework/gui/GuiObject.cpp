@@ -4,6 +4,7 @@
 #include "framework/gui/GuiGlobals.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Numbers.h"
 
 TGuiObject::TGuiObject() : rgb(std::make_shared<TRGB>()) { clear(); }
 
@@ -29,8 +30,8 @@ int TGuiObject::move(float dx, float dy) {
 
 int TGuiObject::setPosition(int x, int y) {
     if (!dim) return 0;
-    int dx = static_cast<int>(static_cast<float>(x) - dim->x);
-    int dy = static_cast<int>(static_cast<float>(y) - dim->y);
+    int dx = truncToInt(static_cast<float>(x) - dim->x);
+    int dy = truncToInt(static_cast<float>(y) - dim->y);
     return move(static_cast<float>(dx), static_cast<float>(dy));
 }
 
@@ -66,7 +67,7 @@ int TGuiObject::update(float ox, float oy) {
         _clicked = 1;
         _over = 1;
     }
-    updateClass(static_cast<int>(ox), static_cast<int>(oy));
+    updateClass(truncToInt(ox), truncToInt(oy));
     updateParams();
     return 0;
 }

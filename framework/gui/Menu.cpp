@@ -4,6 +4,7 @@
 #include "framework/Mouse.h"
 #include "framework/gui/Belka.h"
 #include "framework/gui/Theme.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -58,13 +59,13 @@ int TMenu::_setRect(int a) {
 int TMenu::getReady(int a) {
     if (!_first) _setRect(a);
     platform::setFont(_font);
-    int ex = static_cast<int>(_comRect->x + 10);
-    int ey = static_cast<int>(_comRect->y);
+    int ex = truncToInt(_comRect->x + 10);
+    int ey = truncToInt(_comRect->y);
     for (const auto& entry : _barTitles) {
         if (!entry) continue;
         entry->dim = createDim(ex, ey, 0, 0);
         platform::setFont(entry->_font);
-        ey += platform::textHeight(entry->title) + 1;
+        ey = addClamped(ey, platform::textHeight(entry->title) + 1);
         entry->_createRect();
         if (auto* sub = dynamic_cast<TMenu*>(entry.get())) {
             sub->_comRect = std::make_shared<TDim>();
@@ -112,9 +113,8 @@ int TMenu::_zwinBezwzglednie() {
 int TMenu::updateMe() {
     if (_first && _clicked && _belka) _belka->_actualMenu = this;
 
-    bool inBox = mouse && mouse->inRect(static_cast<int>(_comRect->x + barX(_belka)),
-                                        static_cast<int>(_comRect->y + barY(_belka)),
-                                        static_cast<int>(_comRect->w), static_cast<int>(_comRect->h));
+    bool inBox = mouse && mouse->inRect(truncToInt(_comRect->x + barX(_belka)), truncToInt(_comRect->y + barY(_belka)),
+                                        truncToInt(_comRect->w), truncToInt(_comRect->h));
     if (_first) {
         // A press nobody took this frame, away from this menu, closes it.
         if (mouse && mouse->leftPressed && !inBox && !_clicked) _zwinBezwzglednie();
@@ -164,13 +164,15 @@ int TMenu::_drawBox() {
     auto H = [&](size_t i) { return platform::imageHeight(img[i]); };
 
     platform::setAlpha(_boxA);
-    int x1 = static_cast<int>(_comRect->x + barX(_belka));
-    int x2 = static_cast<int>(_comRect->x + _comRect->w + barX(_belka) + 5);
-    int y1 = static_cast<int>(_comRect->y + barY(_belka) - 5);
-    int y2 = static_cast<int>(_comRect->y + _comRect->h + barY(_belka));
+    // The box comes from layout values that may sit at the ends of the int
+    // range; its corners are pinned to it and the sums below taken wide.
+    const long long x1 = truncToInt(_comRect->x + barX(_belka));
+    const long long x2 = truncToInt(_comRect->x + _comRect->w + barX(_belka) + 5);
+    const long long y1 = truncToInt(_comRect->y + barY(_belka) - 5);
+    const long long y2 = truncToInt(_comRect->y + _comRect->h + barY(_belka));
     float iw = static_cast<float>((x2 - x1) - (W(0) + W(2)));
     float ih = static_cast<float>((y2 - y1) - (H(0) + H(6)));
-    auto fx = [](int v) { return static_cast<float>(v); };
+    auto fx = [](long long v) { return static_cast<float>(v); };
 
     platform::setScale(1, 1);
     platform::drawImage(img[0], fx(x1), fx(y1));

@@ -6,6 +6,7 @@
 #include "framework/gui/Gui.h"
 #include "framework/gui/GuiGlobals.h"
 #include "framework/gui/LayoutValues.h"
+#include "platform/Numbers.h"
 
 namespace {
 const char* alignName(int align) {
@@ -30,7 +31,7 @@ int alignCode(const std::string& name) {
 std::shared_ptr<TText> createText(const std::string& id, const std::string& txt, float x, float y, float width,
                                   const platform::FontPtr& font, const std::string& align, int visible, int active) {
     auto t = std::make_shared<TText>();
-    t->dim = createSimpleDim(static_cast<int>(x), static_cast<int>(y));
+    t->dim = createSimpleDim(truncToInt(x), truncToInt(y));
     t->dim->w = width;
     t->_a = active;
     t->_v = visible;
@@ -126,11 +127,11 @@ int TText::draw(float ox, float oy) {
     platform::setScale(_scale, _scale);
     const char* align = alignName(_align);
     if (!align || !dim) return 0;
-    int spacing = static_cast<int>(_adW);
+    int spacing = truncToInt(_adW);
     if (_shadow && shRGB) {
         platform::setColor(shRGB->r, shRGB->g, shRGB->b);
-        drawSpecText(_txt, static_cast<int>(dim->x + ox + 1), static_cast<int>(dim->y + oy + 1), dim->w, align, _adh,
-                     _font, spacing);
+        drawSpecText(_txt, truncToInt(dim->x + ox + 1), truncToInt(dim->y + oy + 1), dim->w, align, _adh, _font,
+                     spacing);
         if (rgb) {
             platform::setColor(rgb->r, rgb->g, rgb->b);
         } else {
@@ -138,8 +139,7 @@ int TText::draw(float ox, float oy) {
         }
     }
     dim->h = static_cast<float>(
-        drawSpecText(_txt, static_cast<int>(dim->x + ox), static_cast<int>(dim->y + oy), dim->w, align, _adh, _font,
-                     spacing));
+        drawSpecText(_txt, truncToInt(dim->x + ox), truncToInt(dim->y + oy), dim->w, align, _adh, _font, spacing));
     return 0;
 }
 
@@ -147,8 +147,7 @@ int TText::countH() {
     platform::setScale(_scale, _scale);
     const char* align = alignName(_align);
     if (!align || !dim) return 0;
-    return drawSpecText(_txt, static_cast<int>(dim->x), static_cast<int>(dim->y), dim->w, align, _adh, _font,
-                        static_cast<int>(_adW));
+    return drawSpecText(_txt, truncToInt(dim->x), truncToInt(dim->y), dim->w, align, _adh, _font, truncToInt(_adW));
 }
 
 int TText::setAlign(const std::string& name) {

@@ -22,6 +22,7 @@
 #include "framework/gui/Gui.h"
 #include "framework/gui/LayoutValues.h"
 #include "platform/Headless.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // widget that has a box, then draw them.
     for (const auto& w : gui._listaObiektow) {
         if (w && w->dim) {
-            pointer->x = static_cast<int>(w->dim->x);
-            pointer->y = static_cast<int>(w->dim->y);
+            pointer->x = truncToInt(w->dim->x);
+            pointer->y = truncToInt(w->dim->y);
             break;
         }
     }
