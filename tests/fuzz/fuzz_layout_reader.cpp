@@ -1,8 +1,9 @@
 // Layout files: any text must read into a container without crashing, and the
 // widgets it builds must run and draw. Paths in the text are pointed at a small
-// fixture data root (a text table reference to a table that does not exist
-// ends the program by design, and a font size is kept small so a run stays
-// quick); everything else reaches the real builders unchanged.
+// fixture data root of pictures, a font and a theme (a text table reference to
+// a table that does not exist ends the program by design, and a font size is
+// kept small so a run stays quick); everything else reaches the real builders
+// unchanged.
 #include <unistd.h>
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "../framework/gui/TestPng.h"
 #include "framework/DeltaTime.h"
@@ -41,15 +43,16 @@ std::string pick(const std::string& value, const char* const* choices, size_t n)
 class FixtureGui : public TGui {
 public:
     int dodajObiekt(const std::string& type, const std::string& name, const TEntryList& entries) override {
-        return TGui::dodajObiekt(type, name, fixed(entries));
+        return TGui::dodajObiekt(type, name, fixed(type, entries));
     }
     int dodajObiektZlozony(const std::string& type, const std::string& name, const TEntryList& entries,
                            const TNestedList& nested) override {
-        return TGui::dodajObiektZlozony(type, name, fixed(entries), nested);
+        return TGui::dodajObiektZlozony(type, name, fixed(type, entries), nested);
     }
 
 private:
-    static TEntryList fixed(const TEntryList& entries) {
+    static TEntryList fixed(const std::string& type, const TEntryList& entries) {
+        const bool theme = upperText(type) == "THEME";
         TEntryList out;
         for (const auto& e : entries) {
             auto copy = std::make_shared<TSimpleEntry>(*e);
@@ -57,6 +60,8 @@ private:
             std::string value = usunCytat(copy->_value);
             if (key == "GFX") {
                 copy->_value = pick(value, kPictures, 4);
+            } else if (key == "URL" && theme) {
+                copy->_value = (value.size() % 3 == 0) ? "gfx/none.dat" : "gfx/theme.dat";
             } else if (key == "URL") {
                 copy->_value = (value.size() % 3 == 0) ? "gfx/none.ttf" : "gfx/f.ttf";
             } else if (key == "SIZE") {
@@ -71,12 +76,39 @@ private:
     }
 };
 
+// The fixture theme: every window, bar, menu-box and slider piece is one of
+// the fixture pictures, and the bar has its colours.
+std::string themeText() {
+    struct Group {
+        const char* name;
+        std::vector<const char*> keys;
+    };
+    const Group groups[] = {
+        {"OKNO", {"leftUp", "Up", "rightUp", "right", "rightdown", "down", "leftdown", "left", "srodek"}},
+        {"BELKA", {"lewo", "srodek", "prawo", "LU", "U", "RU", "R", "RD", "D", "LD", "L", "Middle"}},
+        {"SUWAK", {"przyciskGora", "przyciskDol", "pasekGora", "pasekSrodek", "pasekDol", "suwakGora",
+                   "suwakSrodek", "suwakDol"}},
+    };
+    std::string text = "TEMAT {\n";
+    for (const Group& g : groups) {
+        text += std::string(g.name) + " {\n";
+        for (size_t k = 0; k < g.keys.size(); ++k)
+            text += std::string(g.keys[k]) + " = \"" + kPictures[k % 3] + "\"\n";
+        if (std::string(g.name) == "BELKA")
+            text += "textRGB = 10, 20, 30\noutLineRGB = 1, 2, 3\nbackRGB = 200, 150, 100\n";
+        text += "}\n";
+    }
+    return text + "}\n";
+}
+
 void writeFixtures(const std::filesystem::path& root) {
     guitest::writePng((root / "gfx/a.png").string(), 8, 4);
     guitest::writePng((root / "gfx/b.png").string(), 64, 16);
     guitest::writePng((root / "gfx/c.png").string(), 3, 90);
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root / "gfx/f.ttf",
                                std::filesystem::copy_options::overwrite_existing);
+    // A theme with every piece, so themed windows, bars and menu boxes draw.
+    std::ofstream(root / "gfx/theme.dat") << themeText();
     std::filesystem::create_directories(root / "txt/en");
     std::ofstream(root / "txt/en/t.txt") << "one\ntwo words\nthree\n";
 }
