@@ -7,6 +7,7 @@
 #include "framework/gui/Gui.h"
 #include "framework/gui/LayoutValues.h"
 #include "platform/Input.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -139,8 +140,7 @@ int TTextEntry::draw(float px, float py) {
     if (static_cast<float>(platform::textWidth(_txt)) < dim->w) {
         platform::drawText(_txt, dim->x + px, dim->y + py);
     } else {
-        shown = drawCutText(_txt, static_cast<int>(dim->x + px), static_cast<int>(dim->y + py),
-                            static_cast<int>(dim->w));
+        shown = drawCutText(_txt, truncToInt(dim->x + px), truncToInt(dim->y + py), truncToInt(dim->w));
     }
     if (_trigger && _a) {
         platform::drawRect(dim->x + static_cast<float>(platform::textWidth(shown)) + 2 + px, dim->y + py, _curWidth,

@@ -11,6 +11,7 @@
 #include "framework/gui/Animation.h"
 #include "framework/gui/Belka.h"
 #include "framework/gui/Text.h"
+#include "framework/gui/TextEntry.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -107,6 +108,23 @@ TEST_F(ExtremeLayoutValues, MenuAtTheFarEndOpensUnderThePointer) {
         if (call.kind == platform::DrawCall::Clear) continue;
         EXPECT_GT(call.x, 2.0e9f) << call.text;
         EXPECT_GT(call.y, 2.0e9f) << call.text;
+    }
+}
+
+TEST_F(ExtremeLayoutValues, CutEntryTextStaysAtTheFarEnd) {
+    // Text wider than the entry is cut and drawn from the entry's corner.
+    for (const char* position : {"2147483647 2147483647 30", "$7FFFFFFF $7FFFFFFF 30"}) {
+        SCOPED_TRACE(position);
+        auto gui = layout(std::string(kFontDecl) + "TEXTENTRY name { POSITION = \"" + position + "\" FONT = f }\n");
+        auto entry = std::dynamic_pointer_cast<TTextEntry>(gui->getItem("name"));
+        ASSERT_TRUE(entry);
+        entry->setTxt("a text far wider than thirty pixels");
+        const auto drawn = run(*gui, 0, 0);
+        ASSERT_FALSE(drawn.empty());
+        for (const auto& call : drawn) {
+            EXPECT_GT(call.x, 2.0e9f) << call.text;
+            EXPECT_GT(call.y, 2.0e9f) << call.text;
+        }
     }
 }
 
