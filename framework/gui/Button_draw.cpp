@@ -54,9 +54,13 @@ int TButton::draw(float ox, float oy) {
             platform::setAlpha(_alpha);
             platform::setScale(_scale, _scale);
             int frame = -1;
-            if (aktAnim >= 0 && aktAnim < TAnimData::MAX_ANIMS && aktFrame >= 0 && aktFrame < TAnimData::MAX_FRAMES)
-                frame = _animData->frameN[aktAnim][aktFrame] - 1;
-            drawFrame(_image, px, py, frame);  // frame numbers count from 1; 0 and empty lists show nothing
+            // Frame numbers count from 1; 0, negative numbers (the schema may
+            // hold any whole number) and empty lists show nothing.
+            if (aktAnim >= 0 && aktAnim < TAnimData::MAX_ANIMS && aktFrame >= 0 && aktFrame < TAnimData::MAX_FRAMES) {
+                const int number = _animData->frameN[aktAnim][aktFrame];
+                if (number > 0) frame = number - 1;
+            }
+            drawFrame(_image, px, py, frame);
             break;
         }
         case BUTTON_BLEND:

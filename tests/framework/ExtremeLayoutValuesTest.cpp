@@ -10,6 +10,7 @@
 #include "SideWidgetsSupport.h"
 #include "framework/gui/Animation.h"
 #include "framework/gui/Belka.h"
+#include "framework/gui/Button.h"
 #include "framework/gui/Text.h"
 #include "framework/gui/TextEntry.h"
 #include "platform/Numbers.h"
@@ -126,6 +127,28 @@ TEST_F(ExtremeLayoutValues, CutEntryTextStaysAtTheFarEnd) {
             EXPECT_GT(call.y, 2.0e9f) << call.text;
         }
     }
+}
+
+TEST_F(ExtremeLayoutValues, AnimatedButtonSkipsFrameNumbersBelowOne) {
+    // Frame numbers count from 1. One past the largest int wraps, as every
+    // overlong number in a layout does, to the smallest: it shows nothing and
+    // the next frame of the schema still shows its cell.
+    setClock(1000);
+    auto gui = layout("BUTTON b { TYP = ANIM_BUTTON GFX = gfx/p.png POSITION = \"10 10\" "
+                      "SCHEMAT = \"[NORMAL(100)] 2147483648 1 [OVER(50)] 1 [ACTIVE(60)] 1\" }\n");
+    auto b = std::dynamic_pointer_cast<TButton>(gui->getItem("b"));
+    ASSERT_TRUE(b);
+    std::vector<int> shown;
+    for (int frame = 0; frame < 3; ++frame) {
+        hb->frameCalls.clear();
+        b->draw(0, 0);
+        const auto images = imageCalls();
+        shown.push_back(images.empty() ? -1 : images.front().frame);
+        setClock(1000 + 100 * (frame + 1));
+        point(-1000, -1000);
+        b->update(0, 0);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{-1, 0, -1}));
 }
 
 }  // namespace
