@@ -255,7 +255,19 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
     // process: count the loading steps from where they stand.
     const int stepsBefore = loading ? loading->p : 0;
     int partnerFrames = 0, loadingFrames = 0, menuFrames = 0, stage = 0;
+    int pointerOnMenu = -1;
+    bool systemPointerOnMenu = false;
     float firstMenuFade = -1;
+    // Whether the frame just presented shows one of the game's cursor pictures.
+    auto drewCursor = [&] {
+        bool found = false;
+        if (!mouse) return false;
+        mouse->listaKursorow.forEach([&](const std::shared_ptr<TCursor>& c) {
+            for (const auto& call : hb->lastFrameCalls)
+                if (c && call.image && call.image == c->_img) found = true;
+        });
+        return found;
+    };
     Director director(*hb, [&](int) {
         if (!loading || loading->p == stepsBefore) {
             ++partnerFrames;
@@ -266,7 +278,11 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
             return;
         }
         ++menuFrames;
-        if (firstMenuFade < 0) firstMenuFade = mainMenu->fade;
+        if (firstMenuFade < 0) {
+            firstMenuFade = mainMenu->fade;
+            pointerOnMenu = mouse->_v;
+            systemPointerOnMenu = hb->pointerVisible;
+        }
         if (stage == 0 && mainMenu->fade == 0) {
             auto [x, y] = widgetPoint(*mainMenu->Gui, "OPTIONS");
             areaClick(*hb, x, y);
@@ -291,6 +307,10 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
     EXPECT_GT(partnerFrames, 60);  // two partner pictures of 1.5 s each
     EXPECT_GT(loadingFrames, 0);
     EXPECT_EQ(firstMenuFade, 0.0f);  // the first visit starts without the fade from black
+    // The default pointer mode: the system pointer, not the game's.
+    EXPECT_EQ(pointerOnMenu, 0);
+    EXPECT_TRUE(systemPointerOnMenu);
+    EXPECT_EQ(_START_DESCTOP_HEIGHT, hb->desktopH);
     EXPECT_EQ(platform::windowTitle(), "Emberwick");
     EXPECT_EQ(lang, "en");
     EXPECT_EQ(myDocsFolder, userFolder().string());
@@ -304,22 +324,36 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
     EXPECT_EQ(settings->getFloat("settings::fullScreen"), 1.0f);  // first start: full screen
     EXPECT_EQ(platform::graphicsWidth(), hb->desktopW);
 
-    // With noLogo.txt no partner picture shows: the first frame is a loading frame.
+    // Again with noLogo.txt, and the game's own pointer switched on: no partner
+    // picture shows (the first frame is a loading frame), the loading frames
+    // draw no pointer, and the menu does.
     writeAll(root / "noLogo.txt", "");
+    settings->setFloat("settings::customCursor", 1);
+    settings->save((userFolder() / "Data/settings.dat").string());
     releaseMusic();
     const int pBefore = loading->p;
-    int firstP = -1;
+    int firstP = -1, cursorBeforeMenu = 0, cursorOnMenu = 0;
     stage = 0;
     Director second(*hb, [&](int) {
         if (firstP < 0) firstP = loading->p;
-        if (Control::where == "MAIN-MENU" && loading->p > pBefore + 40 && mainMenu->fade == 0 && stage == 0 &&
-            loading->alpha == 1) {
+        if (Control::where != "MAIN-MENU") {
+            cursorBeforeMenu += drewCursor() ? 1 : 0;
+            return;
+        }
+        cursorOnMenu += drewCursor() ? 1 : 0;
+        if (stage == 0 && mainMenu->fade == 0) {
+            pointerOnMenu = mouse->_v;
+            systemPointerOnMenu = hb->pointerVisible;
             hb->tapKey(platform::KEY_ESCAPE);
             stage = 1;
         }
     });
     EXPECT_EQ(emberwickMain(), 0);
     EXPECT_EQ(firstP, pBefore + 1);
+    EXPECT_EQ(cursorBeforeMenu, 0);
+    EXPECT_GT(cursorOnMenu, 0);
+    EXPECT_EQ(pointerOnMenu, 1);
+    EXPECT_FALSE(systemPointerOnMenu);
     profilesLoaded = savedLoaded;
 }
 
