@@ -2,6 +2,11 @@
 // textures survive every change of mode), drawing with SDL_RenderGeometry so
 // rotation and scale about a handle work for whole frames and sub-rectangles
 // alike, and one audio device fed by the shared mixer.
+//
+// Machines without a graphics card draw OpenGL in software, where every
+// covered pixel costs: draws that land texel for texel go out as plain copies
+// without filtering, opaque ones without blending, and a clear is used
+// wherever a fill would cover the whole window.
 #include "platform/SdlBackend.h"
 
 #include <SDL.h>

@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -507,4 +509,23 @@ TEST_F(SdlPixelTest, ClearingThroughAViewportCoveringTheWindowClearsItAll) {
     setViewport(0, 0, 0, 0);
     expectAt(W - 2, 5, {120, 0, 0});
     expectAt(W - 1, 5, {0, 0, 120});
+}
+
+TEST_F(SdlPixelTest, AWindowIsPacedToSixtyFramesASecondAndALateFrameIsNotFollowedByARush) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    present();
+    auto t0 = Clock::now();
+    for (int i = 0; i < 30; ++i) present();
+    const double thirty = ms(Clock::now() - t0);
+    EXPECT_GE(thirty, 29 * 1000.0 / 60);  // load can only make it slower
+    EXPECT_LT(thirty, 5000);
+
+    // A frame two and a half frames late: the next one still waits its whole
+    // frame instead of going out at once to make up for it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(42));
+    present();
+    t0 = Clock::now();
+    present();
+    EXPECT_GE(ms(Clock::now() - t0), 12);
 }
