@@ -23,6 +23,7 @@
 #include "framework/data/TxtFile.h"
 #include "framework/gui/Gui.h"
 #include "framework/gui/LayoutValues.h"
+#include "framework/gui/Theme.h"
 #include "platform/Headless.h"
 #include "platform/Numbers.h"
 
@@ -154,5 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)gui.clickedItem("x");
     headless->frameCalls.clear();
     headless->notices.clear();
+    // Every THEME declaration joins the program-wide list with its pictures;
+    // each input starts without the themes of the ones before it.
+    RGM_ThemesList.clear();
+    TTheme::_theme = nullptr;
     return 0;
 }
