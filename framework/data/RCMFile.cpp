@@ -32,61 +32,6 @@ std::u32string trim32(const std::u32string& s) {
     return s.substr(b, e - b);
 }
 
-// Characters are walked as code points; the text arrives as UTF-8 from the
-// platform's reader, and stray bytes of other input become U+FFFD.
-std::u32string toU32(const std::string& s) {
-    std::u32string out;
-    out.reserve(s.size());
-    size_t i = 0;
-    const size_t n = s.size();
-    while (i < n) {
-        const unsigned char b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        bool ok = len > 0 && i + static_cast<size_t>(len) <= n;
-        for (int k = 1; ok && k < len; ++k) {
-            const unsigned char c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((c & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (c & 0x3F);
-        }
-        if (ok && len > 1) {
-            const char32_t minimum = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
-            if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ok = false;
-        }
-        if (ok) {
-            out.push_back(cp);
-            i += static_cast<size_t>(len);
-        } else {
-            out.push_back(0xFFFD);
-            ++i;
-        }
-    }
-    return out;
-}
-
-std::string toUtf8(const std::u32string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
-
 // The integer reading as a 64-bit value, saturated well outside the 32-bit range.
 long long intReading64(const std::string& text) {
     size_t i = 0;
@@ -305,7 +250,9 @@ int TRCMFile::checkTxt() {
 }
 
 std::unique_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std::string& name) {
-    const std::u32string t = toU32(text);
+    // Walked as code points; the text arrives as UTF-8 from the platform's
+    // reader, and stray bytes of other input become U+FFFD.
+    const std::u32string t = utf8Characters(text);
     auto root = std::make_unique<TRCMGroup>();
     root->_id = name;
 
@@ -334,7 +281,7 @@ std::unique_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std:
         if (c == U'{') {
             steps += kGroupCost - 1;
             auto sub = std::make_unique<TRCMGroup>();
-            sub->_id = toUtf8(trim32(f.pending));
+            sub->_id = platform::u32ToUtf8(trim32(f.pending));
             TRCMGroup* subPtr = sub.get();
             f.group->_listaGrup.push_back(std::move(sub));
             f.pending.clear();
@@ -349,7 +296,7 @@ std::unique_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std:
             if (!stack.empty()) stack.back().i += pos + 1;
         } else if (c == U'\n') {
             if (f.eq) {
-                f.group->_listaWpisow.push_back(readEntry(toUtf8(trim32(f.pending))));
+                f.group->_listaWpisow.push_back(readEntry(platform::u32ToUtf8(trim32(f.pending))));
                 f.pending.clear();
                 f.eq = false;
             }
@@ -387,8 +334,8 @@ std::unique_ptr<TRCMEntry> TRCMFile::readEntry(const std::string& line) {
             e->_value.push_back(piece);
         } else {
             // A written string value is a blank, a quote, the text and a quote.
-            const std::u32string p = toU32(piece);
-            e->_value.push_back(p.size() < 3 ? std::string() : toUtf8(p.substr(2, p.size() - 3)));
+            const std::u32string p = utf8Characters(piece);
+            e->_value.push_back(p.size() < 3 ? std::string() : platform::u32ToUtf8(p.substr(2, p.size() - 3)));
         }
     }
     return e;

@@ -6,18 +6,15 @@
 #include <wctype.h>
 
 #include "platform/App.h"
+#include "platform/Files.h"
 
-namespace {
-
-// Lenient UTF-8 decoding: a byte that starts no valid sequence becomes U+FFFD,
-// so any bytes can be walked one character at a time without overrunning.
-std::u32string decode(const std::string& s) {
+std::u32string utf8Characters(const std::string& text) {
     std::u32string out;
-    out.reserve(s.size());
-    const size_t n = s.size();
+    out.reserve(text.size());
+    const size_t n = text.size();
     size_t i = 0;
     while (i < n) {
-        const unsigned char b = static_cast<unsigned char>(s[i]);
+        const unsigned char b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
             out.push_back(b);
             ++i;
@@ -30,7 +27,7 @@ std::u32string decode(const std::string& s) {
         else if ((b & 0xF8) == 0xF0) { len = 4; cp = b & 0x07; }
         bool ok = len > 0 && i + static_cast<size_t>(len) <= n;
         for (int k = 1; ok && k < len; ++k) {
-            const unsigned char c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            const unsigned char c = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
             if ((c & 0xC0) != 0x80) ok = false;
             else cp = (cp << 6) | (c & 0x3F);
         }
@@ -49,42 +46,19 @@ std::u32string decode(const std::string& s) {
     return out;
 }
 
-void append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-std::string encode(const std::u32string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char32_t c : s) append(out, c);
-    return out;
-}
+namespace {
 
 // A mark is one character; empty or longer marks never match (nul is no character).
 char32_t markChar(const std::string& mark) {
-    const std::u32string m = decode(mark);
+    const std::u32string m = utf8Characters(mark);
     return m.size() == 1 ? m[0] : 0;
 }
 bool isMark(char32_t c, char32_t mark) { return mark != 0 && c == mark; }
 
 std::vector<std::string> split(const std::string& text, const std::string& separator,
                                const std::string& openMark, const std::string& closeMark, bool quotes) {
-    const std::u32string t = decode(text);
-    const std::u32string sep = decode(separator);
+    const std::u32string t = utf8Characters(text);
+    const std::u32string sep = utf8Characters(separator);
     const char32_t open = markChar(openMark);
     const char32_t close = markChar(closeMark);
     // "Both marks given" is about the arguments, not about whether they can match.
@@ -106,7 +80,7 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
         }
         const bool test = k > 0 && !(inside && marksGiven) && !quoted;
         if (test && t.compare(i, k, sep) == 0) {
-            result.push_back(encode(piece));
+            result.push_back(platform::u32ToUtf8(piece));
             piece.clear();
             i += k;
             continue;
@@ -120,7 +94,7 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
         }
         ++i;
     }
-    if (!piece.empty()) result.push_back(encode(piece));
+    if (!piece.empty()) result.push_back(platform::u32ToUtf8(piece));
     return result;
 }
 
@@ -129,7 +103,7 @@ const char* const kMarkError = "BLAD! Nieprawidlowa definicja znacznika wewnatrz
 // The walk shared by wyciagnijZnaczniki and usunZnaczniki.
 void markWalk(const std::string& text, const std::string& openMark, const std::string& closeMark,
               int quoteMode, std::vector<std::string>* spans, std::u32string* outside) {
-    const std::u32string t = decode(text);
+    const std::u32string t = utf8Characters(text);
     const char32_t open = markChar(openMark);
     const char32_t close = markChar(closeMark);
     bool inside = false;
@@ -148,7 +122,7 @@ void markWalk(const std::string& text, const std::string& openMark, const std::s
                     errorMsg(kMarkError + text);
                 } else {
                     inside = false;
-                    if (spans) spans->push_back(encode(collected));
+                    if (spans) spans->push_back(platform::u32ToUtf8(collected));
                     collected.clear();
                 }
             }
@@ -229,7 +203,7 @@ std::string usunZnaczniki(const std::string& text, const std::string& openMark,
                           const std::string& closeMark, int quoteMode) {
     std::u32string outside;
     markWalk(text, openMark, closeMark, quoteMode, nullptr, &outside);
-    return encode(outside);
+    return platform::u32ToUtf8(outside);
 }
 
 std::vector<std::string> usunPuste(const std::vector<std::string>& items) {
@@ -257,9 +231,9 @@ std::string upperText(const std::string& text) {
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
         return out;
     }
-    std::u32string t = decode(text);
+    std::u32string t = utf8Characters(text);
     for (char32_t& c : t) c = upperChar(c);
-    return encode(t);
+    return platform::u32ToUtf8(t);
 }
 
 bool sameTextNoCase(const std::string& a, const std::string& b) {

@@ -6,6 +6,7 @@
 #include "framework/data/TextDraw.h"
 #include "framework/gui/Gui.h"
 #include "framework/gui/LayoutValues.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Numbers.h"
 
@@ -13,26 +14,6 @@ namespace {
 
 // The clock plus an interval, truncated toward zero into the int deadline.
 int deadlineAfter(int interval) { return static_cast<int>(appTimer() + static_cast<double>(interval)); }
-
-// Appends one code point as UTF-8.
-void appendCodePoint(std::string& s, int cp) {
-    auto c = static_cast<unsigned>(cp);
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Characters (code points) of a UTF-8 text.
 size_t characterCount(const std::string& s) {
@@ -120,7 +101,8 @@ int TTextEntry::updateMe(float, float) {
     } else if (c == 13) {
         _clicked = 1;
     } else if (c != 0) {
-        if (characterCount(_txt) < static_cast<size_t>(_maxZnakow < 0 ? 0 : _maxZnakow)) appendCodePoint(_txt, c);
+        if (characterCount(_txt) < static_cast<size_t>(_maxZnakow < 0 ? 0 : _maxZnakow))
+            _txt += platform::codepointToUtf8(static_cast<char32_t>(c));
     }
     if (appTimer() > static_cast<double>(_czas)) {
         _czas = deadlineAfter(_interwal);
