@@ -44,11 +44,7 @@ std::shared_ptr<TBelka> TBelka::createFromList(const std::string& id, const TEnt
         } else if (key == "WIDTH") {
             width = layoutInt(value);
         } else if (key == "FONT") {
-            if (TRGMFont* f = TRGMFont::getByID(value, &gui._fonts)) {
-                font = f->_font;
-            } else {
-                errorMsg("Nie znaleziono czcionki : " + value);
-            }
+            if (TRGMFont* f = layoutFont(value, gui)) font = f->_font;
         }
     }
     auto bar = createBar(id, x, y, width, theme, font, visible, active);
@@ -94,21 +90,15 @@ TMenuPtr TBelka::getMenu(const std::vector<std::shared_ptr<TLayoutItem>>& childr
             command->id = parts.empty() ? "" : parts[0];
             command->title = "  " + (parts.size() > 1 ? parts[1] : std::string());
             if (parts.size() > 2) {
-                if (TRGMFont* f = TRGMFont::getByID(parts[2], &gui._fonts)) {
-                    command->_font = f->_font;
-                } else {
-                    errorMsg("Nie znaleziono czcionki : " + e->_value);
-                }
+                if (TRGMFont* f = layoutFont(parts[2], gui, e->_value)) command->_font = f->_font;
             } else {
                 command->_font = _font;
             }
             menu->_barTitles.push_back(command);
         } else if (key == "FONT") {
-            if (TRGMFont* f = TRGMFont::getByID(e->_value, &gui._fonts)) {
+            if (TRGMFont* f = layoutFont(e->_value, gui)) {
                 menu->_font = f->_font;
                 fontFound = true;
-            } else {
-                errorMsg("Nie znaleziono czcionki : " + e->_value);
             }
         }
     }

@@ -60,11 +60,7 @@ std::shared_ptr<TButton> TButton::CreateFromList(const std::string& name, const 
         } else if (key == "TXT") {
             caption = layoutText(value);
         } else if (key == "FONT") {
-            if (TRGMFont* entry = TRGMFont::getByID(value, &gui._fonts)) {
-                font = entry->_font;
-            } else {
-                errorMsg("Nie znaleziono czcionki : " + value);
-            }
+            if (TRGMFont* entry = layoutFont(value, gui)) font = entry->_font;
         } else if (key == "SCHEMAT") {
             schema = usunCytat(value);
         } else if (key == "VISIBLE") {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "framework/data/Fonts.h"
 #include "framework/data/Strings.h"
+#include "framework/gui/Gui.h"
 #include "framework/gui/Text.h"
 
 int layoutInt(const std::string& text) {
@@ -57,4 +59,10 @@ std::string layoutText(const std::string& value) {
     std::string text = usunCytat(value);
     if (text.size() > 1 && text.front() == '[' && text.back() == ']') return TText::odczytajTekst(text);
     return text;
+}
+
+TRGMFont* layoutFont(const std::string& name, TGui& gui, const std::string& shown) {
+    TRGMFont* font = TRGMFont::getByID(name, &gui._fonts);
+    if (!font) errorMsg("Nie znaleziono czcionki : " + (shown.empty() ? name : shown));
+    return font;
 }

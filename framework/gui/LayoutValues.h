@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+class TGui;
+class TRGMFont;
+
 // Leading white space, an optional sign, then decimal digits, "$" hex or "%"
 // binary digits, up to the first other character; no digits read as 0
 // ("12px" = 12, "abc" = 0). Overlong numbers wrap instead of overflowing.
@@ -22,3 +25,7 @@ std::vector<int> layoutInts(const std::string& value, int count, int* items = nu
 // with "[" and ends with "]" is a "[table|line]" reference, replaced by that
 // line of the table in the current language (TText::odczytajTekst).
 std::string layoutText(const std::string& value);
+
+// A FONT value: the gui's font declared under that name, or nullptr after the
+// notice "Nie znaleziono czcionki : " + shown (the name itself when empty).
+TRGMFont* layoutFont(const std::string& name, TGui& gui, const std::string& shown = "");

@@ -78,12 +78,8 @@ std::shared_ptr<TText> TText::createFromList(const std::string& name, const TEnt
         } else if (key == "TXT") {
             text = layoutText(value);
         } else if (key == "FONT") {
-            if (TRGMFont* entry = TRGMFont::getByID(value, &gui._fonts)) {
-                font = entry->_font;
-            } else {
-                errorMsg("Nie znaleziono czcionki : " + value);
-                font = nullptr;
-            }
+            TRGMFont* entry = layoutFont(value, gui);
+            font = entry ? entry->_font : nullptr;
         } else if (key == "VISIBLE") {
             visible = layoutFlag(value);
         } else if (key == "ACTIVE") {

@@ -77,12 +77,8 @@ std::shared_ptr<TTextEntry> TTextEntry::createFromList(const std::string& name, 
             auto v = layoutInts(value, 3);
             colour = v[0] == -1 ? nullptr : createRGB(v[0], v[1], v[2]);
         } else if (key == "FONT") {
-            if (TRGMFont* f = TRGMFont::getByID(value, &gui._fonts)) {
-                font = f->_font;
-            } else {
-                errorMsg("Nie znaleziono czcionki : " + value);
-                font = nullptr;
-            }
+            TRGMFont* f = layoutFont(value, gui);
+            font = f ? f->_font : nullptr;
         } else if (key == "VISIBLE") {
             visible = layoutFlag(value);
         } else if (key == "ACTIVE") {
