@@ -34,6 +34,26 @@ const FontPtr& defaultFont() {
     return g_defaultFont;
 }
 
+// The font text is measured and drawn with.
+const FontPtr& activeFont() { return g_font ? g_font : defaultFont(); }
+
+// A call of that kind at a point, under the current drawing state.
+DrawCall newCall(DrawCall::Kind kind, float x = 0, float y = 0) {
+    DrawCall c;
+    c.kind = kind;
+    c.x = x;
+    c.y = y;
+    c.state = g_state;
+    return c;
+}
+
+DrawCall imageCall(DrawCall::Kind kind, const ImagePtr& img, int frame, float x, float y) {
+    DrawCall c = newCall(kind, x, y);
+    c.image = img;
+    c.frame = frame;
+    return c;
+}
+
 bool validFrame(const ImagePtr& img, int frame) {
     return img && frame >= 0 && frame < img->frames() && !img->cells[static_cast<size_t>(frame)].empty();
 }
@@ -96,35 +116,24 @@ FontPtr currentFont() { return g_font; }
 void setFont(const FontPtr& font) { g_font = font; }
 
 int textWidth(const std::string& utf8) {
-    const FontPtr& f = g_font ? g_font : defaultFont();
+    const FontPtr& f = activeFont();
     return f ? f->width(utf8) : 0;
 }
 int textHeight(const std::string& utf8) {
     (void)utf8;  // one height whatever the text
-    const FontPtr& f = g_font ? g_font : defaultFont();
+    const FontPtr& f = activeFont();
     return f ? f->height() : 0;
 }
 
-void cls() {
-    DrawCall c;
-    c.kind = DrawCall::Clear;
-    c.state = g_state;
-    backend().draw(c);
-}
+void cls() { backend().draw(newCall(DrawCall::Clear)); }
 
 void drawImage(const ImagePtr& img, float x, float y, int frame) {
     if (!validFrame(img, frame)) return;
-    DrawCall c;
-    c.kind = DrawCall::Image;
-    c.image = img;
-    c.frame = frame;
-    c.x = x;
-    c.y = y;
+    DrawCall c = imageCall(DrawCall::Image, img, frame, x, y);
     c.srcW = static_cast<float>(img->cellW);
     c.srcH = static_cast<float>(img->cellH);
     c.handleX = img->handleX;
     c.handleY = img->handleY;
-    c.state = g_state;
     backend().draw(c);
 }
 
@@ -136,19 +145,13 @@ void drawImageRect(const ImagePtr& img, float x, float y, float srcX, float srcY
                    float handleX, float handleY) {
     if (!validFrame(img, frame)) return;
     if (!clipSource(*img, srcX, srcY, srcW, srcH, handleX, handleY)) return;
-    DrawCall c;
-    c.kind = DrawCall::ImageRect;
-    c.image = img;
-    c.frame = frame;
-    c.x = x;
-    c.y = y;
+    DrawCall c = imageCall(DrawCall::ImageRect, img, frame, x, y);
     c.srcX = srcX;
     c.srcY = srcY;
     c.srcW = srcW;
     c.srcH = srcH;
     c.handleX = handleX;
     c.handleY = handleY;
-    c.state = g_state;
     backend().draw(c);
 }
 
@@ -161,55 +164,37 @@ void drawImageStretched(const ImagePtr& img, float x, float y, float w, float h,
     float hx = 0, hy = 0;
     float sx = srcX, sy = srcY, sw = srcW, sh = srcH;
     if (!clipSource(*img, sx, sy, sw, sh, hx, hy)) return;
-    DrawCall c;
-    c.kind = DrawCall::Stretched;
-    c.image = img;
-    c.frame = frame;
-    c.x = x + (sx - srcX) * fx;
-    c.y = y + (sy - srcY) * fy;
+    DrawCall c = imageCall(DrawCall::Stretched, img, frame, x + (sx - srcX) * fx, y + (sy - srcY) * fy);
     c.w = sw * fx;
     c.h = sh * fy;
     c.srcX = sx;
     c.srcY = sy;
     c.srcW = sw;
     c.srcH = sh;
-    c.state = g_state;
     backend().draw(c);
 }
 
 void drawRect(float x, float y, float w, float h, bool filled) {
-    DrawCall c;
-    c.kind = DrawCall::Rect;
-    c.x = x;
-    c.y = y;
+    DrawCall c = newCall(DrawCall::Rect, x, y);
     c.w = w;
     c.h = h;
     c.filled = filled;
-    c.state = g_state;
     backend().draw(c);
 }
 
 void drawLine(float x1, float y1, float x2, float y2) {
-    DrawCall c;
-    c.kind = DrawCall::Line;
-    c.x = x1;
-    c.y = y1;
+    DrawCall c = newCall(DrawCall::Line, x1, y1);
     c.x2 = x2;
     c.y2 = y2;
-    c.state = g_state;
     backend().draw(c);
 }
 
 void drawText(const std::string& utf8, float x, float y) {
-    FontPtr f = g_font ? g_font : defaultFont();
+    const FontPtr& f = activeFont();
     if (!f || utf8.empty()) return;
-    DrawCall c;
-    c.kind = DrawCall::Text;
+    DrawCall c = newCall(DrawCall::Text, x, y);
     c.text = utf8;
     c.font = f;
-    c.x = x;
-    c.y = y;
-    c.state = g_state;
     backend().draw(c);
 }
 
