@@ -1,5 +1,7 @@
 #include "framework/Mouse.h"
 
+#include <algorithm>
+
 #include "framework/Display.h"
 #include "framework/Options.h"
 #include "framework/data/Strings.h"
@@ -17,6 +19,41 @@ void resetCursorState() {
     platform::setBlend(platform::Blend::Alpha);
     platform::setRotation(0);
 }
+
+// Presses and holds of the two main buttons; the right one counts as the left too.
+void readButtons(TMouse& m) {
+    m.leftPressed = platform::mouseHit(platform::MOUSE_LEFT);
+    m.rightPressed = platform::mouseHit(platform::MOUSE_RIGHT);
+    m.leftHolded = platform::mouseDown(platform::MOUSE_LEFT) ? 1 : 0;
+    m.rightHolded = platform::mouseDown(platform::MOUSE_RIGHT) ? 1 : 0;
+    if (m.rightPressed) m.leftPressed = 1;
+    if (m.rightHolded) m.leftHolded = 1;
+}
+
+// The last position becomes the previous one.
+void readPosition(TMouse& m) {
+    m.px = m.x;
+    m.py = m.y;
+    m.x = static_cast<int>(AspectMouseX());
+    m.y = static_cast<int>(AspectMouseY());
+}
+
+// Adds a cursor, makes it the current one and sets its hot spot as the image handle.
+void addCursor(TMouse& m, const std::string& id, const platform::ImagePtr& img, int hx, int hy, int maxFrames,
+               int timeDelta) {
+    auto c = std::make_shared<TCursor>();
+    c->_hx = hx;
+    c->_hy = hy;
+    c->_id = id;
+    c->_img = img;
+    c->_maxFrames = maxFrames;
+    c->_frame = 0;
+    c->_timeDelta = timeDelta;
+    m.listaKursorow.addLast(c);
+    m.cur = c;
+    img->setHandle(static_cast<float>(hx), static_cast<float>(hy));
+}
+
 }  // namespace
 
 TMouse* _mysz() { return TMouse::_m; }
@@ -46,18 +83,10 @@ TMouse::~TMouse() {
 
 int TMouse::update() {
     wasHit = 0;
-    leftPressed = platform::mouseHit(platform::MOUSE_LEFT);
-    rightPressed = platform::mouseHit(platform::MOUSE_RIGHT);
-    leftHolded = platform::mouseDown(platform::MOUSE_LEFT) ? 1 : 0;
-    rightHolded = platform::mouseDown(platform::MOUSE_RIGHT) ? 1 : 0;
-    if (rightPressed) leftPressed = 1;
-    if (rightHolded) leftHolded = 1;
+    readButtons(*this);
     middleHit = platform::mouseHit(platform::MOUSE_MIDDLE);
     middleHold = platform::mouseDown(platform::MOUSE_MIDDLE) ? 1 : 0;
-    px = x;
-    py = y;
-    x = static_cast<int>(AspectMouseX());
-    y = static_cast<int>(AspectMouseY());
+    readPosition(*this);
     vx = px - x;
     vy = py - y;
     if (cur) return cur->update();
@@ -66,12 +95,7 @@ int TMouse::update() {
 }
 
 int TMouse::updateSpec() {
-    leftPressed = platform::mouseHit(platform::MOUSE_LEFT);
-    rightPressed = platform::mouseHit(platform::MOUSE_RIGHT);
-    leftHolded = platform::mouseDown(platform::MOUSE_LEFT) ? 1 : 0;
-    rightHolded = platform::mouseDown(platform::MOUSE_RIGHT) ? 1 : 0;
-    if (rightPressed) leftPressed = 1;
-    if (rightHolded) leftHolded = 1;
+    readButtons(*this);
 
     int now = platform::millisecs();
     if (leftHolded) {
@@ -87,25 +111,13 @@ int TMouse::updateSpec() {
         if (now - _leftHoldedTime < 100) leftPressed = 1;
     }
 
-    px = x;
-    py = y;
-    x = static_cast<int>(AspectMouseX());
-    y = static_cast<int>(AspectMouseY());
+    readPosition(*this);
     if (options && options->fullScreen) {
-        if (x < 0) {
-            x = 0;
-            MoveAspectMouse(static_cast<float>(x), static_cast<float>(y));
-        }
-        if (x >= 1024) {
-            x = 1023;
-            MoveAspectMouse(static_cast<float>(x), static_cast<float>(y));
-        }
-        if (y < 0) {
-            y = 0;
-            MoveAspectMouse(static_cast<float>(x), static_cast<float>(y));
-        }
-        if (y >= 768) {
-            y = 767;
+        // Kept on the area, and the platform's pointer brought back with it.
+        const int inX = std::clamp(x, 0, 1023), inY = std::clamp(y, 0, 767);
+        if (inX != x || inY != y) {
+            x = inX;
+            y = inY;
             MoveAspectMouse(static_cast<float>(x), static_cast<float>(y));
         }
     }
@@ -144,45 +156,20 @@ int TMouse::loadCursor(const std::string& id, const std::string& path, int hx, i
     // A cursor without a picture would draw nothing and hide the pointer: keep
     // the previous cursor instead.
     if (!single) return 0;
-    auto c = std::make_shared<TCursor>();
-    c->_hx = hx;
-    c->_hy = hy;
-    c->_id = id;
-    c->_timeDelta = timeDelta;
-    c->_frame = 0;
     platform::ImagePtr strip;
     if (frames >= 2) {
         int cellW = single->width() / frames;
         if (cellW > 0) strip = platform::loadAnimImage(path, cellW, single->height(), 0, frames);
     }
-    if (strip) {
-        c->_img = strip;
-        c->_maxFrames = frames - 1;
-    } else {
-        c->_img = single;
-        c->_maxFrames = 0;
-        c->_timeDelta = 0;
-    }
-    listaKursorow.addLast(c);
-    cur = c;
-    c->_img->setHandle(static_cast<float>(hx), static_cast<float>(hy));
+    if (strip) addCursor(*this, id, strip, hx, hy, frames - 1, timeDelta);
+    else addCursor(*this, id, single, hx, hy, 0, 0);
     return 0;
 }
 
 int TMouse::loadCursor(const std::string& id, const platform::ImagePtr& img, int hx, int hy, int /*frames*/,
                        int /*timeDelta*/) {
     if (!img) return 0;
-    auto c = std::make_shared<TCursor>();
-    c->_hx = hx;
-    c->_hy = hy;
-    c->_id = id;
-    c->_img = img;
-    c->_maxFrames = 0;
-    c->_frame = 0;
-    c->_timeDelta = 0;
-    listaKursorow.addLast(c);
-    cur = c;
-    img->setHandle(static_cast<float>(hx), static_cast<float>(hy));
+    addCursor(*this, id, img, hx, hy, 0, 0);
     return 0;
 }
 
