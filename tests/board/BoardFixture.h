@@ -3,8 +3,6 @@
 // PNG files for the loaders, and a scratch folder.
 #pragma once
 
-#include <zlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "board/M3Game.h"
 #include "board/M3Settings.h"
 #include "framework/data/RCMFile.h"
+#include "support/TestPng.h"
 
 namespace boardtest {
 
@@ -113,35 +112,9 @@ struct ScratchDir {
     std::string str() const { return path.string() + "/"; }
 };
 
-// An opaque w x h RGBA PNG.
+// An opaque w x h RGBA PNG of one colour.
 inline void writePng(const std::string& path, int w, int h) {
-    auto be32 = [](std::string& s, uint32_t v) {
-        for (int sh = 24; sh >= 0; sh -= 8) s += static_cast<char>((v >> sh) & 0xff);
-    };
-    auto chunk = [&](std::string& out, const char* type, const std::string& data) {
-        be32(out, static_cast<uint32_t>(data.size()));
-        std::string body = std::string(type, 4) + data;
-        out += body;
-        be32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size())));
-    };
-    std::string raw;
-    for (int y = 0; y < h; ++y) {
-        raw += '\0';
-        for (int x = 0; x < w; ++x) raw += std::string("\x80\x40\x20\xff", 4);
-    }
-    uLongf len = compressBound(raw.size());
-    std::string z(len, '\0');
-    compress(reinterpret_cast<Bytef*>(z.data()), &len, reinterpret_cast<const Bytef*>(raw.data()), raw.size());
-    z.resize(len);
-    std::string ihdr;
-    be32(ihdr, static_cast<uint32_t>(w));
-    be32(ihdr, static_cast<uint32_t>(h));
-    ihdr += std::string("\x08\x06\x00\x00\x00", 5);
-    std::string png = "\x89PNG\r\n\x1a\n";
-    chunk(png, "IHDR", ihdr);
-    chunk(png, "IDAT", z);
-    chunk(png, "IEND", "");
-    writeWhole(path, png);
+    testpng::writeRgbaPng(path, w, h, [](int, int) { return 0x804020FFu; });
 }
 
 }  // namespace boardtest

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "../framework/gui/TestPng.h"
+#include "../support/TestPng.h"
 #include "framework/DeltaTime.h"
 #include "framework/Mouse.h"
 #include "framework/SystemFolders.h"
@@ -103,9 +103,9 @@ std::string themeText() {
 }
 
 void writeFixtures(const std::filesystem::path& root) {
-    guitest::writePng((root / "gfx/a.png").string(), 8, 4);
-    guitest::writePng((root / "gfx/b.png").string(), 64, 16);
-    guitest::writePng((root / "gfx/c.png").string(), 3, 90);
+    testpng::writePatternPng((root / "gfx/a.png").string(), 8, 4);
+    testpng::writePatternPng((root / "gfx/b.png").string(), 64, 16);
+    testpng::writePatternPng((root / "gfx/c.png").string(), 3, 90);
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root / "gfx/f.ttf",
                                std::filesystem::copy_options::overwrite_existing);
     // A theme with every piece, so themed windows, bars and menu boxes draw.

@@ -17,6 +17,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/ImageDecode.h"
+#include "support/TestPng.h"
 
 using namespace platform;
 
@@ -118,16 +119,6 @@ std::string forgedJpeg(uint32_t w, uint32_t h, bool progressive, bool fullChroma
     return bytes;
 }
 
-std::string pngChunk(const char* type, const std::string& data) {
-    std::string out;
-    for (int i = 0; i < 4; ++i) out += char((data.size() >> (24 - 8 * i)) & 0xFF);
-    std::string body = std::string(type, 4) + data;
-    out += body;
-    const uLong crc = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()));
-    for (int i = 0; i < 4; ++i) out += char((crc >> (24 - 8 * i)) & 0xFF);
-    return out;
-}
-
 // A complete 1-bit grey PNG of w x h whose pixels all read 0: a few kilobytes
 // that decode to a large picture.
 std::string bigGreyPng(uint32_t w, uint32_t h, bool interlaced) {
@@ -142,8 +133,8 @@ std::string bigGreyPng(uint32_t w, uint32_t h, bool interlaced) {
     compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
               uLong(raw.size()), 9);
     packed.resize(packedSize);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", packed) +
-           pngChunk("IEND", "");
+    return std::string("\x89PNG\r\n\x1a\n", 8) + testpng::chunk("IHDR", ihdr) + testpng::chunk("IDAT", packed) +
+           testpng::chunk("IEND", "");
 }
 
 // A small picture with a text chunk after its header that claims `length`
@@ -392,8 +383,8 @@ TEST(Decode, ForgedHeadersStayWellUnderAGigabyte) {
         {"interlaced 1-bit png of 16384 x 4096", bigGreyPng(16384, 4096, true), true},
         {"png with a text chunk claiming 2 GB", pngWithOverlongText(0x7F007F3F), false},
         {"png with a text chunk claiming 1 MB", pngWithOverlongText(1u << 20), false},
-        {"png with a sound text chunk", bigGreyPng(8, 8, false).insert(33, pngChunk("tEXt", std::string("Comment\0hi", 10))),
-         true},
+        {"png with a sound text chunk",
+         bigGreyPng(8, 8, false).insert(33, testpng::chunk("tEXt", std::string("Comment\0hi", 10))), true},
     };
     for (const Case& c : cases) {
         ASSERT_GT(c.bytes.size(), 60u) << c.name;

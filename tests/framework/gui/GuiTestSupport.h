@@ -19,7 +19,7 @@
 #include "framework/gui/GuiGlobals.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
-#include "TestPng.h"
+#include "support/TestPng.h"
 
 namespace guitest {
 
@@ -61,7 +61,7 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(path(rel)).parent_path());
         std::ofstream(path(rel), std::ios::binary) << text;
     }
-    void picture(const std::string& rel, int w, int h) const { writePng(path(rel), w, h); }
+    void picture(const std::string& rel, int w, int h) const { testpng::writePatternPng(path(rel), w, h); }
     // A real TrueType face under the data root, for FONT declarations.
     void font(const std::string& rel) const {
         std::filesystem::create_directories(std::filesystem::path(path(rel)).parent_path());
