@@ -11,27 +11,20 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Headless.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
-class EkranTest : public testing::Test {
+class EkranTest : public testsupport::ScreenFixture {
 protected:
     void SetUp() override {
-        hb = &platform::useHeadlessBackend();
-        deltaTime.SetFPS(60);  // as the entry does before any screen runs
-        ASSERT_TRUE(platform::openGraphics(1280, 720, 0));
-        SetAspectResolution(1024, 768, 3);
-        savedMouse = mouse;
-        mouse = &m;
+        ScreenFixture::SetUp();
         savedDelta = delta;
     }
     void TearDown() override {
-        mouse = savedMouse;
+        ScreenFixture::TearDown();
         delta = savedDelta;
     }
-    platform::HeadlessBackend* hb = nullptr;
-    TMouse m;
-    TMouse* savedMouse = nullptr;
     float savedDelta = 0;
 };
 

@@ -7,15 +7,11 @@
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
+#include "support/TestData.h"
 
 namespace {
 
-// The data folder, with its trailing slash whatever the build cache made of it.
-const std::string kData = [] {
-    std::string d = EMBERWICK_DATA_DIR;
-    if (!d.empty() && d.back() != '/') d += '/';
-    return d;
-}();
+using testsupport::kData;
 
 class MouseTest : public testing::Test {
 protected:

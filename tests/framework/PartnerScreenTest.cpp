@@ -9,17 +9,13 @@
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
+#include "support/TestData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The data folder, with its trailing slash whatever the build cache made of it.
-const std::string kData = [] {
-    std::string d = EMBERWICK_DATA_DIR;
-    if (!d.empty() && d.back() != '/') d += '/';
-    return d;
-}();
+using testsupport::kData;
 
 class PartnerScreenTest : public testing::Test {
 protected:

@@ -11,37 +11,26 @@
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
+#include "support/ScreenFixture.h"
+#include "support/TestData.h"
 
 namespace {
 
-// The data folder, with its trailing slash whatever the build cache made of it.
-const std::string kData = [] {
-    std::string d = EMBERWICK_DATA_DIR;
-    if (!d.empty() && d.back() != '/') d += '/';
-    return d;
-}();
+using testsupport::kData;
 
-class SystemTest : public testing::Test {
+class SystemTest : public testsupport::ScreenFixture {
 protected:
     void SetUp() override {
-        hb = &platform::useHeadlessBackend();
-        deltaTime.SetFPS(60);  // as the entry does before any screen runs
-        ASSERT_TRUE(platform::openGraphics(1280, 720, 0));
-        SetAspectResolution(1024, 768, 3);
-        savedMouse = mouse;
-        mouse = &m;
+        ScreenFixture::SetUp();
         savedHooks = systemHooks;
         systemHooks = SystemHooks{};
         cheatsMode = 0;
     }
     void TearDown() override {
-        mouse = savedMouse;
+        ScreenFixture::TearDown();
         systemHooks = savedHooks;
         cheatsMode = 0;
     }
-    platform::HeadlessBackend* hb = nullptr;
-    TMouse m;
-    TMouse* savedMouse = nullptr;
     SystemHooks savedHooks;
 };
 
