@@ -12,16 +12,13 @@
 #include "framework/SystemFolders.h"
 #include "platform/Audio.h"
 #include "platform/Mixer.h"
+#include "support/TestData.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string dataFolder() {
-    std::string data = EMBERWICK_DATA_DIR;
-    if (!data.empty() && data.back() != '/') data += '/';
-    return data;
-}
+using testsupport::kData;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -30,9 +27,9 @@ double secondsSince(Clock::time_point start) {
 class SoundBench : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(dataFolder() + "data/globalSnd.dat")) GTEST_SKIP() << "no data folder";
+        if (!std::filesystem::exists(kData + "data/globalSnd.dat")) GTEST_SKIP() << "no data folder";
         saved = bdir;
-        bdir = dataFolder();
+        bdir = kData;
     }
     void TearDown() override {
         if (!IsSkipped()) bdir = saved;

@@ -17,26 +17,23 @@
 #include "platform/Headless.h"
 #include "platform/Mixer.h"
 #include "platform/SdlBackend.h"
+#include "support/TestData.h"
 
 namespace {
 
-std::string dataFolder() {
-    std::string data = EMBERWICK_DATA_DIR;
-    if (!data.empty() && data.back() != '/') data += '/';
-    return data;
-}
+using testsupport::kData;
 
 class GlobalSndSdlTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(dataFolder() + "data/globalSnd.dat")) {
-            GTEST_SKIP() << "no data folder at " << dataFolder();
+        if (!std::filesystem::exists(kData + "data/globalSnd.dat")) {
+            GTEST_SKIP() << "no data folder at " << kData;
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         savedRoot = bdir;
         savedOptions = options;
         savedDelta = delta;
-        bdir = dataFolder();
+        bdir = kData;
         options = &settings;
         delta = 1.0f;
     }

@@ -17,6 +17,7 @@
 #include "platform/Headless.h"
 #include "platform/Mixer.h"
 #include "platform/Random.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -518,8 +519,7 @@ TEST_F(CatalogueTest, MissingCatalogueGivesSilence) {
 
 // The game's own catalogue: every id the game asks for is there, and every file loads.
 TEST_F(CatalogueTest, DataFolderHoldsEverySound) {
-    std::string data = EMBERWICK_DATA_DIR;
-    if (!data.empty() && data.back() != '/') data += '/';
+    const std::string& data = testsupport::kData;
     if (!std::filesystem::exists(data + "data/globalSnd.dat")) GTEST_SKIP() << "no data folder at " << data;
     bdir = data;
     snd_.setup();

@@ -12,6 +12,7 @@
 #include "framework/gui/Button.h"
 #include "framework/gui/Text.h"
 #include "platform/Files.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ namespace fs = std::filesystem;
 
 class LayoutFiles : public guitest::GuiFixture {};
 
-// The bundle's data folder as a data root, with its trailing "/".
-std::string dataRoot() {
-    std::string data = EMBERWICK_DATA_DIR;
-    if (!data.empty() && data.back() != '/') data += '/';
-    return data;
-}
+using testsupport::kData;
 
 // Text tables a layout refers to, as "[path|line]" in its text.
 std::vector<std::string> tableReferences(const std::string& text) {
@@ -36,7 +32,7 @@ std::vector<std::string> tableReferences(const std::string& text) {
 }
 
 TEST_F(LayoutFiles, EveryLayoutLoadsWithoutNotices) {
-    const std::string data = dataRoot();
+    const std::string data = kData;
     const fs::path guiRoot = fs::path(data) / "gfx" / "gui";
     ASSERT_TRUE(fs::is_directory(guiRoot)) << "no data folder at " << data;
     bdir = data;
@@ -94,7 +90,7 @@ TEST_F(LayoutFiles, EveryLayoutLoadsWithoutNotices) {
 }
 
 TEST_F(LayoutFiles, SampleLayoutHoldsEveryKind) {
-    bdir = dataRoot();
+    bdir = kData;
     TGuiPtr gui = loadGui(bdir + "gfx/gui/test/test.gui");
     ASSERT_TRUE(takeNotices().empty());
     std::set<int> kinds;
