@@ -7,6 +7,7 @@
 #include "platform/Backend.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
+#include "support/DrawState.h"
 
 using namespace platform;
 
@@ -26,14 +27,7 @@ class GraphicsTest : public testing::Test {
 protected:
     void SetUp() override {
         hb = &useHeadlessBackend();
-        setColor(255, 255, 255);
-        setAlpha(1);
-        setBlend(Blend::Alpha);
-        setRotation(0);
-        setScale(1, 1);
-        setOrigin(0, 0);
-        setViewport(0, 0, 0, 0);
-        setFont(nullptr);
+        testsupport::resetDrawState();
     }
     HeadlessBackend* hb = nullptr;
 };

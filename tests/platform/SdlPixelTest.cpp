@@ -19,6 +19,7 @@
 #include "platform/Headless.h"
 #include "platform/Input.h"
 #include "platform/SdlBackend.h"
+#include "support/DrawState.h"
 
 using namespace platform;
 
@@ -53,11 +54,11 @@ protected:
     void SetUp() override {
         if (!started()) GTEST_SKIP() << "no SDL video driver could open a window: " << SDL_GetError();
         setVirtualResolution(W, H);
-        resetState();
+        testsupport::resetDrawState();
         setClearColor(0, 0, 0);
         cls();
     }
-    void TearDown() override { resetState(); }
+    void TearDown() override { testsupport::resetDrawState(); }
 
     // The SDL backend once per program; the drivers tried in order.
     static bool started() {
@@ -76,17 +77,6 @@ protected:
             }
         }
         return state == 1;
-    }
-
-    static void resetState() {
-        setColor(255, 255, 255);
-        setAlpha(1);
-        setBlend(Blend::Alpha);
-        setRotation(0);
-        setScale(1, 1);
-        setOrigin(0, 0);
-        setViewport(0, 0, 0, 0);
-        setFont(nullptr);
     }
 
     Rgb at(int x, int y) {
@@ -133,7 +123,7 @@ TEST_F(SdlPixelTest, ColourAlphaAndEachBlendMode) {
          {0, 0, 90}},
     };
     for (const Case& c : cases) {
-        resetState();
+        testsupport::resetDrawState();
         setClearColor(c.background.r, c.background.g, c.background.b);
         cls();
         ImagePtr img = makeImage(8, 8, c.pixel, c.pixel);
@@ -459,7 +449,7 @@ TEST_F(SdlPixelTest, OpaqueImagesAndFillsAtFullAlphaReplaceAndOtherwiseBlend) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetState();
+        testsupport::resetDrawState();
         setClearColor(0, 100, 100);
         cls();
         setColor(c.tint.r, c.tint.g, c.tint.b);
@@ -473,7 +463,7 @@ TEST_F(SdlPixelTest, OpaqueImagesAndFillsAtFullAlphaReplaceAndOtherwiseBlend) {
 
     // The same image twice in one frame under two tints and alphas: each
     // keeps its own, however the draws are batched.
-    resetState();
+    testsupport::resetDrawState();
     setClearColor(0, 0, 0);
     cls();
     ImagePtr white = makeImage(4, 4, 0xFFFFFFFF, 0xFFFFFFFF, IMG_FILTERED);
