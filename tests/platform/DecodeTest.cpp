@@ -52,33 +52,10 @@ void writePng(const std::string& path, int w, int h, int channels, const std::ve
     std::fclose(f);
 }
 
-void writeJpeg(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb, int quality = 100) {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    jpeg_stdio_dest(&c, f);
-    c.image_width = static_cast<JDIMENSION>(w);
-    c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, quality, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<uint8_t*>(&rgb[size_t(c.next_scanline) * w * 3]);
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::fclose(f);
-}
-
 // A JPEG in memory; progressive ones hold every coefficient until the last
 // scan. `fullChroma` keeps colour at full resolution (the largest store).
-std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progressive, bool fullChroma) {
+std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progressive, bool fullChroma,
+                      int quality = 90) {
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
     c.err = jpeg_std_error(&err);
@@ -91,7 +68,7 @@ std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progre
     c.input_components = 3;
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 90, TRUE);
+    jpeg_set_quality(&c, quality, TRUE);
     if (fullChroma) c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;
     if (progressive) jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
@@ -104,6 +81,12 @@ std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progre
     std::string bytes(reinterpret_cast<const char*>(mem), size);
     std::free(mem);
     return bytes;
+}
+
+void writeJpeg(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb, int quality = 100) {
+    const std::string bytes = jpegBytes(w, h, rgb, false, false, quality);
+    writeBytes(path, bytes);
+    ASSERT_TRUE(readBytes(path) == bytes) << "could not write " << path;
 }
 
 // A small JPEG whose frame header is rewritten to claim w x h: its few scans
