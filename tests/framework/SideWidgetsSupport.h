@@ -74,34 +74,19 @@ protected:
         hb->script.emplace_back();
         return hb->script.back();
     }
-    void moveTo(float x, float y) {
+    platform::FrameInput& moveTo(float x, float y) {
         auto& f = nextFrame();
         f.movePointer = true;
         f.pointerX = x;
         f.pointerY = y;
+        return f;
     }
-    void pressAt(float x, float y) {
-        auto& f = nextFrame();
-        f.movePointer = true;
-        f.pointerX = x;
-        f.pointerY = y;
-        f.buttonsDown.push_back(platform::MOUSE_LEFT);
-    }
-    void releaseAt(float x, float y) {
-        auto& f = nextFrame();
-        f.movePointer = true;
-        f.pointerX = x;
-        f.pointerY = y;
-        f.buttonsUp.push_back(platform::MOUSE_LEFT);
-    }
+    void pressAt(float x, float y) { moveTo(x, y).buttonsDown.push_back(platform::MOUSE_LEFT); }
+    void releaseAt(float x, float y) { moveTo(x, y).buttonsUp.push_back(platform::MOUSE_LEFT); }
 
     // Image draw calls of the frame being drawn, in order.
-    std::vector<platform::DrawCall> imageCalls() const {
-        std::vector<platform::DrawCall> out;
-        for (const auto& c : hb->frameCalls)
-            if (c.kind == platform::DrawCall::Image) out.push_back(c);
-        return out;
-    }
+    std::vector<platform::DrawCall> imageCalls() const { return callsOf(platform::DrawCall::Image); }
+    // Draw calls of one kind in the frame being drawn, in order.
     std::vector<platform::DrawCall> callsOf(platform::DrawCall::Kind kind) const {
         std::vector<platform::DrawCall> out;
         for (const auto& c : hb->frameCalls)
