@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/KindPicture.h"
 #include "board/Truncate.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/RCMFile.h"
@@ -47,14 +48,7 @@ TChipDataPtr loadChip(TRCMFile& file, int n, int withBonus) {
     int res = truncToInt(file.getFloat(key + "res", 0));
     if (res >= 0) cd->res = res;
 
-    const int flags = platform::IMG_FILTERED | platform::IMG_MIPMAPPED;
-    if (cd->frames >= 2)
-        cd->gfx = platform::loadAnimImage(cd->url, cd->frameW, cd->frameH, 0, cd->frames, flags);
-    else
-        cd->gfx = platform::loadImage(cd->url, flags);
-    if (!cd->gfx)
-        platform::notice("NO CHIP FILE : " + cd->url);
-    else
-        cd->gfx->midHandle();
+    cd->gfx = loadKindPicture(cd->url, cd->frames, cd->frameW, cd->frameH, "CHIP");
+    if (cd->gfx) cd->gfx->midHandle();
     return cd;
 }

@@ -1,5 +1,6 @@
 #include "board/M3FrameData.h"
 
+#include "board/KindPicture.h"
 #include "board/Truncate.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/RCMFile.h"
@@ -20,15 +21,9 @@ TM3FrameDataPtr loadM3Frame(TRCMFile& file, int n) {
     int orn = truncToInt(file.getFloat(key + "orn", 0));
     fd->url = bdir + file.getString(key + "gfx", 0);
 
-    const int flags = platform::IMG_FILTERED | platform::IMG_MIPMAPPED;
-    if (fd->frames >= 2)
-        fd->gfx = platform::loadAnimImage(fd->url, fd->frameW, fd->frameH, 0, fd->frames, flags);
-    else
-        fd->gfx = platform::loadImage(fd->url, flags);
-    if (!fd->gfx) {
-        platform::notice("NO TILE FILE : " + fd->url);
-        return fd;
-    }
+    // Border pieces are reported as tiles.
+    fd->gfx = loadKindPicture(fd->url, fd->frames, fd->frameW, fd->frameH, "TILE");
+    if (!fd->gfx) return fd;
     if (orn != 0)
         fd->gfx->setHandle(static_cast<float>(fd->gfx->width() / 2 + fd->adx),
                            static_cast<float>(fd->gfx->height() / 2 + fd->ady));

@@ -1,5 +1,6 @@
 #include "board/TileData.h"
 
+#include "board/KindPicture.h"
 #include "board/Truncate.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/RCMFile.h"
@@ -34,14 +35,7 @@ TTileDataPtr loadTile(TRCMFile& file, int n) {
     td->url = bdir + file.getString(key + "gfx", 0);
     td->match = truncToInt(file.getFloat(key + "match", 0));
 
-    const int flags = platform::IMG_FILTERED | platform::IMG_MIPMAPPED;
-    if (td->frames >= 2)
-        td->gfx = platform::loadAnimImage(td->url, td->frameW, td->frameH, 0, td->frames, flags);
-    else
-        td->gfx = platform::loadImage(td->url, flags);
-    if (!td->gfx)
-        platform::notice("NO TILE FILE : " + td->url);
-    else
-        td->gfx->midHandle();
+    td->gfx = loadKindPicture(td->url, td->frames, td->frameW, td->frameH, "TILE");
+    if (td->gfx) td->gfx->midHandle();
     return td;
 }
