@@ -14,6 +14,7 @@
 #include "board/M3Game.h"
 #include "board/M3Settings.h"
 #include "framework/data/RCMFile.h"
+#include "support/TempDir.h"
 #include "support/TestPng.h"
 
 namespace boardtest {
@@ -99,18 +100,7 @@ inline void writeWhole(const std::string& path, const std::string& bytes) {
 }
 
 // A scratch folder, removed at the end of the test.
-struct ScratchDir {
-    std::filesystem::path path;
-    ScratchDir() {
-        char tmpl[] = "/tmp/emberwick-board-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string str() const { return path.string() + "/"; }
-};
+using ScratchDir = testsupport::TempDir;
 
 // An opaque w x h RGBA PNG of one colour.
 inline void writePng(const std::string& path, int w, int h) {

@@ -12,6 +12,7 @@
 #include "board/M3Game.h"
 #include "framework/SystemFolders.h"
 #include "platform/Headless.h"
+#include "support/TestData.h"
 
 using namespace boardtest;
 
@@ -22,8 +23,7 @@ protected:
     void SetUp() override {
         hb = &platform::useHeadlessBackend();
         savedRoot = bdir;
-        bdir = EMBERWICK_DATA_DIR;
-        if (!bdir.empty() && bdir.back() != '/') bdir += '/';
+        bdir = testsupport::kData;
         if (!std::filesystem::exists(bdir + "data/chips.dat")) GTEST_SKIP() << "no data folder at " << bdir;
         backGroundsList.clear();
         board.loadSettings(bdir + "data/settings.dat");

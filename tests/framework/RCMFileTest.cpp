@@ -8,6 +8,7 @@
 #include "framework/data/RCMFile.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -19,15 +20,7 @@ std::unique_ptr<TRCMFile> fromText(const std::string& text) {
     return f;
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "rcmtest-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-};
+using testsupport::TempDir;
 
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -7,25 +7,13 @@
 #include "framework/data/TxtFile.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
+#include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "txttest-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string write(const std::string& rel, const std::string& bytes) const {
-        fs::path p = path / rel;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p.string();
-    }
-};
+using testsupport::TempDir;
 
 std::string utf16(const std::u16string& s, bool bigEndian) {
     std::string out = bigEndian ? std::string("\xfe\xff") : std::string("\xff\xfe");
