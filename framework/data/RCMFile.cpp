@@ -22,16 +22,6 @@ locale_t cLocale() {
     return loc;
 }
 
-bool isBlank(char32_t c) { return c <= 32; }
-
-std::u32string trim32(const std::u32string& s) {
-    size_t b = 0;
-    size_t e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
-
 // The integer reading as a 64-bit value, saturated well outside the 32-bit range.
 long long intReading64(const std::string& text) {
     size_t i = 0;
@@ -281,7 +271,7 @@ std::unique_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std:
         if (c == U'{') {
             steps += kGroupCost - 1;
             auto sub = std::make_unique<TRCMGroup>();
-            sub->_id = platform::u32ToUtf8(trim32(f.pending));
+            sub->_id = trimText(platform::u32ToUtf8(f.pending));
             TRCMGroup* subPtr = sub.get();
             f.group->_listaGrup.push_back(std::move(sub));
             f.pending.clear();
@@ -296,7 +286,7 @@ std::unique_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std:
             if (!stack.empty()) stack.back().i += pos + 1;
         } else if (c == U'\n') {
             if (f.eq) {
-                f.group->_listaWpisow.push_back(readEntry(platform::u32ToUtf8(trim32(f.pending))));
+                f.group->_listaWpisow.push_back(readEntry(trimText(platform::u32ToUtf8(f.pending))));
                 f.pending.clear();
                 f.eq = false;
             }
