@@ -6,7 +6,9 @@
 // Machines without a graphics card draw OpenGL in software, where every
 // covered pixel costs: draws that land texel for texel go out as plain copies
 // without filtering, opaque ones without blending, and a clear is used
-// wherever a fill would cover the whole window.
+// wherever a fill would cover the whole window. And since the game redraws
+// every frame whole, a frame whose draws match the last shown one's exactly
+// is not drawn or shown again at all: the window already shows it.
 #include "platform/SdlBackend.h"
 
 #include <SDL.h>
@@ -109,6 +111,27 @@ SDL_BlendMode sdlBlend(Blend b) {
 
 bool nonInteractive() { return std::getenv("EMBERWICK_NONINTERACTIVE") != nullptr; }
 
+int g_framesRendered = 0;
+
+bool sameState(const DrawState& a, const DrawState& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.alpha == b.alpha && a.blend == b.blend &&
+           a.rotation == b.rotation && a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.originX == b.originX &&
+           a.originY == b.originY && a.viewX == b.viewX && a.viewY == b.viewY && a.viewW == b.viewW &&
+           a.viewH == b.viewH && a.clearR == b.clearR && a.clearG == b.clearG && a.clearB == b.clearB;
+}
+
+// Images never change once made, so the same image object draws the same pixels.
+bool sameCall(const DrawCall& a, const DrawCall& b) {
+    return a.kind == b.kind && a.image == b.image && a.frame == b.frame && a.x == b.x && a.y == b.y && a.w == b.w &&
+           a.h == b.h && a.x2 == b.x2 && a.y2 == b.y2 && a.srcX == b.srcX && a.srcY == b.srcY && a.srcW == b.srcW &&
+           a.srcH == b.srcH && a.handleX == b.handleX && a.handleY == b.handleY && a.filled == b.filled &&
+           a.text == b.text && a.font == b.font && sameState(a.state, b.state);
+}
+
+bool sameFrame(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameCall);
+}
+
 class SdlBackend : public Backend {
 public:
     ~SdlBackend() override {
@@ -146,6 +169,8 @@ public:
         (void)hz;
         if (w <= 0 || h <= 0) return false;
         const bool full = depth != 0;
+        flush();  // what was drawn belongs to the mode it was drawn in
+        stale_ = true;
         if (!window_) {
             Uint32 flags = SDL_WINDOW_HIDDEN | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -174,6 +199,8 @@ public:
     }
 
     void closeGraphics() override {
+        flush();
+        stale_ = true;
         if (window_) SDL_HideWindow(window_);
         open_ = false;
     }
@@ -187,14 +214,26 @@ public:
         if (window_) SDL_SetWindowTitle(window_, title.c_str());
     }
     void setVirtualResolution(float w, float h) override {
+        flush();  // drawn at the old scale
+        stale_ = true;
         vw_ = w;
         vh_ = h;
         updateScale();
     }
 
     // --- drawing ---
+    // Draws are kept until the frame is shown (or read), so that a frame like
+    // the last one shown can be left out.
     void draw(const DrawCall& c) override {
         if (!renderer_ || !open_) return;
+        if (c.image && (c.kind == DrawCall::Image || c.kind == DrawCall::ImageRect || c.kind == DrawCall::Stretched)) {
+            bool opaque = false;
+            imageTexture(c, c.state.blend == Blend::Mask, opaque);  // made when drawn, as ever
+        }
+        frame_.push_back(c);
+    }
+
+    void render(const DrawCall& c) {
         applyClip(c.state);
         switch (c.kind) {
             case DrawCall::Clear: clear(c.state); break;
@@ -209,6 +248,7 @@ public:
 
     ImagePtr grab(int x, int y, int w, int h) override {
         if (!renderer_ || !open_ || w <= 0 || h <= 0) return nullptr;
+        flush();
         updateScale();
         auto [rw, rh] = outputSize();
         SDL_Rect r{static_cast<int>(std::floor(x * kx_)), static_cast<int>(std::floor(y * ky_)),
@@ -241,8 +281,23 @@ public:
         return imageFromPixmap(std::move(v));
     }
 
+    // Pacing and polling happen whether or not the frame is shown.
     void present() override {
-        if (renderer_ && open_) SDL_RenderPresent(renderer_);
+        if (renderer_ && open_) {
+            if (!stale_ && sameFrame(frame_, shown_)) {
+                // A grab may have drawn part of it: the rest follows, so the
+                // back buffer holds the whole frame for later grabs.
+                if (rendered_ > 0) flush();
+            } else {
+                flush();
+                SDL_RenderPresent(renderer_);
+                ++g_framesRendered;
+                stale_ = false;
+                std::swap(shown_, frame_);
+            }
+        }
+        frame_.clear();
+        rendered_ = 0;
         pace();
         pollEvents();
     }
@@ -298,6 +353,12 @@ public:
     }
 
 private:
+    // Renders the frame's draws not rendered yet, in the order they came.
+    void flush() {
+        if (renderer_ && open_)
+            for (; rendered_ < frame_.size(); ++rendered_) render(frame_[rendered_]);
+    }
+
     bool createRenderer() {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         int want = -1;
@@ -341,8 +402,14 @@ private:
     // virtual resolution changes.
     void updateScale() {
         auto [rw, rh] = outputSize();
-        kx_ = vw_ > 0 && rw > 0 ? rw / vw_ : 1.0f;
-        ky_ = vh_ > 0 && rh > 0 ? rh / vh_ : 1.0f;
+        const float kx = vw_ > 0 && rw > 0 ? rw / vw_ : 1.0f;
+        const float ky = vh_ > 0 && rh > 0 ? rh / vh_ : 1.0f;
+        if (kx != kx_ || ky != ky_) {
+            flush();  // drawn at the old scale
+            stale_ = true;
+        }
+        kx_ = kx;
+        ky_ = ky;
         resetClip();
     }
 
@@ -610,9 +677,18 @@ private:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED: input.suspended = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED: input.suspended = false; break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: updateScale(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: input.suspended = false; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        input.suspended = false;
+                        stale_ = true;
+                        break;
+                    // The window's pixels may be lost: the next frame is shown whatever it holds.
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN: stale_ = true; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        stale_ = true;
+                        updateScale();
+                        break;
                     default: break;
                 }
                 break;
@@ -665,9 +741,15 @@ private:
     std::chrono::steady_clock::time_point nextFrame_{};
     bool clipValid_ = false, clipWhole_ = true;
     SDL_Rect clip_{};
+    std::vector<DrawCall> frame_;  // this frame's draws so far
+    size_t rendered_ = 0;          // how many of them are in the back buffer
+    std::vector<DrawCall> shown_;  // the draws of the frame the window shows
+    bool stale_ = true;            // the window may not show that frame
 };
 
 }  // namespace
+
+int sdlFramesRendered() { return g_framesRendered; }
 
 bool useSdlBackend() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -8,4 +8,8 @@ namespace platform {
 // game runs silent) and installs the backend. False when SDL cannot start.
 bool useSdlBackend();
 
+// How many frames the SDL backend has drawn and shown; a frame drawn exactly
+// like the one on show is left out and not counted.
+int sdlFramesRendered();
+
 }  // namespace platform

@@ -519,3 +519,124 @@ TEST_F(SdlPixelTest, AWindowIsPacedToSixtyFramesASecondAndALateFrameIsNotFollowe
     present();
     EXPECT_GE(ms(Clock::now() - t0), 12);
 }
+
+// The game draws every frame whole; one drawn exactly like the frame on show
+// is neither drawn nor shown again, and anything else is.
+TEST_F(SdlPixelTest, AFrameLikeTheOneOnShowIsLeftOutAndAnyDifferenceShowsIt) {
+    ImagePtr tile = makeImage(8, 8, 0xFFFFFFFF, 0xFFFFFFFF);
+    ImagePtr twin = makeImage(8, 8, 0xFFFFFFFF, 0xFFFFFFFF);  // same pixels, another image
+    ImagePtr big = makeImage(W, H, 0x0000C0FF, 0x0000C0FF);
+    struct Variant {
+        float x = 10, alpha = 1;
+        Rgb tint{255, 255, 255};
+        bool useTwin = false;
+        std::string text = "A";
+    };
+    auto frame = [&](const Variant& v) {
+        testsupport::resetDrawState();
+        setClearColor(0, 0, 0);
+        cls();
+        drawImage(big, 0, 0);
+        setColor(v.tint.r, v.tint.g, v.tint.b);
+        setAlpha(v.alpha);
+        drawImage(v.useTwin ? twin : tile, v.x, 10);
+        testsupport::resetDrawState();
+        drawText(v.text, 40, 40);
+    };
+
+    present();  // shows the set-up's clear and takes the window's first events
+    frame({});
+    present();
+    const int shown = sdlFramesRendered();
+    frame({});
+    present();
+    EXPECT_EQ(sdlFramesRendered(), shown);
+    expectAt(10, 10, {255, 255, 255});  // still the frame, read back after the left-out present
+    expectAt(18, 10, {0, 0, 192});
+    frame({});
+    present();
+    EXPECT_EQ(sdlFramesRendered(), shown);
+
+    struct Case {
+        const char* name;
+        Variant v;
+        std::pair<int, int> where;
+        Rgb expected;
+    } cases[] = {
+        {"moved one pixel", {.x = 11}, {18, 10}, {255, 255, 255}},
+        {"half transparent", {.alpha = 0.5f}, {12, 12}, {128, 128, 224}},
+        {"tinted", {.tint = {255, 0, 0}}, {12, 12}, {255, 0, 0}},
+        {"another image with the same pixels", {.useTwin = true}, {12, 12}, {255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame({});  // back to the base frame on show
+        present();
+        const int before = sdlFramesRendered();
+        frame(c.v);
+        present();
+        EXPECT_EQ(sdlFramesRendered(), before + 1);
+        expectAt(c.where.first, c.where.second, c.expected);
+    }
+
+    // Other text is another frame.
+    frame({});
+    present();
+    int before = sdlFramesRendered();
+    frame({.text = "B"});
+    present();
+    EXPECT_EQ(sdlFramesRendered(), before + 1);
+
+    // The same draws at another virtual resolution land elsewhere: shown.
+    frame({});
+    present();
+    before = sdlFramesRendered();
+    setVirtualResolution(W / 2, H / 2);
+    frame({});
+    present();
+    EXPECT_EQ(sdlFramesRendered(), before + 1);
+    expectAt(12, 12, {255, 255, 255});  // read in virtual pixels, now two real ones each
+    expectAt(20, 20, {0, 0, 192});
+    setVirtualResolution(W, H);
+
+    // A frame without draws differs from one with them, and matches another without.
+    frame({});
+    present();
+    before = sdlFramesRendered();
+    present();
+    EXPECT_EQ(sdlFramesRendered(), before + 1);
+    present();
+    EXPECT_EQ(sdlFramesRendered(), before + 1);
+}
+
+TEST_F(SdlPixelTest, AGrabMidFrameSeesWhatWasDrawnSoFar) {
+    auto frame = [&](bool check) {
+        testsupport::resetDrawState();
+        setClearColor(90, 0, 0);
+        cls();
+        if (check) {
+            expectAt(5, 5, {90, 0, 0});
+            expectAt(30, 30, {90, 0, 0});
+        }
+        setColor(0, 200, 0);
+        drawRect(20, 20, 20, 20);
+        if (check) {
+            expectAt(5, 5, {90, 0, 0});
+            expectAt(30, 30, {0, 200, 0});
+        }
+        setColor(0, 0, 200);
+        drawRect(0, 0, 10, 10);
+    };
+    present();  // shows the set-up's clear and takes the window's first events
+    frame(true);
+    present();
+    const int shown = sdlFramesRendered();
+    // The same frame read mid-way is still the frame on show, and the rest of
+    // it still reaches the back buffer for a grab after the present.
+    frame(true);
+    present();
+    EXPECT_EQ(sdlFramesRendered(), shown);
+    expectAt(5, 5, {0, 0, 200});
+    expectAt(30, 30, {0, 200, 0});
+    expectAt(50, 50, {90, 0, 0});
+}
