@@ -80,11 +80,11 @@ def pluck(freq, dur, bright=0.5, seed=1):
     return out
 
 
-def partials(freq, dur, spec, attack=0.004):
-    """Sum of sine partials: spec is a list of (ratio, gain, decay seconds)."""
+def partials(freq, dur, tones, attack=0.004):
+    """Sum of sine partials: tones is a list of (ratio, gain, decay seconds)."""
     n = int(dur * RATE)
     out = [0.0] * n
-    for ratio, gain, decay in spec:
+    for ratio, gain, decay in tones:
         f = freq * ratio
         if f >= RATE * 0.45:
             continue
