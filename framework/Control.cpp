@@ -5,7 +5,6 @@
 #include "framework/Options.h"
 #include "framework/data/Strings.h"
 #include "platform/App.h"
-#include "player/MainMenu.h"
 
 std::string Control::where;
 std::string Control::GAME_TYPE = "QUEST";
@@ -21,12 +20,6 @@ const char* const kStateNames[] = {
     "GET-NEXT-STAGE", "RESTART-LEVEL", "MORE-GAMES",
 };
 
-std::string runMainMenu() {
-    std::string next = mainMenu ? mainMenu->mainLoop(Control::showBegin) : Control::unanswered("MAIN-MENU");
-    Control::showBegin = 0;
-    return next;
-}
-
 std::vector<std::pair<std::string, Control::Action>>& table() {
     static std::vector<std::pair<std::string, Control::Action>> t;
     return t;
@@ -39,12 +32,18 @@ void fillTable() {
         std::string state = name;
         t.emplace_back(state, [state] { return Control::unanswered(state); });
     }
-    t.front().second = runMainMenu;
 }
 
 }  // namespace
 
 std::string Control::unanswered(const std::string& state) {
+    // Without a main menu the flow has nowhere to go back to: waiting in it
+    // would spin for ever, so the run ends.
+    if (upperText(state) == "MAIN-MENU") {
+        std::printf("Control: no screen answers the state \"MAIN-MENU\"; the flow ends\n");
+        std::fflush(stdout);
+        return "END";
+    }
     std::printf("Control: no screen answers the state \"%s\"; back to the main menu\n", state.c_str());
     std::fflush(stdout);
     return "MAIN-MENU";
@@ -55,14 +54,17 @@ const std::vector<std::pair<std::string, Control::Action>>& Control::states() {
     return table();
 }
 
-void Control::setAction(const std::string& state, Action action) {
+bool Control::setAction(const std::string& state, Action action) {
     states();
     for (auto& entry : table()) {
         if (entry.first == upperText(state)) {
             entry.second = std::move(action);
-            return;
+            return true;
         }
     }
+    // A misspelt state would leave its screen out of the flow without a word.
+    std::fprintf(stderr, "Control: \"%s\" is no state of the flow; its action is not set\n", state.c_str());
+    return false;
 }
 
 void Control::resetActions() { fillTable(); }
@@ -86,6 +88,8 @@ int Control::mainLoop() {
         }
         // Copied before running: an action may replace the table's entries.
         where = action ? Action(*action)() : unanswered(where);
+        // The main menu plays its opening only on its first visit.
+        if (state == "MAIN-MENU") showBegin = 0;
         platform::processEvents();
     }
 }

@@ -6,7 +6,8 @@
 // States are compared upper-cased; `where` keeps the string as it came back.
 // A state that no screen or step answers (one whose screen is not part of the
 // game yet, or a result no state names) is reported on standard output and
-// the flow goes back to the main menu, rather than waiting in it for ever.
+// the flow goes back to the main menu, rather than waiting in it for ever; an
+// unanswered "MAIN-MENU" ends the flow.
 #pragma once
 
 #include <functional>
@@ -28,11 +29,13 @@ public:
     static int mainLoop();
 
     // The states in the order they are tried, each with its action. A screen
-    // joins the flow by giving its state an action.
+    // joins the flow by giving its state an action (the composition file does
+    // it at start-up); "MAIN-MENU"'s action gets `showBegin` and the flow
+    // clears it after that action. A name that is no state is reported on
+    // standard error and gives false.
     static const std::vector<std::pair<std::string, Action>>& states();
-    static void setAction(const std::string& state, Action action);
-    // Every state back to its action at start (screens not yet in the game:
-    // reported, back to the main menu).
+    static bool setAction(const std::string& state, Action action);
+    // Every state back to its action at start: unanswered.
     static void resetActions();
     // What an unanswered state leads to: the report, then "MAIN-MENU".
     static std::string unanswered(const std::string& state);

@@ -1,17 +1,12 @@
 #include "framework/LoadingScreen.h"
 
-#include "board/BackGround.h"
-#include "board/Level.h"
 #include "framework/GlobalSnd.h"
 #include "framework/Options.h"
-#include "framework/Startup.h"
 #include "framework/System.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/TxtFile.h"
-#include "player/MainMenu.h"
-#include "player/ProfileManager.h"
 
 TLoadingScreen* loading = nullptr;
 
@@ -31,7 +26,30 @@ void plainState() {
     platform::setAlpha(1);
 }
 
+std::function<void()>& stepSlot(LoadingStep step) {
+    static std::function<void()> steps[static_cast<int>(LoadingStep::Count)];
+    return steps[static_cast<int>(step)];
+}
+
+std::function<void()>& scenery() {
+    static std::function<void()> draw;
+    return draw;
+}
+
+void run(LoadingStep step) {
+    if (stepSlot(step)) stepSlot(step)();
+}
+
 }  // namespace
+
+void setLoadingStep(LoadingStep step, std::function<void()> run) { stepSlot(step) = std::move(run); }
+
+void setLoadingScenery(std::function<void()> draw) { scenery() = std::move(draw); }
+
+void clearLoadingSteps() {
+    for (int i = 0; i < static_cast<int>(LoadingStep::Count); ++i) stepSlot(static_cast<LoadingStep>(i)) = nullptr;
+    scenery() = nullptr;
+}
 
 float loadingBarWidth(int p, int maxProgress, int pictureWidth) {
     if (maxProgress <= 0 || p <= 0 || pictureWidth <= 0) return 0;
@@ -106,10 +124,6 @@ int TLoadingScreen::progress() {
     return 0;
 }
 
-// A set-up that belongs to a screen not yet part of the game is a comment in
-// its place: its step still moves the bar, so the steps taken stay the ones
-// the total expects.
-
 int TLoadingScreen::PART1() {
     progress();
     // Each sound effect the manager decodes is one more step.
@@ -117,105 +131,103 @@ int TLoadingScreen::PART1() {
     globalSnd.setup();
     globalSnd.onProgress = nullptr;
     progress();
-    // level screen
+    run(LoadingStep::MainGame);
     progress();
-    // story screen
+    run(LoadingStep::Story);
     progress();
-    // level-picker window
+    run(LoadingStep::StageView);
     if (options) options->setupMouse();
     progress();
     globalSnd._setupExactMusicByNR(1);
     progress();
     globalSnd._setupExactMusicByNR(6);
     progress();
-    // pop-up prompt texts
+    run(LoadingStep::Teksty);
     progress();
-    // park
+    run(LoadingStep::Park);
     progress();
     return 0;
 }
 
 int TLoadingScreen::PART2() {
-    if (mainMenu) mainMenu->setup();
+    run(LoadingStep::MainMenu);
     progress();
-    // lose panel
+    run(LoadingStep::LoseScreen);
     progress();
     globalSnd._setupExactMusicByNR(7);
-    // win panel
+    run(LoadingStep::WinScreen);
     progress();
-    // pop-up
+    run(LoadingStep::PopUp);
     progress();
     globalSnd._setupExactMusicByNR(2);
     progress();
-    // free play
+    run(LoadingStep::FreePlay);
     progress();
-    // free-play resume question
+    run(LoadingStep::FreePlayContinue);
     progress();
-    // quest resume question
+    run(LoadingStep::QuestContinue);
     progress();
-    // hero pick
+    run(LoadingStep::HeroPick);
     progress();
-    // text entry
+    run(LoadingStep::EnterText);
     progress();
-    LoadBackGrounds();
+    run(LoadingStep::BackGrounds);
     progress();
     progress();
-    // particle images
+    run(LoadingStep::ParticleImages);
     progress();
     globalSnd._setupExactMusicByNR(8);
     return 0;
 }
 
 int TLoadingScreen::PART3() {
-    // world map
+    run(LoadingStep::Mapa);
     progress();
-    // level catalogue
+    run(LoadingStep::LevelManager);
     progress();
-    if (profileManager) profileManager->setup();
+    run(LoadingStep::ProfileManager);
     progress();
     globalSnd._setupExactMusicByNR(3);
     progress();
-    // mode selection
+    run(LoadingStep::ModeSelection);
     progress();
-    // mini-dialogs
+    run(LoadingStep::MiniStory);
     progress();
-    TLevel::SetupPowerUps();
+    run(LoadingStep::PowerUps);
     progress();
     return 0;
 }
 
 int TLoadingScreen::PART4() {
-    // end-of-game roll
+    run(LoadingStep::EndOfGame);
     progress();
     if (options) options->setup();
     progress();
     progress();
     globalSnd._setupExactMusicByNR(4);
     progress();
-    // flying-cash image
+    run(LoadingStep::FlyingCash);
     progress();
     progress();
     return 0;
 }
 
 int TLoadingScreen::PART5() {
-    // particle kinds
+    run(LoadingStep::Particles);
     progress();
-    // awards screen, credits
+    run(LoadingStep::AwardsScreen);
+    run(LoadingStep::Credits);
     progress();
-    // tutorial
+    run(LoadingStep::Tutorial);
     progress();
-    if (profileManager) {
-        profileManager->loadProfiles();
-        profilesLoaded = 1;
-    }
+    run(LoadingStep::LoadProfiles);
     progress();
     globalSnd._setupExactMusicByNR(5);
     progress();
     progress();
-    // flying captions' fonts
+    run(LoadingStep::Napisy);
     progress();
-    // fireworks
+    run(LoadingStep::FireWorks);
     progress();
     globalSnd._setupExactMusicByNR(9);
     progress();
@@ -227,12 +239,7 @@ int TLoadingScreen::drawMe() {
     platform::drawImage(back, 0, 0);
     _drawProgress();
     platform::setAlpha(alpha);
-    // The house picture follows the active player's park; without profiles of
-    // their own yet, every player sees the first one.
-    if (mainMenu) {
-        platform::drawImage(mainMenu->back[0], 0, 0);
-        platform::drawImage(mainMenu->galaz2, 0, 0);
-    }
+    if (scenery()) scenery()();
     platform::setAlpha(1);
     platform::drawImage(logo, 512, 384);
     platform::drawImage(rib, 512, 458);

@@ -6,8 +6,14 @@
 // Its constructor already reads its pictures, caption, font and the sound
 // catalogue's counts, before the language is known and before any graphics
 // mode is open, so those always come from the "en" folders.
+//
+// The set-ups of the game folders' screens and managers are steps that the
+// composition file registers (`setLoadingStep`); the parts run them in their
+// fixed places, and an empty step still moves the bar, so the steps taken stay
+// the ones the total expects.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/Ekran.h"
@@ -40,6 +46,28 @@ public:
     virtual int drawMe();
     virtual int ShowEnd();
 };
+
+// The places of the game's set-ups in the five parts, in the order they run.
+enum class LoadingStep {
+    // PART1 (the sound manager and the pointer mode are the loading screen's own)
+    MainGame, Story, StageView, Teksty, Park,
+    // PART2
+    MainMenu, LoseScreen, WinScreen, PopUp, FreePlay, FreePlayContinue, QuestContinue, HeroPick, EnterText,
+    BackGrounds, ParticleImages,
+    // PART3
+    Mapa, LevelManager, ProfileManager, ModeSelection, MiniStory, PowerUps,
+    // PART4 (the options window is the loading screen's own)
+    EndOfGame, FlyingCash,
+    // PART5
+    Particles, AwardsScreen, Credits, Tutorial, LoadProfiles, Napisy, FireWorks,
+    Count
+};
+void setLoadingStep(LoadingStep step, std::function<void()> run);
+// The closing fade's view of the main menu: draws its scenery picture for the
+// active player and its branch overlay at the drawing state's alpha.
+void setLoadingScenery(std::function<void()> draw);
+// Every step and the scenery back to empty.
+void clearLoadingSteps();
 
 // Width of the solid part of the bar: the picture's width times the progress,
 // never wider than the picture (the expected total can fall short of the steps

@@ -18,14 +18,20 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "player/MainMenu.h"
-#include "player/ProfileManager.h"
 
 int noTutorial = 0;
 int playLogOn = 0;
-int profilesLoaded = 0;
 
 namespace {
+
+std::function<void()>& saveStep(SaveStep step) {
+    static std::function<void()> steps[static_cast<int>(SaveStep::Count)];
+    return steps[static_cast<int>(step)];
+}
+
+void runSaveStep(SaveStep step) {
+    if (saveStep(step)) saveStep(step)();
+}
 
 // Codes 0 to 32 off both ends.
 std::string trimControl(const std::string& text) {
@@ -36,7 +42,7 @@ std::string trimControl(const std::string& text) {
 }
 
 void saveAllHotKey() {
-    saveProfiles();
+    runSaveStep(SaveStep::Profiles);
     if (options) options->saveOptions();
 }
 
@@ -48,19 +54,12 @@ void switchScreenHotKey() {
 
 }  // namespace
 
+void setSaveStep(SaveStep step, std::function<void()> save) { saveStep(step) = std::move(save); }
+
 int readMarkers() {
     noTutorial = platform::fileType(bdir + "noTutorial.txt");
     playLogOn = platform::fileType(bdir + "playLog.txt");
     if (platform::fileType(bdir + "cheats.txt") != platform::PATH_NONE) cheatsMode = 1;
-    return 0;
-}
-
-int createProgramObjects() {
-    if (!mainMenu) mainMenu = new TMainMenu();
-    if (!profileManager) profileManager = new TProfileManager();
-    if (!options) options = new TOptions();
-    if (!loading) loading = new TLoadingScreen();
-    if (!mouse) mouse = new TMouse();
     return 0;
 }
 
@@ -83,17 +82,10 @@ int systemSetup() {
     return 0;
 }
 
-int saveProfiles() {
-    // Before the list was read, the manager holds an empty one; writing it
-    // would wipe every profile of the player.
-    if (profilesLoaded && profileManager) profileManager->save();
-    return 0;
-}
-
 int ending() {
-    saveProfiles();
+    runSaveStep(SaveStep::Profiles);
     if (options) options->saveOptions();
-    // The play log is handed on here once the recorder is part of the game.
+    runSaveStep(SaveStep::PlayLog);
     return 0;
 }
 
@@ -118,12 +110,12 @@ int init() {
     return 0;
 }
 
-int emberwickMain() {
+int emberwickMain(const std::function<void()>& compose) {
     bdir = GetBundleResourceURL("", "");
     readMarkers();
     deltaTime.SetFPS(60.0f);
     RGUI_RELOAD = 1;
-    createProgramObjects();
+    compose();
     _START_DESCTOP_WIDTH = platform::desktopWidth();
     _START_DESCTOP_HEIGHT = platform::desktopHeight();
     if (!branding) branding = new TBranding();

@@ -4,25 +4,35 @@
 // pictures and runs the loading screen, and `start` (Control.h) runs the
 // screen flow until "END". `ending` is the saving hook: the exit hook, and the
 // step some screens run when they open.
+//
+// The start-up names no game folder: the composition file beside the entry
+// (framework/Wiring.h) creates the program-wide objects and fills the saving
+// steps below, the loading screen's steps and the screen flow's states.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Marker files of the data root: the kind of the path (0 none, 1 file,
 // 2 folder), so a folder of that name switches the feature on as a file does.
 extern int noTutorial;  // noTutorial.txt
 extern int playLogOn;   // playLog.txt
-// 1 once the profile list has been read: until then nothing may be written
-// over it (a start that fails early must not wipe the player's profiles).
-extern int profilesLoaded;
 
-// The whole program: the entry's steps, init and the screen flow. Returns 0
-// when the flow has reached "END". Expects a backend to be installed.
-int emberwickMain();
+// The whole program: the entry's steps, init and the screen flow. `compose`
+// runs at the entry's step that creates the program-wide objects: it creates
+// every one that does not exist yet (options, loading, mouse among them) and
+// registers the game's screens and steps. Returns 0 when the flow has reached
+// "END". Expects a backend to be installed.
+int emberwickMain(const std::function<void()>& compose);
+
+// What the game folders save at a saving point, in this order: `ending` runs
+// Profiles, saves the settings, then PlayLog; the save hot key (`ende`) runs
+// Profiles and saves the settings. An empty step saves nothing.
+enum class SaveStep { Profiles, PlayLog, Count };
+void setSaveStep(SaveStep step, std::function<void()> save);
 
 // Entry steps, in their order (each usable on its own by tests).
 int readMarkers();                      // noTutorial, playLogOn and cheatsMode from bdir
-int createProgramObjects();             // every program-wide object that does not exist yet
 std::string readAppTitle();             // line 1 of txt/<lang>/names.txt, trimmed
 std::string readLanguage(const std::string& root);  // data/lang.txt trimmed; "en" without one
 int systemSetup();                      // per-user folder tree and the profile paths
@@ -30,8 +40,5 @@ int systemSetup();                      // per-user folder tree and the profile 
 // Second phase: settings, screen, cursors, pause texts, partner pictures,
 // loading screen. Returns 0.
 int init();
-// Saves the profile list (only once it was loaded) and the settings, and hands
-// the play log on. Returns 0.
+// The saving steps: the profiles, the settings, the play log. Returns 0.
 int ending();
-// The profile list and the active profile, only once they were loaded.
-int saveProfiles();

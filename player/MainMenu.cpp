@@ -3,12 +3,12 @@
 #include "framework/GlobalSnd.h"
 #include "framework/Mouse.h"
 #include "framework/Options.h"
-#include "framework/Startup.h"
 #include "framework/System.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/TxtFile.h"
 #include "framework/gui/Gui.h"
 #include "platform/Input.h"
+#include "player/ProfileManager.h"
 
 TMainMenu* mainMenu = nullptr;
 

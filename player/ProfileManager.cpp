@@ -6,6 +6,14 @@
 #include "platform/Files.h"
 
 TProfileManager* profileManager = nullptr;
+int profilesLoaded = 0;
+
+int saveProfiles() {
+    // Before the list was read, the manager holds an empty one; writing it
+    // would wipe every profile of the player.
+    if (profilesLoaded && profileManager) profileManager->save();
+    return 0;
+}
 
 int TProfileManager::save() {
     auto f = createRCMFile();

@@ -24,3 +24,11 @@ public:
 
 // Created by the entry; lives for the run.
 extern TProfileManager* profileManager;
+
+// 1 once the profile list has been read: until then nothing may be written
+// over it (a start that fails early must not wipe the player's profiles).
+extern int profilesLoaded;
+
+// The profile list and the active profile, only once they were loaded; the
+// saving step of every saving point. Returns 0.
+int saveProfiles();

@@ -59,18 +59,25 @@ TEST_F(ControlTest, StatesAreComparedUpperCasedAndUnansweredOnesGoBackToTheMenu)
     for (const char* state : {"\"PARK\"", "\"GALERIA\"", "\"\""}) EXPECT_NE(out.find(state), std::string::npos) << state;
 }
 
-TEST_F(ControlTest, EveryStateOfTheFlowIsKnownInItsOrder) {
-    std::vector<std::string> names;
-    for (const auto& s : Control::states()) names.push_back(s.first);
-    EXPECT_EQ(names, (std::vector<std::string>{"MAIN-MENU", "MAIN-GAME", "PARK", "STORY", "SHOW-STAGE", "MAPA",
-                                               "CHECK_WHERE_TO_GO_FROM_PARK", "NEW-QUEST", "RESUME-QUEST", "AWARDS",
-                                               "GET-NEXT-QUEST-LEVEL", "GET-NEXT-STAGE", "RESTART-LEVEL",
-                                               "MORE-GAMES"}));
-    // A state given an action is run by it, and the action's result is the next state.
-    Control::setAction("AWARDS", [] { return std::string("END"); });
-    Control::where = "awards";
+// Nothing answers the main menu: reported, and the flow ends instead of
+// going back to it for ever. A name that is no state is refused aloud.
+TEST_F(ControlTest, AnUnansweredMainMenuEndsTheFlow) {
+    int parkVisits = 0;
+    EXPECT_TRUE(Control::setAction("park", [&] {
+        ++parkVisits;
+        return std::string("MAIN-MENU");
+    }));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Control::setAction("PARKING", [] { return std::string("END"); }));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("\"PARKING\""), std::string::npos);
+
+    Control::where = "PARK";
+    testing::internal::CaptureStdout();
     Control::mainLoop();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(parkVisits, 1);
     EXPECT_EQ(Control::where, "END");
+    EXPECT_NE(out.find("\"MAIN-MENU\""), std::string::npos);
 }
 
 // The real stand-in main menu on the headless backend: PLAY leads to
@@ -89,6 +96,7 @@ TEST_F(ControlTest, MainMenuRunsTheFlowFromPlayBackToExit) {
     TMainMenu menu;
     menu.setup();
     mainMenu = &menu;
+    Control::setAction("MAIN-MENU", [&] { return menu.mainLoop(Control::showBegin); });
     ASSERT_FALSE(menu.Gui->getItem("PLAY")->isNull());
 
     std::vector<float> firstFade;  // the fade in the first frame of each visit

@@ -14,6 +14,7 @@
 #include "framework/PartnerScreen.h"
 #include "framework/Startup.h"
 #include "framework/System.h"
+#include "framework/Wiring.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/TxtFile.h"
 #include "platform/App.h"
@@ -133,12 +134,9 @@ TEST_F(StartupTest, LoadingStepsMatchTheCatalogue) {
     ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
     SetAspectResolution(1024, 768, 3);
 
-    TMainMenu* savedMenu = mainMenu;
     TOptions* savedOptions = options;
-    TProfileManager* savedProfiles = profileManager;
-    mainMenu = nullptr;  // only the loading screen's own work here
     options = nullptr;
-    profileManager = nullptr;
+    clearLoadingSteps();  // only the loading screen's own work here
 
     releaseMusic();
     TLoadingScreen screen;
@@ -159,9 +157,7 @@ TEST_F(StartupTest, LoadingStepsMatchTheCatalogue) {
     screen.PART4();
     screen.PART5();
     hb->onPresent = nullptr;
-    mainMenu = savedMenu;
     options = savedOptions;
-    profileManager = savedProfiles;
 
     EXPECT_EQ(screen.p, 84);
     ASSERT_EQ(widths.size(), 84u);  // one frame per step
@@ -190,6 +186,7 @@ TEST_F(StartupTest, SavingHookKeepsAProfileListItHasNotRead) {
     TProfileManager manager;  // nothing read yet: an empty list in memory
     options = &opts;
     profileManager = &manager;
+    registerGameSteps();
     const int savedLoaded = profilesLoaded;
 
     profilesLoaded = 0;
@@ -229,7 +226,7 @@ TEST_F(StartupTest, FailedGraphicsModeLeavesTheProfilesAlone) {
             ::setenv("HOME", home.c_str(), 1);
             profilesLoaded = 0;
             platform::useHeadlessBackend().failModes = true;
-            emberwickMain();
+            emberwickMain(composeGame);
         },
         testing::ExitedWithCode(1), "");
     EXPECT_EQ(readAll(list), stored);
@@ -300,7 +297,7 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
             stage = 4;
         }
     });
-    EXPECT_EQ(emberwickMain(), 0);
+    EXPECT_EQ(emberwickMain(composeGame), 0);
 
     EXPECT_EQ(Control::where, "END");
     EXPECT_EQ(stage, 4);
@@ -348,7 +345,7 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
             stage = 1;
         }
     });
-    EXPECT_EQ(emberwickMain(), 0);
+    EXPECT_EQ(emberwickMain(composeGame), 0);
     EXPECT_EQ(firstP, pBefore + 1);
     EXPECT_EQ(cursorBeforeMenu, 0);
     EXPECT_GT(cursorOnMenu, 0);
