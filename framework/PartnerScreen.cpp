@@ -15,11 +15,10 @@ int TBranding::setup() {
     for (int n = 1; n <= PARTNER_SCREEN_COUNT; ++n) {
         std::string path = base + "gfx/branding/partnerscreen-" + std::to_string(n) + ".jpg";
         if (platform::fileType(path) == platform::PATH_NONE) continue;
-        // A name that is there but does not load (a folder, a damaged file) is
-        // left out, so it neither shows a black gap nor hides the pictures after it.
-        platform::ImagePtr img = platform::loadImage(path);
-        if (!img) continue;
-        imgList.addLast(std::make_shared<Picture>(Picture{img}));
+        // A name that is there but does not load (a folder, a damaged file)
+        // takes its place as an empty entry: its turn stays black, and the
+        // sequence ends there.
+        imgList.addLast(std::make_shared<Picture>(Picture{platform::loadImage(path)}));
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // Partner pictures shown at start: gfx/branding/partnerscreen-<n>.jpg for n = 1
 // to 10, in numeric order, each out of black, for 1500 ms or until a click, and
-// back to black.
+// back to black. A name there that does not load as a picture ends the
+// sequence at its turn, after its time on a black screen.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ class TBranding : public TEkran {
 public:
     // Images are shared pointers, so the list holds small boxes around them.
     struct Picture {
-        platform::ImagePtr img;
+        platform::ImagePtr img;  // none for a name that did not load
     };
 
     platform::TList<Picture> imgList;  // pictures still to show

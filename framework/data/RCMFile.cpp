@@ -129,22 +129,65 @@ TRCMGroup::~TRCMGroup() {
     }
 }
 
+namespace {
+
+// Depth-first walk of a group and every group below it, with an explicit
+// stack: the reader builds trees of any depth, and the writers must follow
+// without running out of call stack. `open` and `close` get each group with
+// its indent (one tab per level below the first); the indent is one string
+// that grows and shrinks, so a deep tree costs no more than its own size.
+template <typename Open, typename Close>
+void walkGroups(const TRCMGroup& top, const std::string& indent, Open open, Close close) {
+    struct Frame {
+        const TRCMGroup* group;
+        size_t next;
+    };
+    std::string pad = indent;
+    std::vector<Frame> stack;
+    open(top, pad);
+    stack.push_back({&top, 0});
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next < f.group->_listaGrup.size()) {
+            const TRCMGroup* child = f.group->_listaGrup[f.next++].get();
+            pad += '\t';
+            open(*child, pad);
+            stack.push_back({child, 0});
+            continue;
+        }
+        close(*f.group, pad);
+        stack.pop_back();
+        if (!stack.empty()) pad.pop_back();
+    }
+}
+
+}  // namespace
+
 std::string TRCMGroup::save(const std::string& indent) const {
     std::string out;
-    if (!_id.empty()) out += indent + _id + " {\n";
-    if (_listaWpisow.empty()) out += "\n";
-    for (const auto& e : _listaWpisow) out += indent + "\t" + e->toTxt() + "\n";
-    for (const auto& g : _listaGrup) out += g->save(indent + "\t");
-    if (!_id.empty()) out += indent + "}\n\n";
+    walkGroups(
+        *this, indent,
+        [&out](const TRCMGroup& g, const std::string& pad) {
+            if (!g._id.empty()) out += pad + g._id + " {\n";
+            if (g._listaWpisow.empty()) out += "\n";
+            for (const auto& e : g._listaWpisow) out += pad + "\t" + e->toTxt() + "\n";
+        },
+        [&out](const TRCMGroup& g, const std::string& pad) {
+            if (!g._id.empty()) out += pad + "}\n\n";
+        });
     return out;
 }
 
 void TRCMGroup::showGroup(const std::string& indent) const {
-    std::cout << indent << _id << "{\n";
-    if (_listaWpisow.empty()) std::cout << "\n";
-    for (const auto& e : _listaWpisow) std::cout << indent << "\t" << e->toTxt() << "\n";
-    for (const auto& g : _listaGrup) g->showGroup(indent + "\t");
-    std::cout << indent << "}" << std::endl;
+    walkGroups(
+        *this, indent,
+        [](const TRCMGroup& g, const std::string& pad) {
+            std::string out = pad + g._id + "{\n";
+            if (g._listaWpisow.empty()) out += "\n";
+            for (const auto& e : g._listaWpisow) out += pad + "\t" + e->toTxt() + "\n";
+            std::cout << out;
+        },
+        [](const TRCMGroup&, const std::string& pad) { std::cout << pad << "}" << std::endl; });
 }
 
 TRCMGroup* TRCMGroup::getGroup(const std::string& name) const {

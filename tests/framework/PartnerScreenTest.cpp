@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "framework/DeltaTime.h"
 #include "framework/Display.h"
@@ -54,7 +55,6 @@ protected:
 TEST_F(PartnerScreenTest, PicturesShowInNumberOrderForTheirTime) {
     addPicture(2, "partnerscreen-1.jpg");
     addPicture(5, "partnerscreen-2.jpg");
-    fs::create_directories(root + "gfx/branding/partnerscreen-3.jpg");  // there, but not a picture
     TBranding b;
     b.root = root;
     b.setup();
@@ -97,6 +97,39 @@ TEST_F(PartnerScreenTest, ClickSkipsAPictureAndIsNotPassedOn) {
     EXPECT_LT(took, 3000);
     EXPECT_GT(took, 1500);
     EXPECT_EQ(platform::mouseHit(platform::MOUSE_LEFT), 0);  // the skipping click is flushed
+}
+
+// A name that is there but is no picture (a folder, a damaged file) ends the
+// sequence at its turn: a black screen for its time, and nothing after it.
+TEST_F(PartnerScreenTest, ANameThatDoesNotLoadEndsTheSequence) {
+    addPicture(2, "partnerscreen-1.jpg");
+    fs::create_directories(root + "gfx/branding/partnerscreen-3.jpg");
+    { std::ofstream(root + "gfx/branding/partnerscreen-4.jpg") << "not a picture"; }
+    addPicture(5, "partnerscreen-2.jpg");
+    TBranding b;
+    b.root = root;
+    b.setup();
+    ASSERT_EQ(b.imgList.count(), 4);
+    auto first = b.imgList.at(1)->img;
+    EXPECT_FALSE(b.imgList.at(2)->img);
+    EXPECT_FALSE(b.imgList.at(3)->img);
+    int32_t start = platform::millisecs();
+    auto shown = run(b);
+    int32_t took = platform::millisecs() - start;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], first);
+    EXPECT_GE(took, 3600);  // the picture's time and the black entry's
+    EXPECT_LE(took, 3800);
+    EXPECT_EQ(b.imgList.count(), 2);  // the entry after the black one and picture 5 are never taken
+
+    // A first entry that does not load: nothing runs at all.
+    fs::remove(root + "gfx/branding/partnerscreen-2.jpg");
+    TBranding c;
+    c.root = root;
+    c.setup();
+    const int frames = hb->framesPresented;
+    EXPECT_EQ(c.mainLoop(), 0);
+    EXPECT_EQ(hb->framesPresented, frames);
 }
 
 TEST_F(PartnerScreenTest, WithoutPicturesNothingRuns) {

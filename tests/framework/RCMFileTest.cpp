@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -264,6 +265,40 @@ TEST(RCMFile, UnclosedNestingIsReadButBounded) {
     EXPECT_EQ(depth, 100000);
     ASSERT_EQ(g->_listaWpisow.size(), 1u);
     EXPECT_EQ(g->_listaWpisow[0]->_value[0], " 1");
+}
+
+// The writers walk as deep as the reader reads: 100,000 nested groups write
+// without exhausting the call stack (unnamed groups keep the text linear), and
+// a deep named tree writes text that reads back into the same tree.
+TEST(RCMFile, DeepTreesAreWrittenWithoutRecursion) {
+    const int n = 100000;
+    auto f = fromText(std::string(n, '{') + std::string(n, '}'));
+    ASSERT_EQ(f->_grupa._listaGrup.size(), 1u);
+    const std::string text = f->_grupa._listaGrup[0]->save("");
+    EXPECT_EQ(text, std::string(n, '\n'));  // no name, no entries: one blank line each
+
+    std::string named;
+    for (int i = 0; i < 2000; ++i) named += "g" + std::to_string(i) + "{\n";
+    named += "k = 1\n";
+    named += std::string(2000, '}');
+    auto g = fromText(named);
+    const std::string once = g->_grupa._listaGrup[0]->save("");
+    auto back = fromText(once);
+    ASSERT_EQ(back->_grupa._listaGrup.size(), 1u);
+    EXPECT_EQ(back->_grupa._listaGrup[0]->save(""), once);
+    std::string path;
+    for (int i = 0; i < 2000; ++i) path += "g" + std::to_string(i) + "::";
+    EXPECT_EQ(back->getFloat(path + "k"), 1.0f);
+    // The last group closes at the deepest indent, the first at none.
+    EXPECT_NE(once.find(std::string(1999, '\t') + "}\n\n"), std::string::npos);
+    EXPECT_EQ(once.substr(once.size() - 3), "}\n\n");
+
+    testing::internal::CaptureStdout();
+    back->printAll();  // the same walk, to standard output
+    const std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shown.substr(0, 16), "MAINGROUP{\n\n\tg0{");
+    EXPECT_NE(shown.find(std::string(2000, '\t') + "g1999{\n" + std::string(2001, '\t') + "k = 1\n"), std::string::npos);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '}'), 2001);
 }
 
 TEST(RCMFile, GroupWithoutEntriesAndEmptyGroupName) {
