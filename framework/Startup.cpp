@@ -24,6 +24,7 @@
 int noTutorial = 0;
 int playLogOn = 0;
 int profilesLoaded = 0;
+PlayLogHooks playLogHooks;
 
 namespace {
 
@@ -93,7 +94,7 @@ int saveProfiles() {
 int ending() {
     saveProfiles();
     if (options) options->saveOptions();
-    // The play log is handed on here once the recorder is part of the game.
+    if (playLogHooks.save) playLogHooks.save();
     return 0;
 }
 
@@ -124,6 +125,7 @@ int emberwickMain() {
     deltaTime.SetFPS(60.0f);
     RGUI_RELOAD = 1;
     createProgramObjects();
+    if (playLogHooks.start) playLogHooks.start();
     _START_DESCTOP_WIDTH = platform::desktopWidth();
     _START_DESCTOP_HEIGHT = platform::desktopHeight();
     if (!branding) branding = new TBranding();

@@ -16,6 +16,14 @@ extern int playLogOn;   // playLog.txt
 // over it (a start that fails early must not wipe the player's profiles).
 extern int profilesLoaded;
 
+// The play-log recorder's steps, handed in by the composition file: `start`
+// once the program-wide objects exist, `save` as the last step of `ending`.
+struct PlayLogHooks {
+    int (*start)() = nullptr;
+    int (*save)() = nullptr;
+};
+extern PlayLogHooks playLogHooks;
+
 // The whole program: the entry's steps, init and the screen flow. Returns 0
 // when the flow has reached "END". Expects a backend to be installed.
 int emberwickMain();
