@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -214,4 +215,25 @@ TEST(SendHttp, ASilentServerEndsThePostAtTheTimeLimitWithoutSpinning) {
     // Waiting blocks in poll: a busy loop would burn the whole wait.
     EXPECT_LT(cpuSeconds() - cpuBefore, 0.2);
     EXPECT_EQ(lines, std::vector<std::string>{""});
+}
+
+TEST(SendHttp, AFileGoneBeforeThePostKeepsTheBodyAsLongAsItsCount) {
+    testsupport::TempDir dir;
+    const std::string path = dir.write("gone.txt", "soon gone");
+    LoopbackPeer peer;
+    peer.serve({"HTTP/1.0 200 OK\r\n"});
+    tsendhttp http;
+    http.addfile("f", path);
+    http.addinput("after", "1");
+    std::filesystem::remove(path);
+    http.send("127.0.0.1", peer.port, "/p");
+    peer.join();
+    ASSERT_EQ(peer.requests.size(), 1u);
+    const std::string& got = peer.requests[0];
+    const size_t head = got.find("\r\n\r\n");
+    ASSERT_NE(head, std::string::npos);
+    const std::string body = got.substr(head + 4);
+    EXPECT_NE(got.find("Content-Length: " + std::to_string(body.size()) + "\r\n"), std::string::npos);
+    EXPECT_NE(body.find("Content-Type: text/txt\r\n\r\n\r\n" + kDelim + "\r\n"), std::string::npos);
+    EXPECT_NE(body.find("name=\"after\"\r\n\r\n1\r\n"), std::string::npos);
 }
