@@ -10,6 +10,7 @@
 #include "platform/Graphics.h"
 #include "player/MainMenu.h"
 #include "player/ProfileManager.h"
+#include "tools/PlayLog.h"
 
 int createProgramObjects() {
     if (!mainMenu) mainMenu = new TMainMenu();
@@ -41,10 +42,11 @@ void registerGameSteps() {
     });
 
     setSaveStep(SaveStep::Profiles, [] { saveProfiles(); });
-    // The play log is handed on here once the recorder is part of the game.
+    setSaveStep(SaveStep::PlayLog, [] { savePlayLog(); });
 }
 
 void composeGame() {
     createProgramObjects();
     registerGameSteps();
+    startPlayLog();
 }

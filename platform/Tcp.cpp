@@ -31,6 +31,19 @@ bool waitFor(int fd, short events, int timeoutMs) {
 
 }  // namespace
 
+uint32_t lookupIPv4(const std::string& host) {
+    if (host.empty()) return 0;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return 0;
+    sockaddr_in addr{};
+    std::memcpy(&addr, found->ai_addr, sizeof addr);
+    ::freeaddrinfo(found);
+    return ntohl(addr.sin_addr.s_addr);
+}
+
 TcpStream::~TcpStream() { close(); }
 
 bool TcpStream::connect(const std::string& host, int port, int timeoutMs) {
@@ -103,6 +116,24 @@ bool TcpStream::readAll(std::string& out, int timeoutMs) {
         } else if (errno != EINTR) {
             return false;
         }
+    }
+}
+
+int TcpStream::readSome(std::string& out, int timeoutMs) {
+    if (fd_ < 0) return -1;
+    char buf[4096];
+    bool waited = false;
+    for (;;) {
+        ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+        if (n > 0) {
+            out.append(buf, static_cast<size_t>(n));
+            return 1;
+        }
+        if (n == 0) return 0;
+        if (errno == EINTR) continue;
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || waited) return -1;
+        if (!waitFor(fd_, POLLIN, timeoutMs)) return -1;
+        waited = true;
     }
 }
 

@@ -11,12 +11,17 @@
 #include "platform/Audio.h"
 #include "platform/Headless.h"
 #include "platform/Mixer.h"
+#include "support/TempDir.h"
 
 using namespace platform;
 
 namespace {
 
-std::string tempPath(const std::string& name) { return testing::TempDir() + "emberwick_audio_" + name; }
+// One scratch folder per test program, so runs side by side never share files.
+std::string tempPath(const std::string& name) {
+    static const testsupport::TempDir dir("emberwick-audio");
+    return dir.file(name);
+}
 
 std::string readBytes(const std::string& path) {
     std::ifstream f(path, std::ios::binary);

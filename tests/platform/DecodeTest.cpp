@@ -19,11 +19,17 @@
 #include "platform/ImageDecode.h"
 #include "support/TestPng.h"
 
+#include "support/TempDir.h"
+
 using namespace platform;
 
 namespace {
 
-std::string tempPath(const std::string& name) { return testing::TempDir() + "emberwick_decode_" + name; }
+// One scratch folder per test program, so runs side by side never share files.
+std::string tempPath(const std::string& name) {
+    static const testsupport::TempDir dir("emberwick-decode");
+    return dir.file(name);
+}
 
 void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);

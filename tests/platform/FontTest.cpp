@@ -10,6 +10,8 @@
 #include "platform/FontAtlas.h"
 #include "platform/Graphics.h"
 
+#include "support/TempDir.h"
+
 using namespace platform;
 
 namespace {
@@ -34,7 +36,11 @@ int referenceWidth(const std::u32string& text, int px) {
     return w;
 }
 
-std::string tempPath(const std::string& name) { return testing::TempDir() + "emberwick_font_" + name; }
+// One scratch folder per test program, so runs side by side never share files.
+std::string tempPath(const std::string& name) {
+    static const testsupport::TempDir dir("emberwick-font");
+    return dir.file(name);
+}
 
 }  // namespace
 

@@ -125,3 +125,28 @@ TEST(Tcp, WritingToAPeerThatLeftFailsWithoutKillingTheProcess) {
     for (int i = 0; i < 200 && !failed; ++i) failed = !s.writeBytes(chunk);
     EXPECT_TRUE(failed);  // reaching this line at all means no SIGPIPE ended us
 }
+
+TEST(Tcp, LookupGivesTheFirstIPv4AddressOrNone) {
+    EXPECT_EQ(platform::lookupIPv4("localhost"), 0x7F000001u);
+    EXPECT_EQ(platform::lookupIPv4("127.0.0.2"), 0x7F000002u);
+    EXPECT_EQ(platform::lookupIPv4(""), 0u);
+    EXPECT_EQ(platform::lookupIPv4("no-such-host.invalid"), 0u);
+}
+
+TEST(Tcp, ReadSomeTellsBytesCloseAndTimeOutApart) {
+    Listener server;
+    TcpStream s;
+    ASSERT_TRUE(s.connect("127.0.0.1", server.port, 1000));
+    int c = ::accept(server.fd, nullptr, nullptr);
+    std::string out = "x";
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(s.readSome(out, 200), -1);  // nothing yet: waits, then gives up
+    EXPECT_GE(msSince(start), 150);
+    ::send(c, "ab", 2, 0);
+    EXPECT_EQ(s.readSome(out, 1000), 1);
+    EXPECT_EQ(out, "xab");  // appended
+    ::close(c);
+    EXPECT_EQ(s.readSome(out, 1000), 0);
+    s.close();
+    EXPECT_EQ(s.readSome(out, 10), -1);
+}
