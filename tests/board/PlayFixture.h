@@ -18,6 +18,7 @@
 #include "framework/DeltaTime.h"
 #include "framework/Mouse.h"
 #include "play/MainGame.h"
+#include "platform/App.h"
 #include "platform/Headless.h"
 #include "platform/Random.h"
 
