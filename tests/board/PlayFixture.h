@@ -53,7 +53,6 @@ protected:
         boardLinks = TBoardLinks();
     }
     void TearDown() override {
-        if (level) level->tile.clear();
         mainGame = nullptr;
         mouse = nullptr;
         delta = savedDelta;
