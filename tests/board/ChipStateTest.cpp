@@ -327,3 +327,30 @@ TEST_F(ChipStateTest, CellTurnsEventsIntoRules) {
     EXPECT_EQ(cell(2, 2)->updateChip(), "");
     EXPECT_EQ(c->state, "");
 }
+
+TEST_F(ChipStateTest, ZeroSizeOrSpeedFromTheSettingsIsReportedAndDividesNothing) {
+    ScratchDir dir;
+    const std::string path = (dir.path / "settings.dat").string();
+    writeWhole(path, "settings {\n\tsize = 0, 0\n\txSpeed = 0\n}\n");
+    testing::internal::CaptureStdout();
+    board->loadSettings(path);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("bad board settings"), std::string::npos) << out;
+    EXPECT_FLOAT_EQ(board->settings->sizeY, 0);  // kept as read
+    // A fall and a slide that read the cell height keep a finite alpha.
+    for (const char* s : {"FALL-DOWN", "FALL-LEFT-DOWN"}) {
+        c = createChip(board->getChipData(2));
+        cell(2, 2)->setChip(c);
+        c->a = 0.5f;
+        c->setState(s);
+        c->adY = -10;
+        for (int i = 0; i < 5; ++i) c->update();
+        EXPECT_TRUE(std::isfinite(c->a)) << s;
+        EXPECT_TRUE(std::isfinite(c->adY)) << s;
+    }
+    // A good file says nothing.
+    writeWhole(path, "settings {\n\tsize = 56, 56\n\txSpeed = 14\n\tySpeed = 14\n}\n");
+    testing::internal::CaptureStdout();
+    board->loadSettings(path);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
