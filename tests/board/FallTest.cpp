@@ -335,3 +335,101 @@ TEST_F(FallTest, SmallQueries) {
     hint.update(platform::millisecs() + 499);
     EXPECT_FLOAT_EQ(hint.da, 0);
 }
+
+namespace {
+
+// A board that writes down its passes in the order a frame runs them.
+class OrderBoard : public TM3Game {
+public:
+    std::vector<std::string> seen;
+    std::shared_ptr<TTile> _updateTiles() override { return note("tiles"), TM3Game::_updateTiles(); }
+    int _updateTileSwaps() override { return note("swaps"); }
+    int _updateTileChip() override { return note("chip events"), TM3Game::_updateTileChip(); }
+    int _updateTileOver() override { return note("pointer"), TM3Game::_updateTileOver(); }
+    int _updateFrameAlpha() override { return note("border"), TM3Game::_updateFrameAlpha(); }
+    int _updateChipFall() override { return note("falls"), TM3Game::_updateChipFall(); }
+    int _updateOverAnim() override { return note("selection"), TM3Game::_updateOverAnim(); }
+    int _updatePary() override { return note("pairs"); }
+    int _updateChipsGroup() override { return note("group"); }
+    int _updateChipSIDEFall() override { return note("side falls"), TM3Game::_updateChipSIDEFall(); }
+    int _updateBlysk() override { return note("flash"), TM3Game::_updateBlysk(); }
+    int _updatePoblysk() override { return note("after-flash"), TM3Game::_updatePoblysk(); }
+
+private:
+    int note(const char* what) {
+        seen.push_back(what);
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(FallTest, AFrameRunsItsPassesInOrder) {
+    auto order = std::make_shared<OrderBoard>();
+    fillBoard(*order);
+    board = order;
+    screen.m3Game = board;
+    bool ghosts = false;
+    boardLinks.updateChipFantoms = [&] { order->seen.push_back(ghosts ? "?" : "ghosts"), ghosts = true; };
+    bind({{"1"}, {"1"}});
+    EXPECT_EQ(order->update(), nullptr);
+    EXPECT_EQ(order->seen, (std::vector<std::string>{"tiles", "swaps", "chip events", "pointer", "border", "falls",
+                                                     "selection", "pairs", "group", "side falls", "ghosts", "flash",
+                                                     "after-flash"}));
+}
+
+TEST_F(FallTest, TilesChestsAndChainsTakeHits) {
+    screen.state = "WIN";
+    bind({{"3 1 1", "1 2 1"}, {"1 2 3", "4 5 6"}, {"0 0 0", "0 0 2"}, {"2 0 1", "0 1 0"}});
+    int plates[5] = {}, cash = 0, chainBits = 0;
+    boardLinks.plateParticles = [&](float, float, float, float, int type) { plates[type] += 1; };
+    boardLinks.flyingCash = [&](int, int) { ++cash; };
+    boardLinks.chainParticles = [&](float, float) { ++chainBits; };
+    // Kind 3 needs two matches to become plain; each step counts and pays.
+    cell(0, 0)->matchHere(0);
+    EXPECT_EQ(cell(0, 0)->kindId(), 2);
+    cell(0, 0)->matchHere(0);
+    EXPECT_EQ(cell(0, 0)->kindId(), 1);
+    cell(0, 0)->matchHere(0);
+    EXPECT_EQ(cell(0, 0)->kindId(), 1);
+    EXPECT_EQ(level->tilesCount, 2);
+    EXPECT_EQ(cash, 2);
+    EXPECT_EQ(plates[2], 1);
+    EXPECT_EQ(plates[1], 1);
+    EXPECT_EQ(screen.tileMatched, 1);
+    EXPECT_FLOAT_EQ(cell(0, 0)->lastA, 1);
+    // A hit with the neighbour flag reaches the chests above, left, right and
+    // below, never the diagonals; on a corner only the two inside the board.
+    cell(0, 1)->matchHere(1);
+    EXPECT_EQ(cell(0, 0)->chest, 1);  // 2 -> 1
+    EXPECT_EQ(cell(0, 2)->chest, 0);  // 1 -> 0
+    EXPECT_EQ(cell(1, 1)->chest, 0);  // below
+    EXPECT_EQ(plates[4], 1);
+    EXPECT_EQ(plates[3], 2);
+    cell(1, 0)->matchHere(1);
+    EXPECT_EQ(cell(0, 0)->chest, 0);
+    // Chains drop one level a hit; a free cell reports 0 and shows nothing.
+    EXPECT_EQ(cell(1, 2)->destroyChain(), 1);
+    EXPECT_EQ(cell(1, 2)->chain, 1);
+    EXPECT_EQ(cell(1, 1)->destroyChain(), 0);
+    EXPECT_EQ(chainBits, 1);
+}
+
+TEST_F(FallTest, PuzzlePiecesLeaveFromTheBottomOrOverAHole) {
+    screen.state = "WIN";
+    bind({{"1 1", "1 0"}, {"23 23", "23 ."}});
+    int sent = 0;
+    boardLinks.createSpecOdpad = [&](const TTilePtr&) {
+        ++sent;
+        return std::shared_ptr<TOdpad>();
+    };
+    screen.levelTime = 12;
+    cell(0, 0)->checkIfPuzzle();  // a real cell below: stays
+    EXPECT_TRUE(chip(0, 0));
+    cell(0, 1)->checkIfPuzzle();  // a hole below
+    EXPECT_EQ(chip(0, 1), nullptr);
+    cell(1, 0)->checkIfPuzzle();  // the last row
+    EXPECT_EQ(chip(1, 0), nullptr);
+    EXPECT_EQ(sent, 2);
+    EXPECT_EQ(screen.listaCzasow, (std::vector<std::string>{"12", "12"}));
+}
