@@ -433,3 +433,32 @@ TEST_F(FallTest, PuzzlePiecesLeaveFromTheBottomOrOverAHole) {
     EXPECT_EQ(sent, 2);
     EXPECT_EQ(screen.listaCzasow, (std::vector<std::string>{"12", "12"}));
 }
+
+TEST_F(FallTest, RandomKindPicks) {
+    struct Case {
+        const char* kinds;
+        const char* profile;
+        bool group2;   // getRandomChip2 instead of getRandomChip
+        int highest;   // the highest kind that may come
+    };
+    const Case cases[] = {
+        {"1 2 3 4 5 6 7", "GROUP", false, 5}, {"1 2 3 4 5 6 7", "SWAP", false, 7}, {"1 2 3 4 5 6 7 8", "GROUP", false, 5},
+        {"1 2 3 4 5 6 7 8 1", "GROUP", false, 8}, {"1 2 3", "", true, 3},          {"1 2 3 4 5 6", "", true, 5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kinds << " " << k.profile << (k.group2 ? " group refill" : ""));
+        const std::string profile = k.profile;
+        boardLinks.profileMatchType = [profile] { return profile; };
+        bind({{"1"}, {"1"}}, k.kinds);
+        int highest = 0;
+        for (int i = 0; i < 400; ++i) {
+            auto ch = k.group2 ? board->getRandomChip2() : board->getRandomChip();
+            ASSERT_TRUE(ch);
+            highest = std::max(highest, ch->kindId());
+        }
+        EXPECT_EQ(highest, k.highest);
+    }
+    bind({{"1"}, {"1"}}, "");
+    EXPECT_EQ(board->getRandomChip(), nullptr);
+    EXPECT_EQ(board->getRandomChip2(), nullptr);
+}
