@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 
 #include "board/Level.h"
 #include "board/Tile.h"
@@ -92,6 +93,11 @@ int TM3Game::loadBackGrounds(const std::string&) { return 0; }
 
 int TM3Game::loadSettings(const std::string& path) {
     settings = loadM3GameSettings(path);
+    // The values are kept as read; the chips' handlers guard their divisions.
+    if (!(settings->sizeX > 0) || !(settings->sizeY > 0) || !(settings->xSpeed > 0) || !(settings->ySpeed > 0))
+        std::cout << "bad board settings in " << path << ": size " << settings->sizeX << " x " << settings->sizeY
+                  << ", speed " << settings->xSpeed << " / " << settings->ySpeed
+                  << " (chips will not move as they should)" << std::endl;
     return 0;
 }
 

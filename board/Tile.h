@@ -14,6 +14,7 @@ class TDim;
 class TLevel;
 class TFlyingTile;
 class TOdpad;
+class TM3Game;
 
 class TTile : public std::enable_shared_from_this<TTile> {
 public:
@@ -71,7 +72,73 @@ public:
     int StopBlysk();
 
     int kindId() const { return td ? td->id : 0; }
+    // The board this cell plays on (its level's, else its kind's), or null.
+    TM3Game* board() const;
+
+    // Pointer tests.
+    virtual int canBeOver();
+    virtual int updateOver();
+    virtual int updateOver_EDITOR();
+    virtual std::shared_ptr<TTile> updateOverAny();
+
+    // The per-frame update: hover glow, last overlay, creator refill, flash,
+    // destruction burst.
+    virtual int update();
+    int updateAlpha();
+    int updateScale();
+    int updateParams();
+    int updateLast();
+    int updateCreator();
+    int updateBlysk();
+    int _updateDestroy();
+    int updateSpecState();
+
+    // The chip's events, matches, breaking, chests, chains and falls.
+    virtual std::string updateChip();
+    int checkIfPuzzle();
+    int RandomMyChip();
+    int haveBonus();
+    int destroyChip();
+    int destroyChain();
+    int destroyChest();
+    int DestroyNChest(int row, int col);
+    int DestroyNChests();
+    int matchHere(int hitNeighbours);
+    int chipFallDown();
+    int chipSideFallDown(int d);
+    // Schedules the cell's burst of tile pieces: from now + delay for 300 ms.
+    int generateDestroyParticles(int delay, int kind);
+    int generateDestroyParticlesCrossHoriz();
+    int generateDestroyParticlesCrossVert();
+    int generateDestroyParticlesBomb();
+    int generateDestroyParticlesCross(float f);
+
+    // Drawing.
+    int resetMyLook();
+    int drawOnlyTile(int force, int shadow);
+    int drawPoblysk();
+    int drawBlysk(float phase);
+    int drawBezwzglednie(int force);
+    int drawOnlyChest();
+    int drawOnlyChain();
+    int _drawChest();
+    virtual int draw(int force);
+    int drawLast();
+    int drawChip();
+    int drawChip_EDITOR();
+    int drawHintInfo();
+    int drawChain();
+
+private:
+    bool sizes(float& w, float& h) const;
+    int overRect(bool full);
 };
+
+// Switches of the cell drawing (1 at start): hover glow and marks, the yellow
+// flash, the after-flash.
+extern int LightUpFromTile;
+extern int LightUpFromTileBlysk;
+extern int LightUpFromTilePoblysk;
 
 using TTilePtr = std::shared_ptr<TTile>;
 

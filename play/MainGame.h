@@ -4,9 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
 
 class TLevel;
 class TM3Game;
+class TTile;
 
 class TMainGame {
 public:
@@ -16,6 +20,17 @@ public:
     std::shared_ptr<TLevel> level;    // the bound level
     std::shared_ptr<TM3Game> m3Game;  // the board, made once by the board set-up
     int levelTime = 0;                // seconds played in the current level
+    int changingMatchType = 0;        // pending switch: 0 none, 1 SWAP, 2 CHAIN, 3 GROUP
+    int chainBroken = 0;              // a chain broke (read by the tutorial)
+    int tileMatched = 0;              // a breakable tile stepped down
+    std::vector<std::string> listaCzasow;  // level times of the puzzle pick-ups, as text
+    float oznP = 0;                   // pulse phase of the marked cells, 0 to 1
+    platform::ImagePtr last2, last3;  // overlays of a tile that just stepped down
+
+    // Points scored at a screen position: added to the level's score.
+    virtual int addScore(int x, int y, int points);
+    // A coin taken: the coin chip leaves its cell.
+    virtual int useCoin(const std::shared_ptr<TTile>& cell);
 };
 
 // The one level screen, created by the program's entry; null before that.
