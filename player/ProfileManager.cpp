@@ -69,10 +69,11 @@ int TProfileManager::loadProfiles() {
 }
 
 int TProfileManager::createNewProfile() {
-    TProfilePtr p = profileWithName(txtPlayer);
+    const std::string name = fileText(txtPlayer);
+    TProfilePtr p = profileWithName(name);
     if (!p) {
         p = std::make_shared<TProfile>();
-        p->name = txtPlayer;
+        p->name = name;
         profiles.addLast(p);
     }
     profile = p;
