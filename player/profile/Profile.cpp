@@ -73,4 +73,9 @@ int TProfile::HaveAwardById(int id) {
 
 int TProfile::GetHouseImageNumber() { return parkEtap >= 4 ? 1 : 0; }
 
+int TProfile::heroLand() const {
+    if (nrStageu <= 1) return 0;
+    return nrStageu > 5 ? 4 : nrStageu - 1;
+}
+
 int TProfile::iAmMale() { return hero != 0 ? 1 : 0; }

@@ -66,6 +66,10 @@ public:
     static platform::ImagePtr charMale[5];
     static int charFemaleX[5];
     static int charMaleX[5];
+    // The element of those arrays for the current land: nrStageu - 1, held
+    // to 0..4 (stages past the fifth, or 0 and below from an edited file,
+    // have no pictures of their own).
+    int heroLand() const;
 
     // --- the profile file (Profile_file.cpp)
     virtual std::string getMyID();
