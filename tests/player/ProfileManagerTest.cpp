@@ -5,6 +5,8 @@
 #include "ProfileFixture.h"
 #include "framework/data/RCMFile.h"
 #include "platform/Headless.h"
+#include "player/Teksty.h"
+#include "support/TestData.h"
 
 namespace profiletest {
 namespace {
@@ -202,6 +204,23 @@ TEST_F(ProfileList, ProfileFileCutAtAnyByte) {
         EXPECT_EQ(readAll(path + ".damaged"), whole.substr(0, cut));
     }
     EXPECT_EQ(takeKeptAsideReport().size(), 5u);
+}
+
+}  // namespace
+}  // namespace profiletest
+
+namespace profiletest {
+namespace {
+
+// The profile screen's prompts come from the shipped text table.
+TEST(Teksty, PromptsFromTheDataFolder) {
+    const std::string saved = bdir;
+    bdir = testsupport::kData;
+    Teksty::setup();
+    bdir = saved;
+    EXPECT_EQ(Teksty::txtEnterNewProfileName, "Enter your name:");
+    EXPECT_EQ(Teksty::txtRenameProfile, "Rename profile:");
+    EXPECT_EQ(Teksty::txtUsuniecieProfilu, "Delete this profile?");
 }
 
 }  // namespace
