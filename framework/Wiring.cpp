@@ -10,11 +10,18 @@
 #include "platform/Graphics.h"
 #include "player/MainMenu.h"
 #include "player/ProfileManager.h"
+#include "player/Teksty.h"
+#include "player/Tutorial.h"
 #include "tools/PlayLog.h"
+#include "world/MiniStory.h"
+#include "world/StageView.h"
 
 int createProgramObjects() {
     if (!mainMenu) mainMenu = new TMainMenu();
     if (!profileManager) profileManager = new TProfileManager();
+    if (!tutorial) tutorial = new TTutorial();
+    if (!miniStory) miniStory = new TMiniStory();
+    if (!stageView) stageView = new TStageView();
     if (!options) options = new TOptions();
     if (!loading) loading = new TLoadingScreen();
     if (!mouse) mouse = new TMouse();
@@ -24,6 +31,7 @@ int createProgramObjects() {
 void registerGameSteps() {
     Control::setAction("MAIN-MENU", [] { return mainMenu ? mainMenu->mainLoop(Control::showBegin) : Control::unanswered("MAIN-MENU"); });
 
+    setLoadingStep(LoadingStep::Teksty, [] { Teksty::setup(); });
     setLoadingStep(LoadingStep::MainMenu, [] { if (mainMenu) mainMenu->setup(); });
     setLoadingStep(LoadingStep::BackGrounds, [] { LoadBackGrounds(); });
     setLoadingStep(LoadingStep::ProfileManager, [] { if (profileManager) profileManager->setup(); });

@@ -3,6 +3,8 @@
 #include "board/Level.h"
 #include "board/M3Game.h"
 #include "board/Tile.h"
+#include "player/ProfileManager.h"
+#include "player/profile/Profile.h"
 
 TMainGame* mainGame = nullptr;
 
@@ -16,3 +18,11 @@ int TMainGame::useCoin(const std::shared_ptr<TTile>& cell) {
     if (m3Game) m3Game->overTile = nullptr;
     return 0;
 }
+
+int TMainGame::setLevel(const std::shared_ptr<TLevel>& lvl) {
+    level = lvl;
+    if (profileManager && profileManager->profile) profileManager->profile->save();
+    return 0;
+}
+
+int TMainGame::resetPowerUps() { return 0; }

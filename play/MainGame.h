@@ -31,6 +31,12 @@ public:
     virtual int addScore(int x, int y, int points);
     // A coin taken: the coin chip leaves its cell.
     virtual int useCoin(const std::shared_ptr<TTile>& cell);
+
+    // Binds a level to the screen and saves the active profile. So far only
+    // the binding and the save; the board's preparation grows here. Returns 0.
+    virtual int setLevel(const std::shared_ptr<TLevel>& lvl);
+    // Nothing to reset between levels. Returns 0.
+    virtual int resetPowerUps();
 };
 
 // The one level screen, created by the program's entry; null before that.

@@ -1,9 +1,16 @@
 #include "player/ProfileManager.h"
 
+#include <algorithm>
+#include <iostream>
+
 #include "framework/SystemFolders.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/Strings.h"
+#include "platform/App.h"
 #include "platform/Files.h"
+#include "platform/Numbers.h"
+#include "player/Tutorial.h"
+#include "player/profile/KeptAside.h"
 
 TProfileManager* profileManager = nullptr;
 int profilesLoaded = 0;
@@ -15,24 +22,93 @@ int saveProfiles() {
     return 0;
 }
 
+namespace {
+
+// The profile screen keeps at most eight; a damaged count must not make the
+// run load without end.
+constexpr int kMaxListed = 1000;
+
+}  // namespace
+
 int TProfileManager::save() {
     auto f = createRCMFile();
-    f->setFloat("Profiles::i", static_cast<float>(names.size()), 0);
-    f->setString("Profiles::ActProfile", activeId, 0);
-    for (size_t k = 0; k < names.size(); ++k) f->setString("Profiles::Profile" + std::to_string(k + 1), names[k], 0);
-    f->save(Paths::profilesMainFile);
+    f->setFloat("Profiles::i", static_cast<float>(profiles.count()));
+    f->setString("Profiles::ActProfile", profile ? profile->getMyID() : std::string("NULL"));
+    int k = 0;
+    profiles.forEach([&](const TProfilePtr& p) {
+        const std::string key = "Profiles::Profile" + std::to_string(++k);
+        f->setString(key, fileText(p->name), 0);
+        f->setString(key, p->getMyID(), 1);
+    });
+    if (mayWriteOver(Paths::profilesMainFile)) f->save(Paths::profilesMainFile);
+    if (profile) profile->save();
     return 0;
 }
 
 int TProfileManager::loadProfiles() {
     if (platform::fileType(Paths::profilesMainFile) == platform::PATH_NONE) save();
-    auto f = loadRCMFile(Paths::profilesMainFile);
-    activeId = upperText(f->getString("Profiles::ActProfile", 0));
-    // The screen keeps at most eight profiles; a damaged count must not make
-    // the run allocate without end.
-    const float count = f->getFloat("Profiles::i", 0, 0);
-    const int n = count >= 1 ? (count < 1000 ? static_cast<int>(count) : 1000) : 0;
-    names.clear();
-    for (int k = 1; k <= n; ++k) names.push_back(f->getString("Profiles::Profile" + std::to_string(k), 0));
+    if (tutorial) tutorial->setup();
+    TRCMFile f;
+    // A list that does not read whole is kept aside and goes on as an empty one.
+    readWholeOrKeepAside(Paths::profilesMainFile, "Profiles", f);
+    const std::string wanted = upperText(f.getString("Profiles::ActProfile", 0));
+    const int n = std::min(std::max(truncToInt(f.getFloat("Profiles::i", 0, 0)), 0), kMaxListed);
+    for (int k = 1; k <= n; ++k) {
+        const std::string key = "Profiles::Profile" + std::to_string(k);
+        const std::string name = fileText(f.getString(key, 0));
+        const std::string storedId = f.getString(key, 1);
+        const bool active = storedId == wanted;
+        if (active) std::cout << " >> PROFILE LOADING <<" << std::endl;
+        // A second name with the same id would share the first one's file:
+        // the first keeps it, and stands in for the second as the active one.
+        // (Empty names, which no one can type, keep sharing the one file.)
+        if (TProfilePtr first = name.empty() ? nullptr : profileWithName(name)) {
+            if (active) profile = first;
+            continue;
+        }
+        TProfilePtr p = loadProfile(myDocsFolder + "/Profiles/" + getProfileIdByName(name) + "/profile.dat");
+        p->name = name;
+        profiles.addLast(p);
+        if (active) profile = p;
+    }
+    const std::string message = keptAsideMessage(takeKeptAsideReport());
+    if (!message.empty()) platform::notice(message);
     return 0;
+}
+
+int TProfileManager::createNewProfile() {
+    const std::string name = fileText(txtPlayer);
+    TProfilePtr p = profileWithName(name);
+    if (!p) {
+        p = std::make_shared<TProfile>();
+        p->name = name;
+        profiles.addLast(p);
+    }
+    profile = p;
+    save();
+    return 0;
+}
+
+int TProfileManager::getAktProfile() {
+    if (!profile) return 0;
+    const std::string id = profile->getMyID();
+    _profilesList.forEach([&](const TProfilePtr& p) {
+        if (p->getMyID() == id) _profile = p;
+    });
+    return 0;
+}
+
+int TProfileManager::findAktProfile() {
+    _profile = _profilesList.first();
+    return 0;
+}
+
+TProfilePtr TProfileManager::profileWithName(const std::string& name, const TProfile* except) {
+    const std::string id = getProfileIdByName(name);
+    TProfilePtr found;
+    profiles.forEach([&](const TProfilePtr& p) {
+        if (p.get() != except && p->getMyID() == id) found = p;
+        return !found;
+    });
+    return found;
 }

@@ -1,25 +1,51 @@
-// The profile list, Profiles/profiles.dat in the per-user folder: the names of
-// the player profiles in order and the id of the active one.
+// The profile list, Profiles/profiles.dat in the per-user folder, and the
+// active profile. The manager owns every profile; the rest of the game reads
+// and changes the active one through `profile` and saves with save().
 //
-// Stand-in until the profiles themselves arrive: the manager reads the list at
-// start-up and writes back what it read, so a player's list passes through a
-// run unchanged.
+//   Profiles {
+//   	i = 2
+//   	ActProfile = "65-78-78-"
+//   	Profile1 = "Ann", "65-78-78-"
+//   	Profile2 = "Ben", "66-69-78-"
+//   }
+//
+// A listed name decides the folder its profile is read from; the stored id
+// only recognises the active one. Names are kept unique without regard to
+// case: two such names would read and write one profile.dat.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "framework/Ekran.h"
+#include "platform/List.h"
+#include "player/profile/Profile.h"
 
 class TProfileManager : public TEkran {
 public:
-    std::vector<std::string> names;  // Profiles::Profile1 .. Profiles::Profile<i>
-    std::string activeId = "NULL";   // Profiles::ActProfile, upper-cased; "NULL" for none
+    TProfilePtr profile;                     // the active profile, or none
+    platform::TList<TProfile> profiles;      // the committed list, in file order
+    std::string txtPlayer;                   // name of a profile made without asking
+    TProfilePtr _profile;                    // the picked entry of the working list
+    platform::TList<TProfile> _profilesList; // the working list (the same objects)
 
-    // Writes the list whole to Paths::profilesMainFile. Returns 0.
+    // Makes the active profile one named txtPlayer and saves. When a listed
+    // profile already bears that name (without regard to case), that one
+    // becomes active instead, so its file is not written over. Returns 0.
+    virtual int createNewProfile();
+    // Writes the list file, then the active profile's own file. Returns 0.
     virtual int save();
-    // Reads the list, writing an empty one first when there is none. Returns 0.
+    // Reads the list and every listed profile, and picks the active one. A
+    // list file that does not read whole is kept aside and read as empty; the
+    // player is told once of every file kept aside. Returns 0.
     virtual int loadProfiles();
+    // _profile = the working-list entry with the active profile's id (last wins).
+    virtual int getAktProfile();
+    // _profile = the first entry of the working list, or none.
+    virtual int findAktProfile();
+
+    // The listed profile whose id the name gives, other than except; none when
+    // the name is free. NEW and RENAME refuse a name that is in use.
+    virtual TProfilePtr profileWithName(const std::string& name, const TProfile* except = nullptr);
 };
 
 // Created by the entry; lives for the run.

@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib.sh"
 profiles=$E2E_HOME/Library/Preferences/.Emberwick/Profiles/profiles.dat
 settings=$E2E_HOME/Library/Preferences/.Emberwick/Data/settings.dat
 mkdir -p "$(dirname "$profiles")"
-printf 'Profiles {\n\ti = 2\n\tActProfile = "ANNA"\n\tProfile1 = "Anna"\n\tProfile2 = "Ben"\n}\n' >"$profiles"
+printf 'Profiles {\n\ti = 2\n\tActProfile = "65-78-78-65-"\n\tProfile1 = "Anna", "65-78-78-65-"\n\tProfile2 = "Ben", "66-69-78-"\n}\n' >"$profiles"
 cp "$profiles" "$E2E_TMP/profiles.before"
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
 
@@ -66,6 +66,8 @@ e2e_wait_exit 20
 
 grep -q 'musicVolume = 0.498452008' "$settings" || e2e_fail "settings.dat does not hold the new music volume: $(cat "$settings")"
 grep -q 'i = 2' "$profiles" && grep -q '"Anna"' "$profiles" && grep -q '"Ben"' "$profiles" &&
-  grep -q 'ActProfile = "ANNA"' "$profiles" || e2e_fail "profiles.dat lost its profiles: $(cat "$profiles")"
+  grep -q 'ActProfile = "65-78-78-65-"' "$profiles" || e2e_fail "profiles.dat lost its profiles: $(cat "$profiles")"
+grep -q 'name = "Anna"' "$(dirname "$profiles")/65-78-78-65-/profile.dat" ||
+  e2e_fail "the active profile's file was not written"
 e2e_audio_not_silent
 e2e_log "ok"

@@ -177,7 +177,9 @@ TEST_F(StartupTest, SavingHookKeepsAProfileListItHasNotRead) {
     fs::create_directories(home / "docs/Data");
     fs::create_directories(home / "docs/Profiles");
     Paths::getPaths();
-    const std::string stored = "Profiles {\n\ti = 2\n\tActProfile = \"ANNA\"\n\tProfile1 = \"Anna\"\n\tProfile2 = \"Ben\"\n}\n";
+    const std::string stored =
+        "Profiles {\n\ti = 2\n\tActProfile = \"65-78-78-65-\"\n\tProfile1 = \"Anna\", \"65-78-78-65-\"\n"
+        "\tProfile2 = \"Ben\", \"66-69-78-\"\n}\n";
     writeAll(Paths::profilesMainFile, stored);
 
     TOptions* savedOptions = options;
@@ -198,12 +200,16 @@ TEST_F(StartupTest, SavingHookKeepsAProfileListItHasNotRead) {
 
     manager.loadProfiles();
     profilesLoaded = 1;
-    EXPECT_EQ(manager.names, (std::vector<std::string>{"Anna", "Ben"}));
-    manager.names.push_back("Cleo");
+    ASSERT_EQ(manager.profiles.count(), 2);
+    EXPECT_EQ(manager.profiles.at(1)->name, "Anna");
+    EXPECT_EQ(manager.profiles.at(2)->name, "Ben");
+    auto cleo = std::make_shared<TProfile>();
+    cleo->name = "Cleo";
+    manager.profiles.addLast(cleo);
     ending();
     auto back = loadRCMFile(Paths::profilesMainFile);
     EXPECT_EQ(back->getFloat("Profiles::i"), 3.0f);
-    EXPECT_EQ(back->getString("Profiles::ActProfile"), "ANNA");
+    EXPECT_EQ(back->getString("Profiles::ActProfile"), "65-78-78-65-");
     EXPECT_EQ(back->getString("Profiles::Profile3"), "Cleo");
 
     profilesLoaded = savedLoaded;

@@ -1,0 +1,90 @@
+#include "player/profile/KeptAside.h"
+
+#include <iostream>
+
+#include "framework/data/RCMFile.h"
+#include "platform/Files.h"
+
+namespace {
+
+std::vector<std::string> report;
+std::vector<std::string> untouchable;
+
+bool bracesClose(const std::string& text) {
+    long long depth = 0;
+    for (char c : text) {
+        if (c == '{') ++depth;
+        else if (c == '}' && --depth < 0) return false;
+    }
+    return depth == 0;
+}
+
+}  // namespace
+
+bool readsWhole(const std::string& text, const std::string& group) {
+    // The reader walks an unclosed group's text again and may stop on its step
+    // budget; balanced braces are read in one walk, so nothing is cut off.
+    if (!bracesClose(text)) return false;
+    TRCMFile f;
+    f.loadFromText(text);
+    return f._grupa.getGroup(group) != nullptr;
+}
+
+std::string keptAsideName(const std::string& path) {
+    const std::string base = path + ".damaged";
+    if (platform::fileType(base) == platform::PATH_NONE) return base;
+    for (int n = 2;; ++n) {
+        const std::string name = base + std::to_string(n);
+        if (platform::fileType(name) == platform::PATH_NONE) return name;
+    }
+}
+
+TFileRead readWholeOrKeepAside(const std::string& path, const std::string& group, TRCMFile& f) {
+    f._path = path;
+    if (platform::fileType(path) == platform::PATH_NONE) {
+        f.errorMsg("Nie znaleziono pliku : " + path);
+        return TFileRead::Missing;
+    }
+    std::string bytes;
+    const bool read = platform::fileType(path) == platform::PATH_FILE && platform::readFile(path, bytes);
+    if (read) {
+        const std::string text = platform::decodeText(bytes);
+        if (readsWhole(text, group)) {
+            f.loadFromText(text);
+            return TFileRead::Whole;
+        }
+    }
+    const std::string copy = read ? keptAsideName(path) : std::string();
+    if (!read || !platform::writeFile(copy, bytes)) {
+        // Without a copy the file itself is the only one left: the run must
+        // not write over it.
+        std::cerr << "Cannot read " << path << " whole nor keep a copy; it is left untouched" << std::endl;
+        untouchable.push_back(path);
+        report.push_back(path + " (left untouched)");
+        return TFileRead::Unsaved;
+    }
+    std::cerr << "Damaged file " << path << " kept aside as " << copy << std::endl;
+    report.push_back(copy);
+    return TFileRead::Damaged;
+}
+
+bool mayWriteOver(const std::string& path) {
+    for (const std::string& u : untouchable)
+        if (u == path) return false;
+    return true;
+}
+
+std::vector<std::string> takeKeptAsideReport() {
+    std::vector<std::string> out;
+    out.swap(report);
+    return out;
+}
+
+std::string keptAsideMessage(const std::vector<std::string>& kept) {
+    if (kept.empty()) return "";
+    std::string text = kept.size() == 1 ? "A saved player file was damaged and could not be read. It was kept as:\n"
+                                        : "Some saved player files were damaged and could not be read. They were kept as:\n";
+    for (const std::string& k : kept) text += "  " + k + "\n";
+    text += "The game goes on without what they held.";
+    return text;
+}

@@ -1,0 +1,43 @@
+// The player's own files (the profile list, each profile's file) are rewritten
+// whole by the game. One that exists but cannot be read whole (random bytes, a
+// brace missing, cut short) would be replaced at the next save by what little
+// was read of it, and the player's progress would be gone without a word.
+// Before that can happen, such a file is copied beside itself under a name of
+// its own (profiles.dat.damaged, then profiles.dat.damaged2, ...; an earlier
+// copy is never overwritten), and the game goes on as if it were missing. The
+// copies made in a run are gathered so the player can be told once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TRCMFile;
+
+enum class TFileRead {
+    Missing,   // nothing at the path
+    Whole,     // read whole into the file object
+    Damaged,   // not read; a copy was kept aside
+    Unsaved,   // not read, and the copy could not be written either
+};
+
+// Reads path into f when it is a group::entry file that holds the top group
+// `group` and whose braces all close. Otherwise leaves f empty and, when the
+// file exists, keeps a copy aside.
+TFileRead readWholeOrKeepAside(const std::string& path, const std::string& group, TRCMFile& f);
+
+// 1 when text reads whole as a file with the top group `group`: every "{" is
+// closed, no "}" closes what was not opened, and the group is there.
+bool readsWhole(const std::string& text, const std::string& group);
+
+// The first free name beside path for a kept copy.
+std::string keptAsideName(const std::string& path);
+
+// False for a file that could be neither read whole nor copied: the run
+// leaves it as it stands rather than write over the only copy.
+bool mayWriteOver(const std::string& path);
+
+// The copies kept aside (or that failed, marked so) since the last take, for
+// one message to the player; taking empties the list.
+std::vector<std::string> takeKeptAsideReport();
+// The message for those copies, in plain words ("" when there are none).
+std::string keptAsideMessage(const std::vector<std::string>& report);

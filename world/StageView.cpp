@@ -1,0 +1,3 @@
+#include "world/StageView.h"
+
+TStageView* stageView = nullptr;
