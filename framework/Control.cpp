@@ -6,6 +6,7 @@
 #include "framework/data/Strings.h"
 #include "platform/App.h"
 #include "player/MainMenu.h"
+#include "world/Story.h"
 
 std::string Control::where;
 std::string Control::GAME_TYPE = "QUEST";
@@ -27,6 +28,17 @@ std::string runMainMenu() {
     return next;
 }
 
+// A new quest: the hero was chosen by the menu's PLAY; the quest itself
+// starts with the profiles, and story 1 opens it.
+std::string runNewQuest() {
+    if (!story) return Control::unanswered("NEW-QUEST");
+    story->setup();
+    story->loadStory(1);
+    return "STORY";
+}
+
+std::string runStory() { return story ? story->mainloop() : Control::unanswered("STORY"); }
+
 std::vector<std::pair<std::string, Control::Action>>& table() {
     static std::vector<std::pair<std::string, Control::Action>> t;
     return t;
@@ -40,6 +52,10 @@ void fillTable() {
         t.emplace_back(state, [state] { return Control::unanswered(state); });
     }
     t.front().second = runMainMenu;
+    for (auto& entry : t) {
+        if (entry.first == "NEW-QUEST") entry.second = runNewQuest;
+        if (entry.first == "STORY") entry.second = runStory;
+    }
 }
 
 }  // namespace

@@ -10,8 +10,13 @@
 #include "framework/data/Fonts.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/TxtFile.h"
+#include "player/Credits.h"
+#include "player/HeroPick.h"
 #include "player/MainMenu.h"
 #include "player/ProfileManager.h"
+#include "world/EndOfGame.h"
+#include "world/LevelManager.h"
+#include "world/Story.h"
 
 TLoadingScreen* loading = nullptr;
 
@@ -119,7 +124,7 @@ int TLoadingScreen::PART1() {
     progress();
     // level screen
     progress();
-    // story screen
+    if (story) story->setup();
     progress();
     // level-picker window
     if (options) options->setupMouse();
@@ -153,7 +158,7 @@ int TLoadingScreen::PART2() {
     progress();
     // quest resume question
     progress();
-    // hero pick
+    if (heroPick) heroPick->setup();
     progress();
     // text entry
     progress();
@@ -169,7 +174,7 @@ int TLoadingScreen::PART2() {
 int TLoadingScreen::PART3() {
     // world map
     progress();
-    // level catalogue
+    if (levelManager) levelManager->setup();
     progress();
     if (profileManager) profileManager->setup();
     progress();
@@ -185,7 +190,7 @@ int TLoadingScreen::PART3() {
 }
 
 int TLoadingScreen::PART4() {
-    // end-of-game roll
+    if (endOfGame) endOfGame->setup();
     progress();
     if (options) options->setup();
     progress();
@@ -201,7 +206,8 @@ int TLoadingScreen::PART4() {
 int TLoadingScreen::PART5() {
     // particle kinds
     progress();
-    // awards screen, credits
+    // awards screen
+    if (credits) credits->setup();
     progress();
     // tutorial
     progress();

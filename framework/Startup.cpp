@@ -18,8 +18,13 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "player/Credits.h"
+#include "player/HeroPick.h"
 #include "player/MainMenu.h"
 #include "player/ProfileManager.h"
+#include "world/EndOfGame.h"
+#include "world/LevelManager.h"
+#include "world/Story.h"
 
 int noTutorial = 0;
 int playLogOn = 0;
@@ -61,6 +66,12 @@ int createProgramObjects() {
     if (!options) options = new TOptions();
     if (!loading) loading = new TLoadingScreen();
     if (!mouse) mouse = new TMouse();
+    if (!heroPick) heroPick = new THeroPick();
+    if (!story) story = new TStory();
+    if (!credits) credits = new TCredits();
+    if (!endOfGame) endOfGame = new TEndOfGame();
+    if (!levelManager) levelManager = new TLevelManager();
+    TOptions::runCredits = [] { return credits ? credits->mainLoop() : 0; };
     return 0;
 }
 
