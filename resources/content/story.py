@@ -307,6 +307,9 @@ def credits_back(path):
     ImageDraw.Draw(mask).rounded_rectangle((0, -40, scroll_w - 1, H + 40), 30, fill=255)
     img.paste(paper, (x0, 0), mask)
     d = ImageDraw.Draw(img)
+    # A brown rim, so the scroll's edge against the masked black reads as an
+    # edge and not as the JPEG's ringing.
+    d.rounded_rectangle((x0, -40, x0 + scroll_w - 1, H + 40), 30, outline=art.DARK_BROWN, width=4)
     for side in (x0 + 14, x0 + scroll_w - 15):
         d.line([(side, 0), (side, H)], fill=art.darker(art.CREAM, 0.2), width=3)
     art.save_jpeg(img, path, quality=95)

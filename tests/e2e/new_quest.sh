@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# A new quest in the real program: the main menu's PLAY opens the hero pick
+# The credits and a new quest in the real program. The options window's
+# Credits button scrolls the credits on their cream scroll over the window, and
+# a click ends them. Then the main menu's PLAY opens the hero pick
 # over the menu; a click on the boy's card starts story 1, whose pages are
 # clicked through (the dimmed town under its top band, then the morning town);
 # the story leads to the map's state, which the flow does not answer yet, so
@@ -43,6 +45,17 @@ e2e_start_display
 e2e_start_game
 e2e_wait_window 30
 wait_screen menu 60 450 420 '$2 > $1 + 40 && $2 > $3 + 40'
+e2e_click 512 500   # OPTIONS
+wait_screen options 10 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
+e2e_click 330 600   # Credits
+# The scroll over the top of the screen, where only the dimmed menu was.
+wait_screen credits 10 512 40 '$1 > 230 && $2 > 220 && $3 > 180'
+sleep 0.5
+e2e_click 520 300   # ends the credits
+wait_screen options-again 10 512 40 '$1 < 200'
+e2e_click 694 600   # OK
+wait_screen menu-after-options 10 450 420 '$2 > $1 + 40 && $2 > $3 + 40'
+sleep 0.5
 e2e_click 512 420   # PLAY
 # The hero pick's plum panel over the menu's sky.
 wait_screen hero-pick 10 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
