@@ -244,9 +244,15 @@ TEST(StoryDataTest, TheShippedStoriesAreComplete) {
                 for (const auto& pic : page->images) {
                     EXPECT_GT(pic->timeFrame, 0);
                     EXPECT_TRUE(pic->typ >= 1 && pic->typ <= 4) << pic->typ;
-                    if (pic->typ != 3) EXPECT_TRUE(pic->img) << "page " << page->numer << " picture " << pic->n;
-                    if (pic->typ == 1) EXPECT_GT(pic->scale1 * pic->scale2, 0);
-                    if (pic->txtToRelease) EXPECT_LE(pic->txtToRelease, static_cast<int>(page->texts.size()));
+                    if (pic->typ != 3) {
+                        EXPECT_TRUE(pic->img) << "page " << page->numer << " picture " << pic->n;
+                    }
+                    if (pic->typ == 1) {
+                        EXPECT_GT(pic->scale1 * pic->scale2, 0);
+                    }
+                    if (pic->txtToRelease) {
+                        EXPECT_LE(pic->txtToRelease, static_cast<int>(page->texts.size()));
+                    }
                 }
                 for (const auto& t : page->texts) {
                     ++caption;
