@@ -16,6 +16,7 @@
 
 TOptions* options = nullptr;
 TEkran* TOptions::levelScreen = nullptr;
+int (*TOptions::runCredits)() = nullptr;
 
 namespace {
 
@@ -331,7 +332,7 @@ int TOptions::draw() {
 }
 
 int TOptions::goCREDITS() {
-    // The credits window arrives with the menus; until then the button is inert.
+    if (runCredits) runCredits();
     return 0;
 }
 

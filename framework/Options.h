@@ -47,6 +47,9 @@ public:
     // offers restart and main menu instead of the credits. Set by start-up
     // once the level screen exists.
     static TEkran* levelScreen;
+    // Runs the credits screen over the window; set by start-up once the
+    // credits exist. Unset, the credits button does nothing.
+    static int (*runCredits)();
 
     // --- settings ---
     // Writes the six settings, replacing the file. Returns 0.

@@ -8,13 +8,18 @@
 #include "framework/Options.h"
 #include "framework/Startup.h"
 #include "platform/Graphics.h"
+#include "player/Credits.h"
+#include "player/HeroPick.h"
 #include "player/MainMenu.h"
 #include "player/ProfileManager.h"
 #include "player/Teksty.h"
 #include "player/Tutorial.h"
 #include "tools/PlayLog.h"
+#include "world/EndOfGame.h"
+#include "world/LevelManager.h"
 #include "world/MiniStory.h"
 #include "world/StageView.h"
+#include "world/Story.h"
 
 int createProgramObjects() {
     if (!mainMenu) mainMenu = new TMainMenu();
@@ -25,12 +30,32 @@ int createProgramObjects() {
     if (!options) options = new TOptions();
     if (!loading) loading = new TLoadingScreen();
     if (!mouse) mouse = new TMouse();
+    if (!heroPick) heroPick = new THeroPick();
+    if (!story) story = new TStory();
+    if (!credits) credits = new TCredits();
+    if (!endOfGame) endOfGame = new TEndOfGame();
+    if (!levelManager) levelManager = new TLevelManager();
     return 0;
 }
 
 void registerGameSteps() {
     Control::setAction("MAIN-MENU", [] { return mainMenu ? mainMenu->mainLoop(Control::showBegin) : Control::unanswered("MAIN-MENU"); });
 
+    // A new quest: the hero was chosen by the menu's PLAY, and story 1 opens it.
+    Control::setAction("NEW-QUEST", [] {
+        if (!story) return Control::unanswered("NEW-QUEST");
+        story->setup();
+        story->loadStory(1);
+        return std::string("STORY");
+    });
+    Control::setAction("STORY", [] { return story ? story->mainloop() : Control::unanswered("STORY"); });
+    TOptions::runCredits = [] { return credits ? credits->mainLoop() : 0; };
+
+    setLoadingStep(LoadingStep::Story, [] { if (story) story->setup(); });
+    setLoadingStep(LoadingStep::HeroPick, [] { if (heroPick) heroPick->setup(); });
+    setLoadingStep(LoadingStep::LevelManager, [] { if (levelManager) levelManager->setup(); });
+    setLoadingStep(LoadingStep::EndOfGame, [] { if (endOfGame) endOfGame->setup(); });
+    setLoadingStep(LoadingStep::Credits, [] { if (credits) credits->setup(); });
     setLoadingStep(LoadingStep::Teksty, [] { Teksty::setup(); });
     setLoadingStep(LoadingStep::MainMenu, [] { if (mainMenu) mainMenu->setup(); });
     setLoadingStep(LoadingStep::BackGrounds, [] { LoadBackGrounds(); });

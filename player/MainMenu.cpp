@@ -9,6 +9,7 @@
 #include "framework/gui/Gui.h"
 #include "platform/Input.h"
 #include "player/ProfileManager.h"
+#include "player/HeroPick.h"
 
 TMainMenu* mainMenu = nullptr;
 
@@ -68,6 +69,8 @@ int TMainMenu::goOut() {
 
 int TMainMenu::goPlay() {
     wynik = "NEW-QUEST";
+    // The game-mode choice comes before the hero pick once it exists.
+    if (heroPick) questHero = heroPick->mainLoop();
     return goOut();
 }
 
