@@ -16,6 +16,7 @@
 #include "player/Tutorial.h"
 #include "tools/PlayLog.h"
 #include "world/EndOfGame.h"
+#include "world/LevelCatalogue.h"
 #include "world/LevelManager.h"
 #include "world/MiniStory.h"
 #include "world/StageView.h"
@@ -53,7 +54,14 @@ void registerGameSteps() {
 
     setLoadingStep(LoadingStep::Story, [] { if (story) story->setup(); });
     setLoadingStep(LoadingStep::HeroPick, [] { if (heroPick) heroPick->setup(); });
-    setLoadingStep(LoadingStep::LevelManager, [] { if (levelManager) levelManager->setup(); });
+    setLoadingStep(LoadingStep::LevelManager, [] {
+        if (!levelManager) return;
+        levelManager->setup();
+        // The profiles ask the catalogue through a view of their own.
+        static TFixedQuestCatalogue catalogue;
+        catalogue = questCatalogueOf(*levelManager);
+        questCatalogue = &catalogue;
+    });
     setLoadingStep(LoadingStep::EndOfGame, [] { if (endOfGame) endOfGame->setup(); });
     setLoadingStep(LoadingStep::Credits, [] { if (credits) credits->setup(); });
     setLoadingStep(LoadingStep::Teksty, [] { Teksty::setup(); });

@@ -10,6 +10,7 @@
 #include "framework/data/TxtFile.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
+#include "world/LevelCatalogue.h"
 #include "world/LevelManager.h"
 
 namespace {
@@ -105,6 +106,28 @@ TEST_F(LevelManagerTest, StagesAndLevelsFollowTheFile) {
     EXPECT_EQ(two->posX, 0);
     EXPECT_EQ(two->posY, 0);
     EXPECT_EQ(catalogue.getStageData(3), nullptr);
+}
+
+TEST_F(LevelManagerTest, TheProfilesSeeTheSameStagesAndLevels) {
+    load("stages {\n\ti = 2\n\tstage1 {\n\t\tposition = 10, 20\n\t\tlevels = 3\n"
+         "\t\tlevel1 = \"a.lvl\", \"1 2 3\"\n\t\tlevel2 = \"b.lvl\", \"1 2 3\"\n"
+         "\t\tlevel3 = \"c.lvl\", \"1 2 3 more\"\n\t}\n\tstage2 {\n\t\tlevels = 0\n\t}\n}\n");
+    const TFixedQuestCatalogue seen = questCatalogueOf(catalogue);
+    ASSERT_EQ(seen.stageCount(), 2);
+    const TQuestStagePtr one = seen.getStageData(1);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->posX, 10);
+    EXPECT_EQ(one->posY, 20);
+    EXPECT_EQ(one->ile, 2);
+    EXPECT_EQ(one->ileAdd, 3);
+    const TQuestLevelInfo* third = seen.getQuestLevelData(1, 3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->url, bdir + "c.lvl");
+    EXPECT_EQ(third->additional, 1);
+    EXPECT_EQ(seen.getQuestLevelData(1, 4), nullptr);
+    ASSERT_TRUE(seen.getStageData(2));
+    EXPECT_TRUE(seen.getStageData(2)->levels.empty());
+    EXPECT_FALSE(seen.getStageData(3));
 }
 
 TEST_F(LevelManagerTest, LookupsAtTheirEdges) {
