@@ -45,7 +45,11 @@ int TOptions::saveOptions() {
 
 int TOptions::loadOptions() {
     const std::string path = settingsPath();
-    if (platform::fileType(path) == platform::PATH_NONE) saveOptions();
+    if (platform::fileType(path) == platform::PATH_NONE) {
+        saveOptions();
+        // A per-user folder that cannot be written keeps the values in memory.
+        if (platform::fileType(path) == platform::PATH_NONE) return applyVolumes();
+    }
     auto f = loadRCMFile(path);
     // A file without the settings group (empty, random bytes, unreadable) is
     // no record of the player's choices: it counts as a missing one, so the
