@@ -1,8 +1,8 @@
 // The program's entry: installs the SDL backend and runs the game.
 #include "framework/Startup.h"
-#include "platform/SdlBackend.h"
+#include "platform/ProgramStart.h"
 
 int main() {
-    if (!platform::useSdlBackend()) return 1;
+    if (!platform::startProgram()) return 1;
     return emberwickMain();
 }
