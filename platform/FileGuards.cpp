@@ -63,17 +63,17 @@ int sweep(const std::string& folder, int depth) {
 bool folderWritable(const std::string& folder, std::string& why) {
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0) {
-        why = std::string("it could not be made (") + std::strerror(errno) + ")";
+        why = "does not exist and could not be made";
         return false;
     }
     if (!S_ISDIR(st.st_mode)) {
-        why = "it is not a folder";
+        why = "is not a folder";
         return false;
     }
     const std::string probe = folder + "/.write-test" + std::to_string(::getpid());
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        why = std::string("nothing can be written there (") + std::strerror(errno) + ")";
+        why = std::string("cannot be written to (") + std::strerror(errno) + ")";
         return false;
     }
     ::close(fd);

@@ -20,7 +20,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kDisplayAnswerSeconds = 4;
+constexpr int kDisplayAnswerSeconds = 3;
 
 void onDisplaySilent(int) {
     static const char text[] = "No display could be opened: the display does not answer.\n";
