@@ -51,7 +51,17 @@ void openClosedStandardStreams() {
 
 bool displayDriverAllowed(const char* current, const char* asked) {
     if (!headlessDriver(current)) return true;
-    return asked && ::strcasecmp(asked, current) == 0;
+    if (!asked) return false;
+    // SDL takes a comma-separated list of drivers to try.
+    const std::string list = asked;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        const std::string name = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (::strcasecmp(name.c_str(), current) == 0) return true;
+        if (comma == std::string::npos) return false;
+        start = comma + 1;
+    }
 }
 
 bool startProgram() {

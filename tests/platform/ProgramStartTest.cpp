@@ -20,6 +20,7 @@ TEST(ProgramStart, MemoryDriversOnlyWhenAskedFor) {
         {"x11", nullptr, true},       {"wayland", "x11", true},      {"offscreen", nullptr, false},
         {"dummy", nullptr, false},    {"offscreen", "x11", false},   {"offscreen", "offscreen", true},
         {"dummy", "DUMMY", true},     {"dummy", "offscreen", false}, {nullptr, nullptr, true},
+        {"offscreen", "x11,offscreen", true}, {"offscreen", "x11,wayland", false}, {"dummy", "", false},
     };
     for (const C& c : cases)
         EXPECT_EQ(displayDriverAllowed(c.current, c.asked), c.allowed)
