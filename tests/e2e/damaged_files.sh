@@ -20,7 +20,12 @@ e2e_start_game
 e2e_wait_window 30
 size=$(e2e_window_size)
 [ "$size" = "$screen_size" ] || e2e_fail "window is $size, expected the full screen $screen_size"
-sleep 8  # partner pictures and loading; the menu's music starts
+# The music starts once the partner pictures and the loading are through.
+for _ in $(seq 1 120); do
+  /usr/bin/python3 "$E2E_DIR/audio_level.py" "$E2E_AUDIO" 64 >/dev/null 2>&1 && break
+  e2e_game_running || e2e_fail "the game ended before its music started"
+  sleep 0.5
+done
 e2e_close_window
 e2e_wait_exit 15
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
