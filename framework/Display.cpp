@@ -17,6 +17,7 @@ namespace {
 
 AspectState aspect;
 bool initialised = false;
+int fittedW = 0, fittedH = 0;  // the real size the letterbox was last fitted to
 
 int wholePart(float v) { return static_cast<int>(v); }  // truncation toward zero
 
@@ -55,8 +56,10 @@ int SetAspectResolution(float width, float height, int mode) {
         platform::setOrigin(0, 0);
         return 0;
     }
-    float gw = static_cast<float>(platform::graphicsWidth());
-    float gh = static_cast<float>(platform::graphicsHeight());
+    fittedW = platform::graphicsWidth();
+    fittedH = platform::graphicsHeight();
+    float gw = static_cast<float>(fittedW);
+    float gh = static_cast<float>(fittedH);
     // Without an open mode there is no real size to fit; map one to one instead
     // of dividing by zero.
     if (gw <= 0 || gh <= 0) {
@@ -89,6 +92,11 @@ int SetAspectResolution(float width, float height, int mode) {
 }
 
 int AspectCls() {
+    // A window resized by the player or the window manager is fitted again,
+    // so the picture keeps its shape between new bands instead of stretching.
+    if (aspect.mode != 0 && platform::graphicsOpen() &&
+        (platform::graphicsWidth() != fittedW || platform::graphicsHeight() != fittedH))
+        SetAspectResolution(aspect.width, aspect.height, 1);
     if (aspect.mode & ASPECT_BANDS) {
         const platform::DrawState& st = platform::drawState();
         bool sameColour = st.clearR == aspect.red && st.clearG == aspect.green && st.clearB == aspect.blue;

@@ -46,8 +46,19 @@ int TOptions::saveOptions() {
 
 int TOptions::loadOptions() {
     const std::string path = settingsPath();
-    if (platform::fileType(path) == platform::PATH_NONE) saveOptions();
+    if (platform::fileType(path) == platform::PATH_NONE) {
+        saveOptions();
+        // A per-user folder that cannot be written keeps the values in memory.
+        if (platform::fileType(path) == platform::PATH_NONE) return applyVolumes();
+    }
     auto f = loadRCMFile(path);
+    // A file without the settings group (empty, random bytes, unreadable) is
+    // no record of the player's choices: it counts as a missing one, so the
+    // game keeps its first-run values instead of running muted in a window.
+    if (!f->_grupa.getGroup("settings")) {
+        saveOptions();
+        return applyVolumes();
+    }
     fullScreen = truncToInt(f->getFloat("settings::fullScreen", 0, 0));
     wideScreen = truncToInt(f->getFloat("settings::wideScreen", 0, 0));
     customCursor = truncToInt(f->getFloat("settings::customCursor", 0, 0));
@@ -57,6 +68,10 @@ int TOptions::loadOptions() {
     // Written so that a value that is not a number also becomes 0.
     if (!(musicVol >= 0.05f)) musicVol = 0.0f;
     if (!(soundVol >= 0.05f)) soundVol = 0.0f;
+    return applyVolumes();
+}
+
+int TOptions::applyVolumes() {
     globalSnd.setMusicVol(musicVol);
     globalSnd.setSoundVol(soundVol);
     return 0;

@@ -57,6 +57,7 @@ public:
     // Reads the settings; a missing file is first written from the current
     // values. Volumes below 0.05 (or not numbers) read as 0. Hands the volumes
     // to the sound manager. Returns 0.
+    // A file without a settings group counts as missing.
     virtual int loadOptions();
     // Clamps both volumes to 0..1 and hands them to the sound manager. Returns 0.
     virtual int checkSoundStuff();
@@ -101,6 +102,7 @@ public:
     float volumeAt(int x) const;
 
 private:
+    int applyVolumes();  // hands both volumes to the sound manager
     int _updateSliders();
     int _selectCursor(int n);
 };

@@ -52,6 +52,9 @@ int TBranding::prepare() {
 
 int TBranding::update() {
     deltaUpdate();
+    // The partner pictures run before any screen's system step: a quit asked
+    // for now is answered now.
+    if (platform::appQuitRequested()) platform::endProgram(0);
     _updateTime();
     _updateFade();
     return 0;

@@ -109,6 +109,9 @@ int pauseGame() {
         platform::drawText(pauseTxt, static_cast<float>(512 - half), 320);
         myFlip2();
         deltaUpdate();
+        // A window closed (or a quit signal) while in the background quits
+        // now, not once the window has the focus again.
+        if (platform::appQuitRequested()) platform::endProgram(0);
     } while (platform::appSuspended());
 
     for (int i = 0; i < 3; ++i) myFlip2();

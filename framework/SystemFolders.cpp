@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/App.h"
+#include "platform/FileGuards.h"
 #include "platform/Files.h"
 
 std::string bdir;
@@ -48,7 +50,25 @@ int GetDataFolders() {
         platform::createFolder(myDocsFolder + "/Profiles");
     for (char& c : myDocsFolder)
         if (c == '\\') c = '/';
+    checkUserFolder();
     return 0;
+}
+
+bool checkUserFolder() {
+    std::string why;
+    for (const char* sub : {"/Data", "/Profiles"}) {
+        if (platform::folderWritable(myDocsFolder + sub, why)) continue;
+        // One message for the whole run instead of one failure per file;
+        // the game goes on with what it has in memory.
+        platform::notice("Your settings and progress cannot be saved: the folder " + myDocsFolder + sub + " " + why +
+                         ". The game goes on, but what you change will be lost when it ends.");
+        platform::refuseWritesUnder(myDocsFolder);
+        return false;
+    }
+    platform::refuseWritesUnder("");
+    // Temporary files of a save that was cut short; the old files stand.
+    platform::removeStaleTempFiles(myDocsFolder);
+    return true;
 }
 
 std::string GetSpecialFolder() { return ""; }

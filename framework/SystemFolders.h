@@ -20,7 +20,12 @@ std::string bundleResourceBase(const std::string& programPath);
 // The user's home folder without a trailing "/", or "" when unknown.
 std::string HomeDir();
 // Sets myDocsFolder and creates the per-user tree with its missing parents.
+// Then checks the tree (checkUserFolder).
 int GetDataFolders();
+// False, after one notice to the player, when the per-user folders cannot be
+// written: every write there is then refused quietly. Otherwise clears the
+// temporary files that interrupted saves of earlier runs left behind.
+bool checkUserFolder();
 std::string GetSpecialFolder();
 
 class Paths {

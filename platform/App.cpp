@@ -1,5 +1,7 @@
 #include "platform/App.h"
 
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +30,11 @@ std::function<void()>& exitHook() {
 bool hookRan = false;
 bool hookRegistered = false;
 bool exiting = false;  // inside std::exit's handlers, where std::exit must not be called again
+
+// Set by the quit signals; read where the game polls for a quit request.
+volatile sig_atomic_t quitSignal = 0;
+
+void onQuitSignal(int sig) { quitSignal = sig; }
 
 void runExitHook() {
     if (hookRan) return;
@@ -59,7 +66,17 @@ void delay(int ms) {
 
 bool appSuspended() { return backend().input.suspended; }
 
-bool appQuitRequested() { return backend().input.quitRequested; }
+bool appQuitRequested() { return backend().input.quitRequested || quitSignal != 0; }
+
+void catchQuitSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = onQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    // A second signal of the same kind ends the process at once, should the
+    // game be stuck where it never looks for the first.
+    sa.sa_flags = SA_RESETHAND;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
 
 void processEvents() { backend().pollEvents(); }
 

@@ -13,7 +13,10 @@ int32_t millisecs();
 void delay(int ms);
 
 bool appSuspended();     // the window lost focus or was minimised
-bool appQuitRequested(); // the user closed the window
+bool appQuitRequested(); // the user closed the window, or a quit signal came
+// SIGTERM, SIGINT and SIGHUP become a quit request, which the game answers
+// through its normal quit (the exit hook saves) instead of dying unsaved.
+void catchQuitSignals();
 void processEvents();    // handle pending window events without presenting
 
 // The hook runs once when the program ends through endProgram() or returns from main.

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/FileGuards.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -339,8 +341,9 @@ bool writeFile(const std::string& path, const std::string& bytes) {
         return false;
     }
     const std::string target = resolveForWrite(path);
+    if (writesRefused(target)) return false;  // the player was told once, at start
     static std::atomic<unsigned> serial{0};
-    const std::string temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    const std::string temp = tempFileName(target, ::getpid(), serial++);
 
     auto fail = [&](const char* step, int err, int fd) {
         if (fd >= 0) ::close(fd);

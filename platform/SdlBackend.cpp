@@ -187,9 +187,9 @@ public:
                 SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
             }
         }
-        fullScreen_ = full;
-        vsync_ = full && SDL_RenderSetVSync(renderer_, 1) == 0;
-        if (!full) SDL_RenderSetVSync(renderer_, 0);
+        // Full screen asks for the vertical sync against tearing; the pacer
+        // holds the rate either way.
+        SDL_RenderSetVSync(renderer_, full ? 1 : 0);
         SDL_ShowWindow(window_);
         SDL_StartTextInput();
         open_ = true;
@@ -653,12 +653,16 @@ private:
             SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     }
 
-    // A window has no vertical sync, so it sleeps to the next 60 Hz deadline.
+    // Every frame sleeps to the next 60 Hz deadline unless it is already due,
+    // in a window and in full screen alike. The vertical sync cannot be
+    // trusted to hold the frames: a frame left out is not presented, so
+    // nothing waits, and under some drivers (Xvfb, software GL) a present
+    // returns at once even with the sync on. When the present did wait for the
+    // vertical blank it returns at the deadline or after, and no sleep follows.
     // Deadlines are kept on a sub-millisecond clock and slept to exactly: a
     // whole-millisecond tick rounds each wait differently and makes the frames
     // uneven by up to a millisecond. The wait is always a sleep, never a spin.
     void pace() {
-        if (vsync_ && fullScreen_) return;
         using Clock = std::chrono::steady_clock;
         constexpr auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1000000000 / 60));
         const Clock::time_point now = Clock::now();
@@ -733,8 +737,6 @@ private:
     SDL_AudioDeviceID audio_ = 0;
     std::string title_;
     bool open_ = false;
-    bool fullScreen_ = false;
-    bool vsync_ = false;
     float vw_ = 0, vh_ = 0;
     float kx_ = 1, ky_ = 1;
     bool paced_ = false;

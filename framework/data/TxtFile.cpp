@@ -40,7 +40,7 @@ std::unique_ptr<TTxtFile> loadTxtFile2(const std::string& path) {
         // Every table the game reads ships with it, so a missing one means a broken
         // install: stop at once. _Exit skips the exit hook on purpose, so state that
         // was never loaded is not saved over the player's files.
-        std::fputs("Error reading from stream\n", stderr);
+        std::fprintf(stderr, "Error reading from stream: the text table %s cannot be read\n", path.c_str());
         std::fflush(stderr);
         std::fflush(stdout);
         std::_Exit(255);

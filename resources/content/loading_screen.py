@@ -20,8 +20,10 @@ def back(path):
     img = art.skyline_background((W, H), art.darker(art.DISTRICT_TINTS["oldtown"], 0.35), seed=7,
                                  sky_top=art.darker(art.PLUM, 0.3), sky_bottom=art.lighter(art.SUN_YELLOW, 0.2))
     img = img.convert("RGBA")
-    band = art.rounded_panel((W - 120, 150), fill=art.darker(art.PLUM, 0.55), radius=30, highlight=False)
-    img.alpha_composite(band, (60, 610))
+    # The band runs on past the bottom edge: the caption below the bar then
+    # sits inside it whatever the font's descent, with no lower border to cross.
+    band = art.rounded_panel((W - 120, 220), fill=art.darker(art.PLUM, 0.55), radius=30, highlight=False)
+    img.alpha_composite(band.crop((0, 0, W - 120, H - 606)), (60, 606))
     art.save_jpeg(img, path)
 
 

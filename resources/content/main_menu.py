@@ -31,9 +31,16 @@ def branch(path):
     big = Image.new("RGBA", (w * s, h * s), (0, 0, 0, 0))
     d = ImageDraw.Draw(big)
     bark = art.darker(art.DARK_BROWN, 0.1) + (255,)
-    # The branch enters at the top-left and bends down to the right.
-    points = [(int(t * 300 * s), int((10 + 70 * math.sin(t * 2.2)) * s)) for t in [i / 20 for i in range(21)]]
-    d.line(points, fill=bark, width=14 * s, joint="curve")
+    # The branch enters at the top-left and bends down to the right, thinning
+    # to a rounded tip well inside the picture, so neither the bark nor a
+    # leaf meets the picture's right edge.
+    points = [(int(t * 262 * s), int((10 + 70 * math.sin(t * 2.2)) * s)) for t in [i / 20 for i in range(21)]]
+    for k in range(len(points) - 1):
+        width = (14 - 10 * k / (len(points) - 2)) * s
+        d.line(points[k:k + 2], fill=bark, width=int(width))
+        x, y = points[k + 1]
+        r = width / 2
+        d.ellipse((x - r, y - r, x + r, y + r), fill=bark)
     for i, (x, y) in enumerate(points[2::2]):
         for side in (-1, 1):
             lx, ly = x + side * 6 * s, y + side * 22 * s

@@ -12,7 +12,7 @@ from PIL import Image, ImageDraw
 from gen import art
 from gen.registry import output
 
-PANEL = (720, 560)
+PANEL = (720, 480)
 SMALL = (40, 40)
 WIDE = (170, 52)
 TOGGLE = (120, 44)

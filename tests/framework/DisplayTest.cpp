@@ -55,6 +55,35 @@ TEST_F(DisplayTest, LetterboxFitsTheAreaIntoEveryWindowShape) {
     }
 }
 
+// The window changes size behind the game's back (the player drags its edge,
+// a window manager tiles it): the next clear fits the letterbox again.
+TEST_F(DisplayTest, AWindowResizedByThePlayerKeepsTheLetterbox) {
+    ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
+    SetAspectResolution(1024, 768, ASPECT_BANDS | ASPECT_KEEP);
+    const struct {
+        int w, h;
+        float virtW, virtH, originX, originY;
+    } sizes[] = {{1280, 800, 1228.8f, 768, 102.4f, 0}, {1280, 1024, 1024, 819.2f, 0, 25.6f}, {1024, 768, 1024, 768, 0, 0}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        ASSERT_TRUE(platform::openGraphics(c.w, c.h, 0));  // the size changes, nobody refits
+        AspectCls();
+        EXPECT_NEAR(platform::virtualWidth(), c.virtW, 0.01f);
+        EXPECT_NEAR(platform::virtualHeight(), c.virtH, 0.01f);
+        EXPECT_NEAR(platform::virtualWidth() / c.w, platform::virtualHeight() / c.h, 1e-4f);  // even scale
+        EXPECT_NEAR(aspectState().originX, c.originX, 0.01f);
+        EXPECT_NEAR(aspectState().originY, c.originY, 0.01f);
+        EXPECT_EQ(platform::drawState().viewW, 1024);
+        EXPECT_EQ(platform::drawState().viewH, 768);
+    }
+    // Stretch mode asks for no letterbox and gets none.
+    SetAspectResolution(1024, 768, 0);
+    ASSERT_TRUE(platform::openGraphics(1280, 800, 0));
+    AspectCls();
+    EXPECT_FLOAT_EQ(platform::virtualWidth(), 1024);
+    EXPECT_FLOAT_EQ(platform::virtualHeight(), 768);
+}
+
 TEST_F(DisplayTest, ModeZeroStretchesAndModeOneKeepsTheStoredMode) {
     ASSERT_TRUE(platform::openGraphics(1280, 800, 0));
     SetAspectResolution(1024, 768, 0);

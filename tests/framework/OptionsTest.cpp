@@ -87,6 +87,30 @@ TEST_F(OptionsTest, ReadValuesAreChecked) {
     }
 }
 
+// Only a file with the settings group speaks for the player: anything else is
+// a missing file, so the first-run values hold (and are written back).
+TEST_F(OptionsTest, AFileWithoutTheSettingsGroupGivesTheFirstRunValues) {
+    const std::string randomBytes("\x93\x00\xfe{\x12}\xc3 settings \x7f\x01=", 16);
+    for (const std::string& text : {std::string(), randomBytes, std::string("other {\n\tfullScreen = 0\n}\n"),
+                                    std::string("fullScreen = 0\nmusicVolume = 0\n")}) {
+        SCOPED_TRACE(text);
+        writeSettings(text);
+        TOptions o;
+        o.loadOptions();
+        EXPECT_EQ(o.fullScreen, 1);
+        EXPECT_EQ(o.wideScreen, 0);
+        EXPECT_EQ(o.customCursor, 0);
+        EXPECT_EQ(o.actCursorN, 0);
+        EXPECT_EQ(o.musicVol, 0.3f);
+        EXPECT_EQ(o.soundVol, 0.5f);
+        TOptions again;
+        again.fullScreen = 0;
+        again.loadOptions();  // the file now holds the group
+        EXPECT_EQ(again.fullScreen, 1);
+        EXPECT_EQ(again.musicVol, 0.3f);
+    }
+}
+
 TEST_F(OptionsTest, SaveAndLoadKeepTheSettings) {
     TOptions o;
     o.fullScreen = 0;

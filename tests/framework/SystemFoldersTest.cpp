@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/Options.h"
 #include "framework/SystemFolders.h"
+#include "platform/FileGuards.h"
+#include "platform/Files.h"
+#include "platform/Headless.h"
 
 namespace {
 
@@ -72,4 +76,46 @@ TEST(SystemFolders, HomeWithoutTrailingSlash) {
     TempHome home;
     ::setenv("HOME", (home.path.string() + "/").c_str(), 1);
     EXPECT_EQ(HomeDir(), home.path.string());
+}
+
+// A home the game cannot write to (here a file where the home folder should
+// be, which stops even a privileged user): one notice saying where, first-run
+// settings in memory, and no write attempted or reported afterwards.
+TEST(SystemFolders, AnUnwritableHomeIsToldOnceAndTheGameRunsOnFirstRunValues) {
+    TempHome home;
+    const std::string fileHome = (home.path / "home").string();
+    std::ofstream(fileHome) << "not a folder";
+    ::setenv("HOME", fileHome.c_str(), 1);
+    platform::HeadlessBackend& hb = platform::useHeadlessBackend();
+    struct Reset {
+        ~Reset() { platform::refuseWritesUnder(""); }
+    } reset;
+    myFolderName = "Emberwick";
+    GetDataFolders();
+    ASSERT_EQ(hb.notices.size(), 1u);
+    EXPECT_NE(hb.notices[0].find("cannot be saved"), std::string::npos) << hb.notices[0];
+    EXPECT_NE(hb.notices[0].find(fileHome + "/Library/Preferences/.Emberwick/Data"), std::string::npos) << hb.notices[0];
+
+    testing::internal::CaptureStderr();
+    TOptions o;
+    o.fullScreen = 1;
+    o.loadOptions();
+    o.musicVol = 0.9f;
+    o.saveOptions();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(o.fullScreen, 1);
+    EXPECT_EQ(o.soundVol, 0.5f);
+    EXPECT_EQ(hb.notices.size(), 1u);
+
+    // A writable home afterwards lifts the refusal and clears what an
+    // interrupted save of an ended process left.
+    ::setenv("HOME", home.path.c_str(), 1);
+    const std::string data = (home.path / "Library/Preferences/.Emberwick/Data").string();
+    fs::create_directories(data);
+    const std::string stale = platform::tempFileName(data + "/settings.dat", 999999999, 0);
+    std::ofstream(stale) << "half";
+    GetDataFolders();
+    EXPECT_EQ(hb.notices.size(), 1u);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(platform::writeFile(data + "/settings.dat", "x"));
 }

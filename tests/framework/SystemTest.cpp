@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "framework/DeltaTime.h"
@@ -208,6 +209,51 @@ TEST_F(SystemTest, QuitKeysEndTheProgramThroughTheExitHook) {
                 testing::ExitedWithCode(0), "saved on exit");
     EXPECT_EXIT(endsTheProgram([](platform::HeadlessBackend& b) { b.input.pressKey(platform::KEY_F4); }),
                 testing::ExitedWithCode(3), "still running");
+}
+
+// A quit signal is a quit request: the next system step ends the program
+// through the exit hook (which saves) instead of the signal killing it unsaved.
+TEST_F(SystemTest, QuitSignalsEndTheProgramThroughTheExitHook) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        EXPECT_EXIT(endsTheProgram([sig](platform::HeadlessBackend&) {
+                        platform::catchQuitSignals();
+                        std::raise(sig);
+                    }),
+                    testing::ExitedWithCode(0), "saved on exit");
+    }
+}
+
+// While the game is paused in the background, a close request (or a quit
+// signal) ends it at once through the exit hook.
+TEST_F(SystemTest, AQuitWhilePausedEndsTheProgramThroughTheExitHook) {
+    auto pausedThenQuit = [](bool signal) {
+        platform::HeadlessBackend& b = platform::useHeadlessBackend();
+        platform::openGraphics(1024, 768, 0);
+        platform::setExitHook([] { fprintf(stderr, "saved on exit\n"); });
+        platform::FrameInput suspend;
+        suspend.suspend = 1;
+        b.script.push_back(suspend);
+        b.idle(5);
+        b.onPresent = [signal](platform::HeadlessBackend& hb) {
+            if (hb.framesPresented > 200) {
+                fprintf(stderr, "still paused\n");
+                std::_Exit(3);
+            }
+            if (hb.framesPresented != 4) return;
+            if (signal) {
+                platform::catchQuitSignals();
+                std::raise(SIGTERM);
+            } else {
+                hb.input.quitRequested = true;
+            }
+        };
+        for (int i = 0; i < 30; ++i) myFlip(0, 1);  // stays in the pause loop: never resumed
+        fprintf(stderr, "still running\n");
+        std::_Exit(3);
+    };
+    EXPECT_EXIT(pausedThenQuit(false), testing::ExitedWithCode(0), "saved on exit");
+    EXPECT_EXIT(pausedThenQuit(true), testing::ExitedWithCode(0), "saved on exit");
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ TEST(TxtFile, LanguageFolderIsInserted) {
 TEST(TxtFileDeathTest, MissingTableEndsTheProgram) {
     TempDir dir;
     const std::string path = dir.path.string() + "/txt/none.txt";
-    EXPECT_EXIT(loadTxtFile(path), testing::ExitedWithCode(255), "Error reading from stream");
+    // The message names the file that is missing (in its language folder).
+    EXPECT_EXIT(loadTxtFile(path), testing::ExitedWithCode(255),
+                "Error reading from stream: the text table " + dir.path.string() + "/txt/" + lang + "/none.txt");
 }
 
 TEST(TxtFile, FailedImageLoadShowsANotice) {

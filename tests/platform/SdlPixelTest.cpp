@@ -520,6 +520,30 @@ TEST_F(SdlPixelTest, AWindowIsPacedToSixtyFramesASecondAndALateFrameIsNotFollowe
     EXPECT_GE(ms(Clock::now() - t0), 12);
 }
 
+// Full screen paces too: a frame left out, or a present that does not wait
+// for the vertical blank, must not let the loop run free at a full core.
+TEST_F(SdlPixelTest, FullScreenIsPacedToSixtyFramesASecondWhetherFramesChangeOrNot) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    if (!openGraphics(W, H, 32)) GTEST_SKIP() << "no full-screen mode: " << SDL_GetError();
+    setVirtualResolution(W, H);
+    for (bool changing : {false, true}) {
+        SCOPED_TRACE(changing ? "changing frames" : "frames like the one on show");
+        present();
+        const auto t0 = Clock::now();
+        for (int i = 0; i < 30; ++i) {
+            setClearColor(changing ? i * 8 : 0, 0, 0);
+            cls();
+            present();
+        }
+        const double thirty = ms(Clock::now() - t0);
+        EXPECT_GE(thirty, 29 * 1000.0 / 60);
+        EXPECT_LT(thirty, 5000);
+    }
+    ASSERT_TRUE(openGraphics(W, H, 0));
+    setVirtualResolution(W, H);
+}
+
 // The game draws every frame whole; one drawn exactly like the frame on show
 // is neither drawn nor shown again, and anything else is.
 TEST_F(SdlPixelTest, AFrameLikeTheOneOnShowIsLeftOutAndAnyDifferenceShowsIt) {

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Every way to stop the game goes through its normal quit, which saves: a
+# SIGTERM after a slider move leaves the new volume in settings.dat, and a
+# close request while the game is paused in the background ends it. Without a
+# display (none named, nothing there, or one that never answers) the game
+# stops within 5 s with a message and a failure status.
+source "$(dirname "$0")/lib.sh"
+
+settings=$E2E_HOME/Library/Preferences/.Emberwick/Data/settings.dat
+pixel_is() { e2e_pixel "$1" "$2" "$3" | awk -F, "{ exit !($4) }"; }
+wait_screen() {  # name timeout x y condition
+  local deadline=$((SECONDS + $2))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_game_running || e2e_fail "the game ended while waiting for the $1"
+    e2e_screenshot "$E2E_TMP/$1.png" window
+    pixel_is "$E2E_TMP/$1.png" "$3" "$4" "$5" && { e2e_log "$1 shown"; return 0; }
+    sleep 0.2
+  done
+  e2e_fail "no $1 within $2 s"
+}
+
+e2e_start_display
+
+# --- SIGTERM with the options window open, after a click on the music bar ---
+e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
+e2e_start_game
+e2e_wait_window 30
+wait_screen menu 60 450 450 '$2 > $1 + 40 && $2 > $3 + 40'
+e2e_click 512 525   # OPTIONS
+wait_screen options 10 600 262 '$1 > 240 && $2 > 230 && $3 > 200'
+e2e_click 511 297   # the music bar: volume 161 / 323
+sleep 0.5
+kill -TERM "$E2E_GAME_PID"
+e2e_wait_exit 10
+[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "SIGTERM ended the game with status $E2E_GAME_STATUS"
+grep -q 'musicVolume = 0.498452008' "$settings" || e2e_fail "settings.dat lost the new volume: $(cat "$settings")"
+e2e_log "SIGTERM saved the new volume"
+
+# --- a close request while the game is paused in the background ---
+e2e_start_game
+e2e_wait_window 30
+wait_screen menu 60 450 450 '$2 > $1 + 40 && $2 > $3 + 40'
+xdotool windowfocus "$(xwininfo -root | awk '/Window id/ { print $4 }')"
+for _ in $(seq 1 50); do grep -q . "$E2E_LOG" && e2e_screenshot "$E2E_TMP/paused.png" window &&
+  pixel_is "$E2E_TMP/paused.png" 450 450 '$2 < 100' && break; sleep 0.2; done
+pixel_is "$E2E_TMP/paused.png" 450 450 '$2 < 100' || e2e_fail "the game did not pause (no dimmed menu)"
+e2e_game_running || e2e_fail "the game ended on pausing"
+e2e_close_window
+e2e_wait_exit 10
+[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the close while paused ended with status $E2E_GAME_STATUS"
+grep -q 'exit suspend loop' "$E2E_LOG" && e2e_fail "the game resumed before ending"
+e2e_log "a close while paused ended the game"
+
+# --- no display ---
+no_display() {  # name, then environment changes for env
+  local name=$1 start status elapsed
+  shift
+  start=$(date +%s.%N)
+  status=0
+  (cd "$E2E_DATA" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$E2E_HOME" \
+     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_AUDIO" EMBERWICK_NONINTERACTIVE=1 "$@" \
+     timeout -s KILL 20 "$E2E_GAME") >"$E2E_TMP/$name.log" 2>&1 || status=$?
+  elapsed=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
+  [ "$status" -ne 0 ] || e2e_fail "$name: the game ended with status 0"
+  [ "$status" -ne 137 ] || e2e_fail "$name: the game was still running after 20 s"
+  awk -v t="$elapsed" 'BEGIN { exit !(t < 5) }' || e2e_fail "$name: took $elapsed s"
+  grep -q 'No display could be opened' "$E2E_TMP/$name.log" || e2e_fail "$name: no message: $(cat "$E2E_TMP/$name.log")"
+  e2e_log "$name: status $status after $elapsed s: $(grep 'No display' "$E2E_TMP/$name.log")"
+}
+no_display no-display-named
+free=
+for n in $(seq 300 400); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { free=$n; break; }
+done
+[ -n "$free" ] || e2e_fail "no free display number"
+no_display nothing-there DISPLAY=":$free"
+# A display that takes the connection and never answers: a socket where the
+# X server of a free display number would listen.
+silent=
+for n in $(seq $((free + 1)) 400); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { silent=$n; break; }
+done
+[ -n "$silent" ] || e2e_fail "no free display number"
+mkdir -p /tmp/.X11-unix
+/usr/bin/python3 -c '
+import socket, sys
+s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(4)
+conns = []
+while True:
+    conns.append(s.accept()[0])
+' "/tmp/.X11-unix/X$silent" &
+silent_pid=$!
+for _ in $(seq 1 50); do [ -S "/tmp/.X11-unix/X$silent" ] && break; sleep 0.1; done
+rc=0
+(no_display silent-display DISPLAY=":$silent") || rc=$?
+kill "$silent_pid" 2>/dev/null || true
+wait "$silent_pid" 2>/dev/null || true
+rm -f "/tmp/.X11-unix/X$silent"
+[ "$rc" -eq 0 ] || exit "$rc"
+e2e_log "ok"
