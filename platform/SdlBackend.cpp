@@ -112,6 +112,7 @@ SDL_BlendMode sdlBlend(Blend b) {
 bool nonInteractive() { return std::getenv("EMBERWICK_NONINTERACTIVE") != nullptr; }
 
 int g_framesRendered = 0;
+bool g_pacing = true;
 
 bool sameState(const DrawState& a, const DrawState& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.alpha == b.alpha && a.blend == b.blend &&
@@ -658,6 +659,7 @@ private:
     // whole-millisecond tick rounds each wait differently and makes the frames
     // uneven by up to a millisecond. The wait is always a sleep, never a spin.
     void pace() {
+        if (!g_pacing) return;
         if (vsync_ && fullScreen_) return;
         using Clock = std::chrono::steady_clock;
         constexpr auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1000000000 / 60));
@@ -750,6 +752,8 @@ private:
 }  // namespace
 
 int sdlFramesRendered() { return g_framesRendered; }
+
+void setSdlFramePacing(bool on) { g_pacing = on; }
 
 bool useSdlBackend() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
