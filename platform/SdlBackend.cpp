@@ -26,6 +26,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Mixer.h"
+#include "platform/Report.h"
 
 namespace platform {
 
@@ -324,12 +325,12 @@ public:
 
     void notice(const std::string& title, const std::string& text) override {
         if (nonInteractive() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_) != 0)
-            std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+            warn(title + ": " + text);
     }
 
     bool confirm(const std::string& title, const std::string& text, bool serious) override {
         if (nonInteractive()) {
-            std::fprintf(stderr, "%s: %s (yes)\n", title.c_str(), text.c_str());
+            warn(title + ": " + text + " (yes)");
             return true;
         }
         const SDL_MessageBoxButtonData buttons[] = {
@@ -340,7 +341,7 @@ public:
                                 text.c_str(), 2, buttons, nullptr};
         int hit = 0;
         if (SDL_ShowMessageBox(&data, &hit) != 0) {
-            std::fprintf(stderr, "%s: %s (yes)\n", title.c_str(), text.c_str());
+            warn(title + ": " + text + " (yes)");
             return true;
         }
         return hit == 1;
@@ -758,7 +759,7 @@ void setSdlFramePacing(bool on) { g_pacing = on; }
 bool useSdlBackend() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+        warn(std::string("SDL could not start: ") + SDL_GetError());
         return false;
     }
     auto b = std::make_unique<SdlBackend>();

@@ -16,21 +16,13 @@ namespace {
 int deadlineAfter(int interval) { return static_cast<int>(appTimer() + static_cast<double>(interval)); }
 
 // Characters (code points) of a UTF-8 text.
-size_t characterCount(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
+size_t characterCount(const std::string& s) { return platform::utf8ToU32(s).size(); }
 
 // Removes the last character (a whole code point) of a UTF-8 text.
 void dropLastCharacter(std::string& s) {
-    while (!s.empty()) {
-        unsigned char c = static_cast<unsigned char>(s.back());
-        s.pop_back();
-        if ((c & 0xC0) != 0x80) break;
-    }
+    std::u32string chars = platform::utf8ToU32(s);
+    if (!chars.empty()) chars.pop_back();
+    s = platform::u32ToUtf8(chars);
 }
 
 }  // namespace
