@@ -17,6 +17,7 @@
 #include "play/MainGame.h"
 #include "platform/App.h"
 #include "platform/Random.h"
+#include "platform/Report.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ int TChip::reverse() {
 int TChip::POWERUP() {
     if (cd) cd->ileRazy += 1;
     powerUpUsed = 1;
-    std::cout << "POWER UP USED" << std::endl;
+    platform::say("POWER UP USED");
     const std::string& t = kindTyp();
     if (t == "BOMB") return BONUS_BOMB();
     if (t == "SHUFFLE") return BONUS_SHUFFLE();

@@ -9,6 +9,7 @@
 #include "board/Truncate.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/Strings.h"
+#include "platform/Report.h"
 
 namespace {
 
@@ -95,9 +96,9 @@ int TM3Game::loadSettings(const std::string& path) {
     settings = loadM3GameSettings(path);
     // The values are kept as read; the chips' handlers guard their divisions.
     if (!(settings->sizeX > 0) || !(settings->sizeY > 0) || !(settings->xSpeed > 0) || !(settings->ySpeed > 0))
-        std::cout << "bad board settings in " << path << ": size " << settings->sizeX << " x " << settings->sizeY
-                  << ", speed " << settings->xSpeed << " / " << settings->ySpeed
-                  << " (chips will not move as they should)" << std::endl;
+        platform::say("bad board settings in " + path + ": size " + std::to_string(settings->sizeX) + " x " +
+                      std::to_string(settings->sizeY) + ", speed " + std::to_string(settings->xSpeed) + " / " +
+                      std::to_string(settings->ySpeed) + " (chips will not move as they should)");
     return 0;
 }
 

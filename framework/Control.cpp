@@ -1,10 +1,9 @@
 #include "framework/Control.h"
 
-#include <cstdio>
-
 #include "framework/Options.h"
 #include "framework/data/Strings.h"
 #include "platform/App.h"
+#include "platform/Report.h"
 
 std::string Control::where;
 std::string Control::GAME_TYPE = "QUEST";
@@ -40,12 +39,10 @@ std::string Control::unanswered(const std::string& state) {
     // Without a main menu the flow has nowhere to go back to: waiting in it
     // would spin for ever, so the run ends.
     if (upperText(state) == "MAIN-MENU") {
-        std::printf("Control: no screen answers the state \"MAIN-MENU\"; the flow ends\n");
-        std::fflush(stdout);
+        platform::say("Control: no screen answers the state \"MAIN-MENU\"; the flow ends");
         return "END";
     }
-    std::printf("Control: no screen answers the state \"%s\"; back to the main menu\n", state.c_str());
-    std::fflush(stdout);
+    platform::say("Control: no screen answers the state \"" + state + "\"; back to the main menu");
     return "MAIN-MENU";
 }
 
@@ -63,7 +60,7 @@ bool Control::setAction(const std::string& state, Action action) {
         }
     }
     // A misspelt state would leave its screen out of the flow without a word.
-    std::fprintf(stderr, "Control: \"%s\" is no state of the flow; its action is not set\n", state.c_str());
+    platform::warn("Control: \"" + state + "\" is no state of the flow; its action is not set");
     return false;
 }
 

@@ -33,14 +33,6 @@ void runSaveStep(SaveStep step) {
     if (saveStep(step)) saveStep(step)();
 }
 
-// Codes 0 to 32 off both ends.
-std::string trimControl(const std::string& text) {
-    size_t a = 0, b = text.size();
-    while (a < b && static_cast<unsigned char>(text[a]) <= 32) ++a;
-    while (b > a && static_cast<unsigned char>(text[b - 1]) <= 32) --b;
-    return text.substr(a, b - a);
-}
-
 void saveAllHotKey() {
     runSaveStep(SaveStep::Profiles);
     if (options) options->saveOptions();
@@ -63,7 +55,7 @@ int readMarkers() {
     return 0;
 }
 
-std::string readAppTitle() { return trimControl(readTxtData(loadTxtFile(bdir + "txt/names.txt"), 1)); }
+std::string readAppTitle() { return trimText(readTxtData(loadTxtFile(bdir + "txt/names.txt"), 1)); }
 
 std::string readLanguage(const std::string& root) {
     std::string bytes;
@@ -72,7 +64,7 @@ std::string readLanguage(const std::string& root) {
     if (!platform::readFile(root + "data/lang.txt", bytes)) return "en";
     std::string code;
     for (unsigned char c : bytes) code += platform::codepointToUtf8(c);  // one character per byte
-    code = trimControl(code);
+    code = trimText(code);
     return code.empty() ? "en" : code;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/Mouse.h"
 #include "platform/App.h"
 #include "platform/Input.h"
+#include "platform/Report.h"
 
 platform::FontPtr pauseFont;
 std::string pauseTxt;
@@ -118,8 +119,7 @@ int pauseGame() {
     platform::processEvents();
     platform::processEvents();
     for (int i = 0; i < 100; ++i) deltaUpdate();
-    std::puts("exit suspend loop");
-    std::fflush(stdout);
+    platform::say("exit suspend loop");
 
     globalSnd.resumeAllSounds();
     return 0;

@@ -1,10 +1,10 @@
 #include "framework/SystemFolders.h"
 
-#include <iostream>
 
 #include "platform/App.h"
 #include "platform/FileGuards.h"
 #include "platform/Files.h"
+#include "platform/Report.h"
 
 std::string bdir;
 std::string myFolderName = "Emberwick";
@@ -28,7 +28,7 @@ std::string bundleResourceBase(const std::string& programPath) {
 
 std::string GetBundleResourceURL(const std::string& file, const std::string& folder) {
     std::string base = bundleResourceBase(platform::programPath());
-    std::cout << base << std::endl;
+    platform::say(base);
     if (!folder.empty()) base += folder + "/";
     return base + file;
 }

@@ -240,6 +240,15 @@ void setDeviceRate(int rate) {
 
 int deviceRate() { return mix().deviceRate; }
 
+void reset() {
+    AudioLock lock;
+    Mixer& m = mix();
+    m.channels.clear();
+    m.deviceRate = 0;
+    m.clockStarted = false;
+    m.lastClock = 0;
+}
+
 void render(int16_t* out, int frames) {
     Mixer& m = mix();
     std::vector<int32_t>& acc = m.accumulator;  // kept, so the audio thread rarely allocates

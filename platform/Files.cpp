@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/Report.h"
 
 #include "platform/FileGuards.h"
 
@@ -162,43 +163,37 @@ std::string decodeUtf16(const std::string& bytes, size_t start, bool bigEndian) 
 std::u32string utf8ToU32(const std::string& utf8) {
     std::u32string out;
     out.reserve(utf8.size());
-    size_t i = 0;
     const size_t n = utf8.size();
+    size_t i = 0;
     while (i < n) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        int len = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (c < 0x80) {
-            out.push_back(c);
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            out.push_back(b);
             ++i;
             continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            len = 2, cp = c & 0x1F, minimum = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3, cp = c & 0x0F, minimum = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4, cp = c & 0x07, minimum = 0x10000;
+        }
+        int len = 0;
+        char32_t cp = 0;
+        if ((b & 0xE0) == 0xC0) { len = 2; cp = b & 0x1F; }
+        else if ((b & 0xF0) == 0xE0) { len = 3; cp = b & 0x0F; }
+        else if ((b & 0xF8) == 0xF0) { len = 4; cp = b & 0x07; }
+        bool ok = len > 0 && i + static_cast<size_t>(len) <= n;
+        for (int k = 1; ok && k < len; ++k) {
+            const unsigned char c = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
+            if ((c & 0xC0) != 0x80) ok = false;
+            else cp = (cp << 6) | (c & 0x3F);
+        }
+        if (ok) {
+            const char32_t minimum = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
+            if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ok = false;
+        }
+        if (ok) {
+            out.push_back(cp);
+            i += static_cast<size_t>(len);
         } else {
             out.push_back(0xFFFD);
             ++i;
-            continue;
         }
-        int k = 1;
-        for (; k < len && i + k < n; ++k) {
-            unsigned char cc = static_cast<unsigned char>(utf8[i + k]);
-            if ((cc & 0xC0) != 0x80) break;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (k < len) {
-            // Truncated sequence: one replacement, resume at the byte that broke it.
-            out.push_back(0xFFFD);
-            i += k;
-            continue;
-        }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-        out.push_back(cp);
-        i += len;
     }
     return out;
 }
@@ -337,7 +332,7 @@ bool readFile(const std::string& path, std::string& bytes) {
 
 bool writeFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) {
-        std::fprintf(stderr, "Cannot write a file with an empty name\n");
+        warn("Cannot write a file with an empty name");
         return false;
     }
     const std::string target = resolveForWrite(path);
@@ -348,14 +343,14 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     auto fail = [&](const char* step, int err, int fd) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
-        std::fprintf(stderr, "Cannot write %s (%s): %s\n", target.c_str(), step, std::strerror(err));
+        warn("Cannot write " + target + " (" + step + "): " + std::strerror(err));
         return false;
     };
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         int err = errno;
-        std::fprintf(stderr, "Cannot write %s (create): %s\n", target.c_str(), std::strerror(err));
+        warn("Cannot write " + target + " (create): " + std::strerror(err));
         return false;
     }
     size_t done = 0;

@@ -41,7 +41,10 @@ std::string programPath();  // the running executable
 // Opens a URL in the default browser (xdg-open with an argument vector, no shell).
 bool openUrl(const std::string& url);
 
-// UTF-8 helpers shared by text code.
+// UTF-8 helpers shared by text code. utf8ToU32 is the one UTF-8 reader of the
+// program: every byte that starts no valid shortest-form sequence becomes one
+// U+FFFD, so any bytes can be walked a character at a time without overrunning
+// and a broken sequence counts as many characters as it has bytes.
 std::u32string utf8ToU32(const std::string& utf8);
 std::string u32ToUtf8(const std::u32string& text);
 std::string codepointToUtf8(char32_t c);

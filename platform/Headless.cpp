@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Input.h"
+#include "platform/Report.h"
 
 namespace platform {
 
@@ -119,15 +120,13 @@ void HeadlessBackend::delay(int ms) {
 }
 
 void HeadlessBackend::notice(const std::string& title, const std::string& text) {
-    std::printf("[notice] %s: %s\n", title.c_str(), text.c_str());
-    std::fflush(stdout);
+    say("[notice] " + title + ": " + text);
     notices.push_back(text);
 }
 
 bool HeadlessBackend::confirm(const std::string& title, const std::string& text, bool serious) {
-    std::printf("[confirm%s] %s: %s -> %s\n", serious ? ", serious" : "", title.c_str(), text.c_str(),
-                confirmAnswer ? "yes" : "no");
-    std::fflush(stdout);
+    say(std::string("[confirm") + (serious ? ", serious" : "") + "] " + title + ": " + text + " -> " +
+        (confirmAnswer ? "yes" : "no"));
     confirms.push_back(text);
     return confirmAnswer;
 }

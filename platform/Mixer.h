@@ -11,6 +11,11 @@ namespace platform::mixer {
 void setDeviceRate(int rate);
 int deviceRate();
 
+// Back to the state of a fresh process: every channel stopped, no device, the
+// clock restarted (channel numbers keep counting, so an old one never names a
+// new channel). For tests, which share one mixer within a process.
+void reset();
+
 // Mixes every playing channel into interleaved stereo frames. Runs on the
 // audio thread while the backend holds the device lock.
 void render(int16_t* out, int frames);

@@ -15,6 +15,7 @@
 
 #include "platform/App.h"
 #include "platform/SdlBackend.h"
+#include "platform/Report.h"
 
 namespace platform {
 
@@ -79,14 +80,14 @@ bool startProgram() {
     ::alarm(0);
     sigaction(SIGALRM, &old, nullptr);
     if (!video) {
-        std::fprintf(stderr, "No display could be opened: %s\n", SDL_GetError());
+        warn(std::string("No display could be opened: ") + SDL_GetError());
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!displayDriverAllowed(driver, std::getenv("SDL_VIDEODRIVER"))) {
         const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr, "No display could be opened (%s%s); the game needs a desktop to show its window.\n",
-                     display ? "DISPLAY is " : "DISPLAY is not set", display ? display : "");
+        warn(std::string("No display could be opened (") + (display ? "DISPLAY is " : "DISPLAY is not set") +
+             (display ? display : "") + "); the game needs a desktop to show its window.");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }

@@ -26,6 +26,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Mixer.h"
+#include "platform/Report.h"
 
 namespace platform {
 
@@ -112,6 +113,7 @@ SDL_BlendMode sdlBlend(Blend b) {
 bool nonInteractive() { return std::getenv("EMBERWICK_NONINTERACTIVE") != nullptr; }
 
 int g_framesRendered = 0;
+bool g_pacing = true;
 
 bool sameState(const DrawState& a, const DrawState& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.alpha == b.alpha && a.blend == b.blend &&
@@ -323,12 +325,12 @@ public:
 
     void notice(const std::string& title, const std::string& text) override {
         if (nonInteractive() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_) != 0)
-            std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+            warn(title + ": " + text);
     }
 
     bool confirm(const std::string& title, const std::string& text, bool serious) override {
         if (nonInteractive()) {
-            std::fprintf(stderr, "%s: %s (yes)\n", title.c_str(), text.c_str());
+            warn(title + ": " + text + " (yes)");
             return true;
         }
         const SDL_MessageBoxButtonData buttons[] = {
@@ -339,7 +341,7 @@ public:
                                 text.c_str(), 2, buttons, nullptr};
         int hit = 0;
         if (SDL_ShowMessageBox(&data, &hit) != 0) {
-            std::fprintf(stderr, "%s: %s (yes)\n", title.c_str(), text.c_str());
+            warn(title + ": " + text + " (yes)");
             return true;
         }
         return hit == 1;
@@ -663,6 +665,7 @@ private:
     // whole-millisecond tick rounds each wait differently and makes the frames
     // uneven by up to a millisecond. The wait is always a sleep, never a spin.
     void pace() {
+        if (!g_pacing) return;
         using Clock = std::chrono::steady_clock;
         constexpr auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1000000000 / 60));
         const Clock::time_point now = Clock::now();
@@ -753,10 +756,12 @@ private:
 
 int sdlFramesRendered() { return g_framesRendered; }
 
+void setSdlFramePacing(bool on) { g_pacing = on; }
+
 bool useSdlBackend() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+        warn(std::string("SDL could not start: ") + SDL_GetError());
         return false;
     }
     auto b = std::make_unique<SdlBackend>();

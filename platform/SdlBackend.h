@@ -12,4 +12,8 @@ bool useSdlBackend();
 // like the one on show is left out and not counted.
 int sdlFramesRendered();
 
+// Frame pacing on (the default) or off. Benchmarks switch it off to measure
+// the drawing itself; the game never does.
+void setSdlFramePacing(bool on);
+
 }  // namespace platform

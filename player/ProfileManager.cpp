@@ -11,6 +11,7 @@
 #include "platform/Numbers.h"
 #include "player/Tutorial.h"
 #include "player/profile/KeptAside.h"
+#include "platform/Report.h"
 
 TProfileManager* profileManager = nullptr;
 int profilesLoaded = 0;
@@ -58,7 +59,7 @@ int TProfileManager::loadProfiles() {
         const std::string name = fileText(f.getString(key, 0));
         const std::string storedId = f.getString(key, 1);
         const bool active = storedId == wanted;
-        if (active) std::cout << " >> PROFILE LOADING <<" << std::endl;
+        if (active) platform::say(" >> PROFILE LOADING <<");
         // A second name with the same id would share the first one's file:
         // the first keeps it, and stands in for the second as the active one.
         // (Empty names, which no one can type, keep sharing the one file.)

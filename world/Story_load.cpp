@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "player/HeroPick.h"
 #include "world/Story.h"
+#include "platform/Report.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ int TStory::loadStory(int n) {
     // The screen would open on an empty page and wait for a click; say which
     // story it was, so a missing or empty file does not pass unnoticed.
     if (storyParts.empty()) {
-        std::printf("Story %d has no pages (%s)\n", n, name.c_str());
+        platform::say("Story " + std::to_string(n) + " has no pages (" + name + ")");
         std::fflush(stdout);
     }
     return 0;

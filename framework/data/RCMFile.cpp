@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <locale.h>
 
 #include "framework/data/Strings.h"
 #include "platform/App.h"
 #include "platform/Files.h"
+#include "platform/Report.h"
 
 const int _RCM_string = 0;
 const int _RCM_number = 1;
@@ -185,9 +185,9 @@ void TRCMGroup::showGroup(const std::string& indent) const {
             std::string out = pad + g._id + "{\n";
             if (g._listaWpisow.empty()) out += "\n";
             for (const auto& e : g._listaWpisow) out += pad + "\t" + e->toTxt() + "\n";
-            std::cout << out;
+            platform::sayText(out);
         },
-        [](const TRCMGroup&, const std::string& pad) { std::cout << pad << "}" << std::endl; });
+        [](const TRCMGroup&, const std::string& pad) { platform::say(pad + "}"); });
 }
 
 TRCMGroup* TRCMGroup::getGroup(const std::string& name) const {
@@ -285,7 +285,7 @@ int TRCMFile::checkTxt() {
 std::unique_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std::string& name) {
     // Walked as code points; the text arrives as UTF-8 from the platform's
     // reader, and stray bytes of other input become U+FFFD.
-    const std::u32string t = utf8Characters(text);
+    const std::u32string t = platform::utf8ToU32(text);
     auto root = std::make_unique<TRCMGroup>();
     root->_id = name;
 
@@ -367,7 +367,7 @@ std::unique_ptr<TRCMEntry> TRCMFile::readEntry(const std::string& line) {
             e->_value.push_back(piece);
         } else {
             // A written string value is a blank, a quote, the text and a quote.
-            const std::u32string p = utf8Characters(piece);
+            const std::u32string p = platform::utf8ToU32(piece);
             e->_value.push_back(p.size() < 3 ? std::string() : platform::u32ToUtf8(p.substr(2, p.size() - 3)));
         }
     }
@@ -461,7 +461,7 @@ float TRCMFile::getFloat(const std::string& path, int index, int show) {
 void TRCMFile::printAll() { _grupa.showGroup(""); }
 
 int TRCMFile::errorMsg(const std::string& text) {
-    std::cout << "Napotkano problem : " << text << std::endl;
+    platform::say("Napotkano problem : " + text);
     return 0;
 }
 

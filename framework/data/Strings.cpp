@@ -8,57 +8,19 @@
 #include "platform/App.h"
 #include "platform/Files.h"
 
-std::u32string utf8Characters(const std::string& text) {
-    std::u32string out;
-    out.reserve(text.size());
-    const size_t n = text.size();
-    size_t i = 0;
-    while (i < n) {
-        const unsigned char b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            out.push_back(b);
-            ++i;
-            continue;
-        }
-        int len = 0;
-        char32_t cp = 0;
-        if ((b & 0xE0) == 0xC0) { len = 2; cp = b & 0x1F; }
-        else if ((b & 0xF0) == 0xE0) { len = 3; cp = b & 0x0F; }
-        else if ((b & 0xF8) == 0xF0) { len = 4; cp = b & 0x07; }
-        bool ok = len > 0 && i + static_cast<size_t>(len) <= n;
-        for (int k = 1; ok && k < len; ++k) {
-            const unsigned char c = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((c & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (c & 0x3F);
-        }
-        if (ok) {
-            const char32_t minimum = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
-            if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ok = false;
-        }
-        if (ok) {
-            out.push_back(cp);
-            i += static_cast<size_t>(len);
-        } else {
-            out.push_back(0xFFFD);
-            ++i;
-        }
-    }
-    return out;
-}
-
 namespace {
 
 // A mark is one character; empty or longer marks never match (nul is no character).
 char32_t markChar(const std::string& mark) {
-    const std::u32string m = utf8Characters(mark);
+    const std::u32string m = platform::utf8ToU32(mark);
     return m.size() == 1 ? m[0] : 0;
 }
 bool isMark(char32_t c, char32_t mark) { return mark != 0 && c == mark; }
 
 std::vector<std::string> split(const std::string& text, const std::string& separator,
                                const std::string& openMark, const std::string& closeMark, bool quotes) {
-    const std::u32string t = utf8Characters(text);
-    const std::u32string sep = utf8Characters(separator);
+    const std::u32string t = platform::utf8ToU32(text);
+    const std::u32string sep = platform::utf8ToU32(separator);
     const char32_t open = markChar(openMark);
     const char32_t close = markChar(closeMark);
     // "Both marks given" is about the arguments, not about whether they can match.
@@ -103,7 +65,7 @@ const char* const kMarkError = "BLAD! Nieprawidlowa definicja znacznika wewnatrz
 // The walk shared by wyciagnijZnaczniki and usunZnaczniki.
 void markWalk(const std::string& text, const std::string& openMark, const std::string& closeMark,
               int quoteMode, std::vector<std::string>* spans, std::u32string* outside) {
-    const std::u32string t = utf8Characters(text);
+    const std::u32string t = platform::utf8ToU32(text);
     const char32_t open = markChar(openMark);
     const char32_t close = markChar(closeMark);
     bool inside = false;
@@ -231,7 +193,7 @@ std::string upperText(const std::string& text) {
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
         return out;
     }
-    std::u32string t = utf8Characters(text);
+    std::u32string t = platform::utf8ToU32(text);
     for (char32_t& c : t) c = upperChar(c);
     return platform::u32ToUtf8(t);
 }

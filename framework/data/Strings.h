@@ -7,12 +7,6 @@
 #include <string>
 #include <vector>
 
-// The code points of a UTF-8 text, read leniently: every byte that starts no
-// valid shortest-form sequence becomes one U+FFFD, so any bytes can be walked a
-// character at a time without overrunning. (platform::utf8ToU32 folds a broken
-// sequence into a single U+FFFD instead; text code keeps one count per byte.)
-std::u32string utf8Characters(const std::string& text);
-
 // Shows the notice " >> BLAD! << : " + text and goes on. Returns 0.
 int errorMsg(const std::string& text);
 

@@ -5,6 +5,7 @@
 
 #include "platform/App.h"
 #include "platform/Files.h"
+#include "platform/Report.h"
 
 std::string lang = "en";
 
@@ -40,9 +41,8 @@ std::unique_ptr<TTxtFile> loadTxtFile2(const std::string& path) {
         // Every table the game reads ships with it, so a missing one means a broken
         // install: stop at once. _Exit skips the exit hook on purpose, so state that
         // was never loaded is not saved over the player's files.
-        std::fprintf(stderr, "Error reading from stream: the text table %s cannot be read\n", path.c_str());
-        std::fflush(stderr);
         std::fflush(stdout);
+        platform::warn("Error reading from stream: the text table " + path + " cannot be read");
         std::_Exit(255);
     }
     return txtFileFromText(text);

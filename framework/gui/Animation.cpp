@@ -1,5 +1,6 @@
 #include "framework/gui/Animation.h"
 
+#include "framework/gui/Declaration.h"
 #include "framework/data/Strings.h"
 #include "framework/gui/GuiGlobals.h"
 #include "framework/gui/LayoutValues.h"
@@ -11,27 +12,11 @@ float clockNow() { return static_cast<float>(platform::millisecs()); }
 }  // namespace
 
 std::shared_ptr<TRGMAnimation> TRGMAnimation::createFromList(const std::string& name, const TEntryList& entries) {
-    int x = 0, y = 0;
-    std::string schema, picture;
-    int visible = 1, active = 1;
-    for (const auto& e : entries) {
-        if (!e) continue;
-        std::string key = upperText(e->_typ);
-        if (key == "POSITION") {
-            auto v = layoutInts(e->_value, 2);
-            x = v[0];
-            y = v[1];
-        } else if (key == "SCHEMAT") {
-            schema = usunCytat(e->_value);
-        } else if (key == "VISIBLE") {
-            visible = layoutFlag(e->_value);
-        } else if (key == "ACTIVE") {
-            active = layoutFlag(e->_value);
-        } else if (key == "GFX") {
-            picture = usunCytat(e->_value);
-        }
-    }
-    return createAnimation(name, picture, static_cast<float>(x), static_cast<float>(y), schema, visible, active);
+    static const TKeyTable<TDeclared> keys({"POSITION", "SCHEMAT", "VISIBLE", "ACTIVE", "GFX"}, {});
+    TDeclared f;
+    keys.read(entries, f);
+    return createAnimation(name, f.picture, static_cast<float>(f.pos[0]), static_cast<float>(f.pos[1]), f.schema,
+                           f.visible, f.active);
 }
 
 std::shared_ptr<TRGMAnimation> createAnimation(const std::string& id, const std::string& picture, float x, float y,

@@ -1,5 +1,6 @@
 #include "framework/gui/Belka.h"
 
+#include "framework/gui/Declaration.h"
 #include "framework/data/Fonts.h"
 #include "framework/data/Strings.h"
 #include "framework/gui/Gui.h"
@@ -22,32 +23,31 @@ TBelkaPtr createBar(const std::string& id, int x, int y, int width, const std::s
 
 std::shared_ptr<TBelka> TBelka::createFromList(const std::string& id, const TEntryList& entries,
                                                const TNestedList& declarations, TGui& gui) {
-    int x = 0, y = 0, width = 0, visible = 1, active = 1;
-    std::shared_ptr<TTheme> theme;
-    platform::FontPtr font;
-    for (const auto& e : entries) {
-        if (!e) continue;
-        std::string key = upperText(e->_typ);
-        const std::string& value = e->_value;
-        if (key == "POSITION") {
-            auto v = layoutInts(value, 2);  // a y the value lacks reads as 0
-            x = v[0];
-            y = v[1];
-        } else if (key == "TEMAT") {
-            theme = getTheme(usunCytat(value), &gui);
-            if (!theme) theme = TTheme::_theme;
-            if (!theme) errorMsg("No theme asigned for bar object!");
-        } else if (key == "VISIBLE") {
-            visible = layoutFlag(value);
-        } else if (key == "ACTIVE") {
-            active = layoutFlag(value);
-        } else if (key == "WIDTH") {
-            width = layoutInt(value);
-        } else if (key == "FONT") {
-            if (TRGMFont* f = layoutFont(value, gui)) font = f->_font;
-        }
-    }
-    auto bar = createBar(id, x, y, width, theme, font, visible, active);
+    struct BarFields : TDeclared {
+        int width = 0;
+        std::shared_ptr<TTheme> theme;
+        platform::FontPtr font;
+    };
+    static const TKeyTable<BarFields> keys(
+        {"POSITION", "VISIBLE", "ACTIVE"},
+        {
+            {"TEMAT",
+             [](BarFields& f, const std::string& v) {
+                 f.theme = getTheme(usunCytat(v), f.gui);
+                 if (!f.theme) f.theme = TTheme::_theme;
+                 if (!f.theme) errorMsg("No theme asigned for bar object!");
+             }},
+            {"WIDTH", [](BarFields& f, const std::string& v) { f.width = layoutInt(v); }},
+            {"FONT",
+             [](BarFields& f, const std::string& v) {
+                 if (TRGMFont* font = layoutFont(v, *f.gui)) f.font = font->_font;
+             }},
+        });
+    BarFields f;
+    f.gui = &gui;
+    keys.read(entries, f);
+    // A y the position lacks reads as 0.
+    auto bar = createBar(id, f.pos[0], f.pos[1], f.width, f.theme, f.font, f.visible, f.active);
     bar->_menusList = bar->createMenus(declarations, gui);
     bar->_poukladajMenu();
     return bar;
@@ -68,7 +68,43 @@ TMenuPtr TBelka::getMenu(const std::vector<std::shared_ptr<TLayoutItem>>& childr
     menu->id = id;
     menu->_first = first;
     if (first) menu->_parent = this;
-    bool fontFound = false;
+    struct MenuFields : TDeclared {
+        TBelka* bar = nullptr;
+        TMenu* menu = nullptr;
+        bool fontFound = false;
+    };
+    static const TKeyTable<MenuFields> keys(
+        {},
+        {
+            {"TITLE", [](MenuFields& f, const std::string& v) { f.menu->title = usunCytat(v); }},
+            {"COMMAND",
+             [](MenuFields& f, const std::string& v) {
+                 auto parts = rozbijTekst(usunCytat(v), "|");
+                 auto command = std::make_shared<TBarTitle>();
+                 command->_belka = f.bar;
+                 command->_parent = f.menu;
+                 // A value without "|" gives a command with an empty text.
+                 command->id = parts.empty() ? "" : parts[0];
+                 command->title = "  " + (parts.size() > 1 ? parts[1] : std::string());
+                 if (parts.size() > 2) {
+                     if (TRGMFont* font = layoutFont(parts[2], *f.gui, v)) command->_font = font->_font;
+                 } else {
+                     command->_font = f.bar->_font;
+                 }
+                 f.menu->_barTitles.push_back(command);
+             }},
+            {"FONT",
+             [](MenuFields& f, const std::string& v) {
+                 if (TRGMFont* font = layoutFont(v, *f.gui)) {
+                     f.menu->_font = font->_font;
+                     f.fontFound = true;
+                 }
+             }},
+        });
+    MenuFields f;
+    f.gui = &gui;
+    f.bar = this;
+    f.menu = menu.get();
     for (const auto& child : children) {
         if (auto nested = std::dynamic_pointer_cast<TSmallObject>(child)) {
             auto sub = getMenu(nested->_tokeny, nested->_name, 0, gui);
@@ -76,33 +112,9 @@ TMenuPtr TBelka::getMenu(const std::vector<std::shared_ptr<TLayoutItem>>& childr
             menu->_barTitles.push_back(sub);
             continue;
         }
-        auto e = std::dynamic_pointer_cast<TSimpleEntry>(child);
-        if (!e) continue;
-        std::string key = upperText(e->_typ);
-        if (key == "TITLE") {
-            menu->title = usunCytat(e->_value);
-        } else if (key == "COMMAND") {
-            auto parts = rozbijTekst(usunCytat(e->_value), "|");
-            auto command = std::make_shared<TBarTitle>();
-            command->_belka = this;
-            command->_parent = menu.get();
-            // A value without "|" gives a command with an empty text.
-            command->id = parts.empty() ? "" : parts[0];
-            command->title = "  " + (parts.size() > 1 ? parts[1] : std::string());
-            if (parts.size() > 2) {
-                if (TRGMFont* f = layoutFont(parts[2], gui, e->_value)) command->_font = f->_font;
-            } else {
-                command->_font = _font;
-            }
-            menu->_barTitles.push_back(command);
-        } else if (key == "FONT") {
-            if (TRGMFont* f = layoutFont(e->_value, gui)) {
-                menu->_font = f->_font;
-                fontFound = true;
-            }
-        }
+        if (auto e = std::dynamic_pointer_cast<TSimpleEntry>(child)) keys.read(*e, f);
     }
-    if (!fontFound) menu->_font = _font;
+    if (!f.fontFound) menu->_font = _font;
     return menu;
 }
 

@@ -1,5 +1,7 @@
 // A BUTTON declaration of a layout file turned into a button, and the box rules.
 #include "framework/data/Strings.h"
+
+#include "framework/gui/Declaration.h"
 #include "framework/gui/Button.h"
 #include "framework/gui/ButtonFactories.h"
 #include "framework/gui/Gui.h"
@@ -17,66 +19,68 @@ void writeColour(TRGBPtr& record, const std::vector<int>& v) {
 }
 }  // namespace
 
-std::shared_ptr<TButton> TButton::CreateFromList(const std::string& name, const TEntryList& entries, TGui& gui) {
-    int x = 0, y = 0;
+namespace {
+
+struct ButtonFields : TDeclared {
     float overX = 0, overY = 0, addX = 0, addY = 0;
     TRGBPtr colour = createRGB(255, 255, 255);
     TRGBPtr outline = std::make_shared<TRGB>();
-    std::string caption;
     platform::FontPtr font;
-    std::string schema;
-    int visible = 1, active = 1;
-    std::string picture;
     int dir = 0;
     std::string kind = "SIMPLE_BUTTON";
+};
 
-    for (const auto& e : entries) {
-        if (!e) continue;
-        std::string key = upperText(e->_typ);
-        const std::string& value = e->_value;
-        if (key == "POSITION") {
-            auto v = layoutInts(value, 2);
-            x = v[0];
-            y = v[1];
-        } else if (key == "OVERAD") {
-            auto v = layoutInts(value, 2);
-            overX = static_cast<float>(v[0]);
-            overY = static_cast<float>(v[1]);
-        } else if (key == "ADDDIM") {
-            auto v = layoutInts(value, 2);
-            addX = static_cast<float>(v[0]);
-            addY = static_cast<float>(v[1]);
-        } else if (key == "RGB") {
-            auto v = layoutInts(value, 3);
-            writeColour(colour, v);
-            if (v[0] == -1) colour = nullptr;
-        } else if (key == "OUTLINE") {
-            std::vector<std::string> parts = rozbijTekst(usunCytat(value), " ");
-            if (!parts.empty() && parts[0] == "NONE") {
-                outline = nullptr;
-            } else {
-                writeColour(outline, layoutInts(value, 3));
-            }
-        } else if (key == "TXT") {
-            caption = layoutText(value);
-        } else if (key == "FONT") {
-            if (TRGMFont* entry = layoutFont(value, gui)) font = entry->_font;
-        } else if (key == "SCHEMAT") {
-            schema = usunCytat(value);
-        } else if (key == "VISIBLE") {
-            visible = layoutFlag(value);
-        } else if (key == "ACTIVE") {
-            active = layoutFlag(value);
-        } else if (key == "GFX") {
-            picture = usunCytat(value);
-        } else if (key == "DIR") {
-            dir = value == "H" ? 0 : 1;
-        } else if (key == "TYP") {
-            kind = value;
-        }
-    }
+}  // namespace
 
-    if (kind == "ANIM_BUTTON") return animButton(name, picture, x, y, schema, dir, visible, active);
+std::shared_ptr<TButton> TButton::CreateFromList(const std::string& name, const TEntryList& entries, TGui& gui) {
+    static const TKeyTable<ButtonFields> keys(
+        {"POSITION", "TXT", "SCHEMAT", "VISIBLE", "ACTIVE", "GFX"},
+        {
+            {"OVERAD",
+             [](ButtonFields& f, const std::string& v) {
+                 auto n = layoutInts(v, 2);
+                 f.overX = static_cast<float>(n[0]);
+                 f.overY = static_cast<float>(n[1]);
+             }},
+            {"ADDDIM",
+             [](ButtonFields& f, const std::string& v) {
+                 auto n = layoutInts(v, 2);
+                 f.addX = static_cast<float>(n[0]);
+                 f.addY = static_cast<float>(n[1]);
+             }},
+            {"RGB",
+             [](ButtonFields& f, const std::string& v) {
+                 auto n = layoutInts(v, 3);
+                 writeColour(f.colour, n);
+                 if (n[0] == -1) f.colour = nullptr;
+             }},
+            {"OUTLINE",
+             [](ButtonFields& f, const std::string& v) {
+                 std::vector<std::string> parts = rozbijTekst(usunCytat(v), " ");
+                 if (!parts.empty() && parts[0] == "NONE") f.outline = nullptr;
+                 else writeColour(f.outline, layoutInts(v, 3));
+             }},
+            {"FONT",
+             [](ButtonFields& f, const std::string& v) {
+                 if (TRGMFont* entry = layoutFont(v, *f.gui)) f.font = entry->_font;
+             }},
+            {"DIR", [](ButtonFields& f, const std::string& v) { f.dir = v == "H" ? 0 : 1; }},
+            {"TYP", [](ButtonFields& f, const std::string& v) { f.kind = v; }},
+        });
+    ButtonFields f;
+    f.gui = &gui;
+    keys.read(entries, f);
+    const int x = f.pos[0], y = f.pos[1];
+    const std::string& kind = f.kind;
+    const std::string& picture = f.picture;
+    const std::string& caption = f.caption;
+    const int visible = f.visible, active = f.active, dir = f.dir;
+    const float overX = f.overX, overY = f.overY, addX = f.addX, addY = f.addY;
+    const platform::FontPtr& font = f.font;
+    const TRGBPtr& colour = f.colour;
+    const TRGBPtr& outline = f.outline;
+
+    if (kind == "ANIM_BUTTON") return animButton(name, picture, x, y, f.schema, dir, visible, active);
     if (kind == "SIMPLE_BUTTON") return button(name, picture, x, y, visible, active);
     if (kind == "FSTEP_BUTTON") return fStepButton(name, picture, x, y, 0, visible, active);
     if (kind == "FSTEP_BLEND_BUTTON") return fStepBlendButton(name, picture, x, y, 0, visible, active);

@@ -1,5 +1,6 @@
 #include "framework/gui/Text.h"
 
+#include "framework/gui/Declaration.h"
 #include "framework/data/Strings.h"
 #include "framework/data/TextDraw.h"
 #include "framework/data/TxtFile.h"
@@ -47,53 +48,58 @@ std::shared_ptr<TText> createText(const std::string& id, const std::string& txt,
     return t;
 }
 
-std::shared_ptr<TText> TText::createFromList(const std::string& name, const TEntryList& entries, TGui& gui) {
-    int x = 0, y = 0;
-    float width = 10000000.0f;
+namespace {
+
+struct TextFields : TDeclared {
     TRGBPtr colour = createRGB(255, 255, 255);
-    std::string text;
     platform::FontPtr font;
     std::string align;
-    int visible = 1, active = 1;
     TRGBPtr shadow = createRGB(255, 255, 255);
     int shadowOn = 0;
+};
 
-    for (const auto& e : entries) {
-        if (!e) continue;
-        std::string key = upperText(e->_typ);
-        const std::string& value = e->_value;
-        if (key == "POSITION") {
-            int items = 0;
-            auto v = layoutInts(value, 3, &items);
-            x = v[0];
-            y = v[1];
-            if (items == 3) width = static_cast<float>(v[2]);
-        } else if (key == "RGB") {
-            auto v = layoutInts(value, 3);
-            if (!colour) colour = std::make_shared<TRGB>();
-            colour->r = v[0];
-            colour->g = v[1];
-            colour->b = v[2];
-            if (v[0] == -1) colour = nullptr;
-        } else if (key == "TXT") {
-            text = layoutText(value);
-        } else if (key == "FONT") {
-            TRGMFont* entry = layoutFont(value, gui);
-            font = entry ? entry->_font : nullptr;
-        } else if (key == "VISIBLE") {
-            visible = layoutFlag(value);
-        } else if (key == "ACTIVE") {
-            active = layoutFlag(value);
-        } else if (key == "SHADOW") {
-            auto v = layoutInts(value, 3);
-            shadowOn = 1;
-            shadow->r = v[0];
-            shadow->g = v[1];
-            shadow->b = v[2];
-        } else if (key == "ALIGN") {
-            align = upperText(value);
-        }
-    }
+}  // namespace
+
+std::shared_ptr<TText> TText::createFromList(const std::string& name, const TEntryList& entries, TGui& gui) {
+    static const TKeyTable<TextFields> keys(
+        {"POSITION", "TXT", "VISIBLE", "ACTIVE"},
+        {
+            {"RGB",
+             [](TextFields& f, const std::string& v) {
+                 auto n = layoutInts(v, 3);
+                 if (!f.colour) f.colour = std::make_shared<TRGB>();
+                 f.colour->r = n[0];
+                 f.colour->g = n[1];
+                 f.colour->b = n[2];
+                 if (n[0] == -1) f.colour = nullptr;
+             }},
+            {"FONT",
+             [](TextFields& f, const std::string& v) {
+                 TRGMFont* entry = layoutFont(v, *f.gui);
+                 f.font = entry ? entry->_font : nullptr;
+             }},
+            {"SHADOW",
+             [](TextFields& f, const std::string& v) {
+                 auto n = layoutInts(v, 3);
+                 f.shadowOn = 1;
+                 f.shadow->r = n[0];
+                 f.shadow->g = n[1];
+                 f.shadow->b = n[2];
+             }},
+            {"ALIGN", [](TextFields& f, const std::string& v) { f.align = upperText(v); }},
+        });
+    TextFields f;
+    f.gui = &gui;
+    keys.read(entries, f);
+    const float width = f.hasPosThird ? static_cast<float>(f.posThird) : 10000000.0f;
+    const int x = f.pos[0], y = f.pos[1];
+    const std::string& text = f.caption;
+    const platform::FontPtr& font = f.font;
+    const std::string& align = f.align;
+    const int visible = f.visible, active = f.active;
+    const TRGBPtr colour = f.colour;
+    const int shadowOn = f.shadowOn;
+    const TRGBPtr shadow = f.shadow;
 
     auto t = createText(name, text, static_cast<float>(x), static_cast<float>(y), width, font, align, visible, active);
     t->rgb = colour;

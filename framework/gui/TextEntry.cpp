@@ -1,5 +1,6 @@
 #include "framework/gui/TextEntry.h"
 
+#include "framework/gui/Declaration.h"
 #include "framework/DeltaTime.h"
 #include "framework/data/Fonts.h"
 #include "framework/data/Strings.h"
@@ -16,21 +17,13 @@ namespace {
 int deadlineAfter(int interval) { return static_cast<int>(appTimer() + static_cast<double>(interval)); }
 
 // Characters (code points) of a UTF-8 text.
-size_t characterCount(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
+size_t characterCount(const std::string& s) { return platform::utf8ToU32(s).size(); }
 
 // Removes the last character (a whole code point) of a UTF-8 text.
 void dropLastCharacter(std::string& s) {
-    while (!s.empty()) {
-        unsigned char c = static_cast<unsigned char>(s.back());
-        s.pop_back();
-        if ((c & 0xC0) != 0x80) break;
-    }
+    std::u32string chars = platform::utf8ToU32(s);
+    if (!chars.empty()) chars.pop_back();
+    s = platform::u32ToUtf8(chars);
 }
 
 }  // namespace
@@ -56,38 +49,39 @@ TTextEntryPtr createTextEntry(const std::string& id, const platform::FontPtr& fo
     return e;
 }
 
-std::shared_ptr<TTextEntry> TTextEntry::createFromList(const std::string& name, const TEntryList& entries, TGui& gui) {
-    int x = 0, y = 0, width = 300, maxChars = 25;
-    int visible = 1, active = 1;
+namespace {
+
+struct TextEntryFields : TDeclared {
+    int maxChars = 25;
     TRGBPtr colour = createRGB(255, 255, 255);
     platform::FontPtr font;
-    for (const auto& e : entries) {
-        if (!e) continue;
-        std::string key = upperText(e->_typ);
-        const std::string& value = e->_value;
-        if (key == "POSITION") {
-            int items = 0;
-            auto v = layoutInts(value, 3, &items);
-            x = v[0];
-            y = v[1];
-            if (items == 3) width = v[2];
-        } else if (key == "WIDTH") {
-            maxChars = layoutInt(value);
-        } else if (key == "RGB") {
-            auto v = layoutInts(value, 3);
-            colour = v[0] == -1 ? nullptr : createRGB(v[0], v[1], v[2]);
-        } else if (key == "FONT") {
-            TRGMFont* f = layoutFont(value, gui);
-            font = f ? f->_font : nullptr;
-        } else if (key == "VISIBLE") {
-            visible = layoutFlag(value);
-        } else if (key == "ACTIVE") {
-            active = layoutFlag(value);
-        }
-    }
+};
+
+}  // namespace
+
+std::shared_ptr<TTextEntry> TTextEntry::createFromList(const std::string& name, const TEntryList& entries, TGui& gui) {
+    static const TKeyTable<TextEntryFields> keys(
+        {"POSITION", "VISIBLE", "ACTIVE"},
+        {
+            {"WIDTH", [](TextEntryFields& f, const std::string& v) { f.maxChars = layoutInt(v); }},
+            {"RGB",
+             [](TextEntryFields& f, const std::string& v) {
+                 auto c = layoutInts(v, 3);
+                 f.colour = c[0] == -1 ? nullptr : createRGB(c[0], c[1], c[2]);
+             }},
+            {"FONT",
+             [](TextEntryFields& f, const std::string& v) {
+                 TRGMFont* font = layoutFont(v, *f.gui);
+                 f.font = font ? font->_font : nullptr;
+             }},
+        });
+    TextEntryFields f;
+    f.gui = &gui;
+    keys.read(entries, f);
+    const int width = f.hasPosThird ? f.posThird : 300;
     // The format hands VISIBLE over first: it lands in the active flag, and
     // ACTIVE in the visible flag. Layouts are written knowing this.
-    return createTextEntry(name, font, x, y, width, maxChars, colour, visible, active);
+    return createTextEntry(name, f.font, f.pos[0], f.pos[1], width, f.maxChars, f.colour, f.visible, f.active);
 }
 
 int TTextEntry::updateMe(float, float) {

@@ -1,5 +1,6 @@
 #include "framework/gui/Window.h"
 
+#include "framework/gui/Declaration.h"
 #include "framework/DeltaTime.h"
 #include "framework/data/Strings.h"
 #include "framework/gui/Gui.h"
@@ -26,31 +27,30 @@ TWindowPtr createRGMWindow(const std::string& id, int x, int y, int w, int h, co
     return win;
 }
 
-std::shared_ptr<TWindow> TWindow::CreateFromList(const std::string& name, const TEntryList& entries, TGui& gui) {
-    int x = 0, y = 0, w = 0, h = 0;
+namespace {
+
+struct WindowFields : TDeclared {
     std::shared_ptr<TTheme> theme;
-    int visible = 1, active = 1;
-    for (const auto& e : entries) {
-        if (!e) continue;
-        std::string key = upperText(e->_typ);
-        if (key == "POSITION") {
-            // Numbers the value lacks read as 0.
-            auto v = layoutInts(e->_value, 4);
-            x = v[0];
-            y = v[1];
-            w = v[2];
-            h = v[3];
-        } else if (key == "THEME") {
-            theme = getTheme(e->_value, &gui);
-            if (!theme) theme = TTheme::_theme;
-            if (!theme) errorMsg("No theme for window object!");
-        } else if (key == "VISIBLE") {
-            visible = layoutFlag(e->_value);
-        } else if (key == "ACTIVE") {
-            active = layoutFlag(e->_value);
-        }
-    }
-    return createRGMWindow(name, x, y, w, h, theme, 0, 0, visible, active);
+};
+
+}  // namespace
+
+std::shared_ptr<TWindow> TWindow::CreateFromList(const std::string& name, const TEntryList& entries, TGui& gui) {
+    static const TKeyTable<WindowFields> keys(
+        {"POSITION", "VISIBLE", "ACTIVE"},
+        {
+            {"THEME",
+             [](WindowFields& f, const std::string& v) {
+                 f.theme = getTheme(v, f.gui);
+                 if (!f.theme) f.theme = TTheme::_theme;
+                 if (!f.theme) errorMsg("No theme for window object!");
+             }},
+        });
+    WindowFields f;
+    f.gui = &gui;
+    keys.read(entries, f);
+    // x, y, width and height: numbers the value lacks read as 0.
+    return createRGMWindow(name, f.pos[0], f.pos[1], f.pos[2], f.pos[3], f.theme, 0, 0, f.visible, f.active);
 }
 
 int TWindow::obliczSkale() {

@@ -4,6 +4,7 @@
 
 #include "framework/data/RCMFile.h"
 #include "platform/Files.h"
+#include "platform/Report.h"
 
 namespace {
 
@@ -58,12 +59,12 @@ TFileRead readWholeOrKeepAside(const std::string& path, const std::string& group
     if (!read || !platform::writeFile(copy, bytes)) {
         // Without a copy the file itself is the only one left: the run must
         // not write over it.
-        std::cerr << "Cannot read " << path << " whole nor keep a copy; it is left untouched" << std::endl;
+        platform::warn("Cannot read " + path + " whole nor keep a copy; it is left untouched");
         untouchable.push_back(path);
         report.push_back(path + " (left untouched)");
         return TFileRead::Unsaved;
     }
-    std::cerr << "Damaged file " << path << " kept aside as " << copy << std::endl;
+    platform::warn("Damaged file " + path + " kept aside as " + copy);
     report.push_back(copy);
     return TFileRead::Damaged;
 }

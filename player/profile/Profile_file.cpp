@@ -16,6 +16,7 @@
 #include "world/Award.h"
 #include "world/MiniStory.h"
 #include "world/ParkObj.h"
+#include "platform/Report.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string fileText(const std::string& text) {
 
 std::string getProfileIdByName(const std::string& name) {
     std::string id;
-    for (char32_t c : utf8Characters(name)) {
+    for (char32_t c : platform::utf8ToU32(name)) {
         if (c <= 0xFFFF) {
             // One UTF-16 unit: its simple upper-case partner when that is one unit too.
             const std::u32string up = platform::utf8ToU32(upperText(platform::codepointToUtf8(c)));
@@ -202,7 +203,7 @@ TProfilePtr loadProfileFrom(TRCMFile& f, const std::string& path) {
     for (int k = 1; k <= tips; ++k) {
         const std::string id = f.getString("profile::tutorial::tip" + n(k));
         if (auto tip = TTutorial::getTipById(id)) p->lekcjeTutoriala.addLast(tip);
-        else std::cout << "NOT LOADED TIP " << id << std::endl;
+        else platform::say("NOT LOADED TIP " + id);
     }
     p->_loadLevelDatas(f);
     p->_loadPark(f);

@@ -1,6 +1,8 @@
 // 2,000 rotated, tinted, alpha-blended sprites a frame at 1024 x 768, drawn
-// through the drawing layer and then with SDL's renderer directly on the same
-// window and renderer. Prints milliseconds per frame for each and their ratio.
+// and presented through the drawing layer (which records the frame and renders
+// it at its present), then with SDL's renderer directly on the same window and
+// renderer. Pacing is off, so both run as fast as they draw. Prints
+// milliseconds per frame for each and their ratio.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -90,8 +92,9 @@ int main() {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
 
-    // Both loops present with SDL_RenderPresent directly, so the layer's 60 Hz
-    // pacer does not hide the drawing cost.
+    // Without pacing the layer's present renders and shows the frame at once,
+    // so the 60 Hz pacer does not hide the drawing cost.
+    setSdlFramePacing(false);
     auto layerFrame = [&](int f) {
         setClearColor(0, 0, 0);
         cls();
@@ -103,7 +106,7 @@ int main() {
             setRotation(s.angle);
             drawImage(img, s.x, s.y);
         }
-        SDL_RenderPresent(renderer);
+        present();
     };
     auto directFrame = [&](int f) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -129,12 +132,16 @@ int main() {
             cpu[which] = std::min(cpu[which], (cpuMs() - c0) / kFrames);
         }
     }
+    const int shown = sdlFramesRendered();
     std::printf("renderer %s, %d sprites of %dx%d at 1024x768, %d frames x %d rounds (best round)\n", info.name,
                 kSprites, kSide, kSide, kFrames, kRounds);
     std::printf("          wall ms/frame   cpu ms/frame\n");
     std::printf("layer     %8.3f        %8.3f\n", wall[0], cpu[0]);
     std::printf("direct    %8.3f        %8.3f\n", wall[1], cpu[1]);
     std::printf("ratio     %8.2f        %8.2f   (target <= 1.2)\n", wall[0] / wall[1], cpu[0] / cpu[1]);
+    // Every layer frame differs from the one before (the sprites turn), so
+    // each was rendered and shown, none left out.
+    std::printf("layer frames shown: %d of %d\n", shown, kRounds * (kFrames + 20));
     SDL_DestroyTexture(tex);
     return 0;
 }

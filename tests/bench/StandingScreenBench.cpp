@@ -4,11 +4,8 @@
 // for about five seconds and prints the share of one core it used and how
 // much the time between frames varied (targets: under 25 %, under 2 ms).
 //
-// Needs the game's libraries, not the platform alone; built by hand from a build folder B:
-//   g++ -std=c++20 -O2 -I. tests/bench/StandingScreenBench.cpp -o $B/bench_standing_screen \
-//     -Wl,--start-group $B/lib{framework,board,play,player,world,tools}.a -Wl,--end-group \
-//     $B/platform/libplatform.a $(pkg-config --libs sdl2 vorbisfile freetype2) -lpng -ljpeg -lpthread
-//   xvfb-run -a -s "-screen 0 1280x1024x24" $B/bench_standing_screen $B/Emberwick.app/Contents/Resources/
+// Built with EMBERWICK_BENCH=ON (see tests/bench/CMakeLists.txt); run from a build folder B:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" $B/tests/bench/bench_standing_screen $B/Emberwick.app/Contents/Resources/
 #include <sys/resource.h>
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "framework/DeltaTime.h"
 #include "framework/GlobalSnd.h"
 #include "platform/Input.h"
+#include "support/Restore.h"
 #include "player/MainMenu.h"
 
 namespace {
@@ -85,10 +86,10 @@ TEST_F(ControlTest, AnUnansweredMainMenuEndsTheFlow) {
 // which now fades in from black; EXIT ends the flow.
 TEST_F(ControlTest, MainMenuRunsTheFlowFromPlayBackToExit) {
     if (!haveData()) GTEST_SKIP() << "no data folder at " << dataDir();
-    const std::string savedBdir = bdir;
-    TMainMenu* savedMenu = mainMenu;
-    TMouse* savedMouse = mouse;
-    bdir = dataDir();
+    testsupport::Restore keepBdir(bdir, dataDir());
+    testsupport::Restore keepMenu(mainMenu);
+    testsupport::Restore keepMouse(mouse);
+    testsupport::Restore keepPointer(TMouse::_m);
     ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
     SetAspectResolution(1024, 768, 3);
     auto pointer = std::make_unique<TMouse>();
@@ -124,11 +125,6 @@ TEST_F(ControlTest, MainMenuRunsTheFlowFromPlayBackToExit) {
     EXPECT_EQ(firstFade[0], 0.0f);  // first visit: no fade from black
     EXPECT_GT(firstFade[1], 0.9f);  // later visits come up out of black
     EXPECT_NE(out.find("\"NEW-QUEST\""), std::string::npos);
-
-    mainMenu = savedMenu;
-    mouse = savedMouse;
-    TMouse::_m = savedMouse;
-    bdir = savedBdir;
 }
 
 }  // namespace

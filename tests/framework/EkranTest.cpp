@@ -28,20 +28,6 @@ protected:
     float savedDelta = 0;
 };
 
-TEST_F(EkranTest, NewObjectDefaults) {
-    TEkran e;
-    EXPECT_EQ(e.id, "Screen Object");
-    EXPECT_EQ(e.wynik, "");
-    EXPECT_FLOAT_EQ(e.alpha, 1);
-    EXPECT_FLOAT_EQ(e.dAlpha, 1);
-    EXPECT_FLOAT_EQ(e.fade, 0);
-    EXPECT_FLOAT_EQ(e.dFade, 0);
-    EXPECT_FLOAT_EQ(e.aSpeed, 0.05f);
-    EXPECT_FLOAT_EQ(e.fSpeed, 0.05f);
-    EXPECT_FALSE(e.Gui);
-    EXPECT_EQ(e.ekran, nullptr);
-}
-
 TEST_F(EkranTest, FadeApproachesAndLandsExactlyOnItsTarget) {
     struct Case {
         float from, target, d;

@@ -18,6 +18,7 @@
 #include "platform/Mixer.h"
 #include "platform/SdlBackend.h"
 #include "support/TestData.h"
+#include "support/Restore.h"
 
 namespace {
 
@@ -30,9 +31,6 @@ protected:
             GTEST_SKIP() << "no data folder at " << kData;
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        savedRoot = bdir;
-        savedOptions = options;
-        savedDelta = delta;
         bdir = kData;
         options = &settings;
         delta = 1.0f;
@@ -43,9 +41,6 @@ protected:
         platform::useHeadlessBackend();  // closes the SDL audio device
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         unsetenv("SDL_AUDIODRIVER");
-        bdir = savedRoot;
-        options = savedOptions;
-        delta = savedDelta;
     }
 
     // Starts the SDL backend with the given audio driver; a subsystem left over
@@ -68,9 +63,9 @@ protected:
     }
 
     TOptions settings;
-    std::string savedRoot;
-    TOptions* savedOptions = nullptr;
-    float savedDelta = 0;
+    testsupport::Restore<std::string> keepRoot{bdir};
+    testsupport::Restore<TOptions*> keepOptions{options};
+    testsupport::Restore<float> keepDelta{delta};
 };
 
 TEST_F(GlobalSndSdlTest, DiskDriverRecordsTheMusic) {

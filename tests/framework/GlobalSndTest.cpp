@@ -18,6 +18,7 @@
 #include "platform/Mixer.h"
 #include "platform/Random.h"
 #include "support/TestData.h"
+#include "support/Restore.h"
 
 namespace {
 
@@ -54,33 +55,12 @@ protected:
     void SetUp() override {
         backend = &platform::useHeadlessBackend();
         backend->clockMs = 1000;
-        savedOptions = options;
-        options = &settings;
-        savedDelta = delta;
-        delta = 1.0f;
         // Only this test's channels may sound: earlier tests of the program may
         // have left some in the shared mixer.
-        stopChannelsSince(1);
-        firstChannel = probeChannel();
+        platform::mixer::reset();
     }
 
-    void TearDown() override {
-        stopChannelsSince(firstChannel);
-        options = savedOptions;
-        delta = savedDelta;
-    }
-
-    // Leaves the shared mixer as it was before `first` was handed out.
-    static void stopChannelsSince(platform::Channel first) {
-        const platform::Channel last = probeChannel();
-        for (platform::Channel ch = first; ch <= last; ++ch) platform::stopChannel(ch);
-    }
-
-    static platform::Channel probeChannel() {
-        platform::Channel ch = platform::cueSound(tone(0, 0, 0.01f, false));
-        platform::stopChannel(ch);
-        return ch;
-    }
+    void TearDown() override { platform::mixer::reset(); }
 
     TMusicData* addTrack(const std::string& id, platform::SoundPtr snd, int levelMusic = 0) {
         auto t = std::make_unique<TMusicData>();
@@ -109,9 +89,8 @@ protected:
 
     platform::HeadlessBackend* backend = nullptr;
     TOptions settings;  // sound 0.5, music 0.3
-    TOptions* savedOptions = nullptr;
-    float savedDelta = 0;
-    platform::Channel firstChannel = 0;
+    testsupport::Restore<TOptions*> keepOptions{options, &settings};
+    testsupport::Restore<float> keepDelta{delta, 1.0f};
     TGlobalSnd snd_;
 };
 
@@ -134,7 +113,7 @@ TEST_F(GlobalSndTest, RepeatOfOneEffectWithin25msIsDropped) {
         manager.playMySound("click", 1.0f);
         // Each play sounds at the sound volume 0.5 on a channel of its own.
         EXPECT_NEAR(heard().left, 0.5f * c.plays, kTol);
-        stopChannelsSince(firstChannel);
+        platform::mixer::reset();
     }
 }
 

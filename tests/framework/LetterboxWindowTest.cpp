@@ -118,10 +118,14 @@ void drawArea() {
 }
 
 TEST(LetterboxWindowTest, WideWindowShowsBlackBandsBesideTheArea) {
-    auto passedOrNoVideo = [](int status) {
-        return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 77);
+    int status = -1;
+    auto passedOrNoVideo = [&status](int exitStatus) {
+        status = exitStatus;
+        return WIFEXITED(exitStatus) && (WEXITSTATUS(exitStatus) == 0 || WEXITSTATUS(exitStatus) == 77);
     };
     EXPECT_EXIT(checkWideWindow(), passedOrNoVideo, "letterbox (ok|skipped)");
+    // No window, nothing checked: say so instead of passing.
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no SDL video driver could open a window";
 }
 
 }  // namespace

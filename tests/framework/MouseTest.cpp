@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Restore.h"
+
 #include "framework/Display.h"
 #include "framework/Mouse.h"
 #include "framework/Options.h"
@@ -19,14 +21,11 @@ protected:
         hb = &platform::useHeadlessBackend();
         ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
         SetAspectResolution(1024, 768, 3);
-        savedOptions = options;
-        options = &opts;
     }
-    void TearDown() override { options = savedOptions; }
 
     platform::HeadlessBackend* hb = nullptr;
     TOptions opts;
-    TOptions* savedOptions = nullptr;
+    testsupport::Restore<TOptions*> keepOptions{options, &opts};
 };
 
 TEST_F(MouseTest, RightButtonCountsAsLeft) {

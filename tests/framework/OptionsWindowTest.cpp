@@ -6,6 +6,7 @@
 #include "framework/DeltaTime.h"
 #include "framework/data/RCMFile.h"
 #include "platform/Input.h"
+#include "support/Restore.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ protected:
         if (!haveData()) GTEST_SKIP() << "no data folder at " << dataDir();
         hb = &platform::useHeadlessBackend();
         deltaTime.SetFPS(60.0f);
-        savedBdir = bdir;
-        savedDocs = myDocsFolder;
-        savedOptions = options;
-        savedMouse = mouse;
         bdir = dataDir();
         home = scratch("options");
         myDocsFolder = home.string();
@@ -37,12 +34,6 @@ protected:
     }
     void TearDown() override {
         if (!hb) return;
-        options = savedOptions;
-        mouse = savedMouse;
-        pointer.reset();
-        TMouse::_m = savedMouse;
-        bdir = savedBdir;
-        myDocsFolder = savedDocs;
         fs::remove_all(home);
     }
 
@@ -77,9 +68,12 @@ protected:
     }
 
     platform::HeadlessBackend* hb = nullptr;
-    std::string savedBdir, savedDocs;
-    TOptions* savedOptions = nullptr;
-    TMouse* savedMouse = nullptr;
+    // Put back whatever way the test ends, after the objects below are gone.
+    testsupport::Restore<std::string> keepBdir{bdir};
+    testsupport::Restore<std::string> keepDocs{myDocsFolder};
+    testsupport::Restore<TOptions*> keepOptions{options};
+    testsupport::Restore<TMouse*> keepMouse{mouse};
+    testsupport::Restore<TMouse*> keepPointer{TMouse::_m};
     std::unique_ptr<TOptions> opts;
     std::unique_ptr<TMouse> pointer;
     fs::path home;

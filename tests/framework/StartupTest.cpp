@@ -20,6 +20,7 @@
 #include "platform/App.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "support/Restore.h"
 #include "player/MainMenu.h"
 #include "player/ProfileManager.h"
 
@@ -134,8 +135,7 @@ TEST_F(StartupTest, LoadingStepsMatchTheCatalogue) {
     ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
     SetAspectResolution(1024, 768, 3);
 
-    TOptions* savedOptions = options;
-    options = nullptr;
+    testsupport::Restore<TOptions*> keepOptions(options, nullptr);
     clearLoadingSteps();  // only the loading screen's own work here
 
     releaseMusic();
@@ -157,7 +157,6 @@ TEST_F(StartupTest, LoadingStepsMatchTheCatalogue) {
     screen.PART4();
     screen.PART5();
     hb->onPresent = nullptr;
-    options = savedOptions;
 
     EXPECT_EQ(screen.p, 84);
     ASSERT_EQ(widths.size(), 84u);  // one frame per step
@@ -182,14 +181,12 @@ TEST_F(StartupTest, SavingHookKeepsAProfileListItHasNotRead) {
         "\tProfile2 = \"Ben\", \"66-69-78-\"\n}\n";
     writeAll(Paths::profilesMainFile, stored);
 
-    TOptions* savedOptions = options;
-    TProfileManager* savedProfiles = profileManager;
     TOptions opts;
     TProfileManager manager;  // nothing read yet: an empty list in memory
-    options = &opts;
-    profileManager = &manager;
+    testsupport::Restore<TOptions*> keepOptions(options, &opts);
+    testsupport::Restore<TProfileManager*> keepProfiles(profileManager, &manager);
+    testsupport::Restore keepLoaded(profilesLoaded);
     registerGameSteps();
-    const int savedLoaded = profilesLoaded;
 
     profilesLoaded = 0;
     ending();
@@ -211,10 +208,6 @@ TEST_F(StartupTest, SavingHookKeepsAProfileListItHasNotRead) {
     EXPECT_EQ(back->getFloat("Profiles::i"), 3.0f);
     EXPECT_EQ(back->getString("Profiles::ActProfile"), "65-78-78-65-");
     EXPECT_EQ(back->getString("Profiles::Profile3"), "Cleo");
-
-    profilesLoaded = savedLoaded;
-    options = savedOptions;
-    profileManager = savedProfiles;
 }
 
 // A graphics mode that cannot open ends the program from inside init, through
@@ -249,8 +242,7 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
     fs::current_path(root);  // the test program is no bundle: the data root is the current folder
     ::setenv("HOME", home.c_str(), 1);
     // As in a fresh process.
-    const int savedLoaded = profilesLoaded;
-    profilesLoaded = 0;
+    testsupport::Restore keepLoaded(profilesLoaded, 0);
     Control::showBegin = 1;
     releaseMusic();
 
@@ -357,7 +349,6 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
     EXPECT_GT(cursorOnMenu, 0);
     EXPECT_EQ(pointerOnMenu, 1);
     EXPECT_FALSE(systemPointerOnMenu);
-    profilesLoaded = savedLoaded;
 }
 
 }  // namespace

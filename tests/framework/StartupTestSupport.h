@@ -23,6 +23,7 @@
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
+#include "platform/Mixer.h"
 
 namespace startuptest {
 
@@ -91,8 +92,7 @@ inline std::pair<float, float> widgetPoint(TGui& gui, const std::string& id) {
 // game again first lets go of the tracks the previous start left playing, whose
 // records the new catalogue replaces.
 inline void releaseMusic() {
-    for (platform::Channel ch : {globalSnd.newMusicCHN, globalSnd.oldMusicCHN})
-        if (ch) platform::stopChannel(ch);
+    platform::mixer::reset();
     globalSnd.newMusicCHN = 0;
     globalSnd.oldMusicCHN = 0;
     globalSnd.newMusicData = nullptr;

@@ -1,16 +1,21 @@
-// Feeds any bytes to the group::entry reader, both as decoded text and through
-// a file (so every byte-order mark goes through the platform's text decoding),
-// then queries and writes what was read.
-#include <unistd.h>
-
+// Feeds any bytes to the group::entry reader, as they stand and decoded the
+// way the platform decodes a file (so every byte-order mark is met), all in
+// memory; then queries what was read and writes it back. The writer's text
+// must read into the very tree it was written from.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "framework/data/RCMFile.h"
+#include "platform/Files.h"
 
 namespace {
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
 
 int depthOf(const TRCMGroup& g, int limit) {
     int deepest = 0;
@@ -20,6 +25,78 @@ int depthOf(const TRCMGroup& g, int limit) {
         if (d > deepest) deepest = d;
     }
     return deepest;
+}
+
+// A number value as the format keeps it: a value read from a file holds the
+// blank in front of it, and one not whole that is written again gains one
+// more; it reads as the same number.
+std::string numberValue(const std::string& v) {
+    size_t start = 0;
+    while (start < v.size() && v[start] == ' ') ++start;
+    return v.substr(start);
+}
+
+bool sameValues(const TRCMEntry& e, const TRCMEntry& f) {
+    if (e._type != _RCM_number) return e._value == f._value;
+    if (e._value.size() != f._value.size()) return false;
+    for (size_t k = 0; k < e._value.size(); ++k)
+        if (numberValue(e._value[k]) != numberValue(f._value[k])) return false;
+    return true;
+}
+
+// Same names, entries (key, values, kind) and sub-groups in the same order,
+// below the root: the root's own entries are never written.
+bool sameTree(const TRCMGroup& a, const TRCMGroup& b) {
+    if (a._listaGrup.size() != b._listaGrup.size()) return false;
+    std::vector<std::pair<const TRCMGroup*, const TRCMGroup*>> work;
+    for (size_t k = 0; k < a._listaGrup.size(); ++k) {
+        if (a._listaGrup[k]->_id != b._listaGrup[k]->_id) return false;
+        work.emplace_back(a._listaGrup[k].get(), b._listaGrup[k].get());
+    }
+    while (!work.empty()) {
+        auto [x, y] = work.back();
+        work.pop_back();
+        if (x->_listaWpisow.size() != y->_listaWpisow.size() || x->_listaGrup.size() != y->_listaGrup.size())
+            return false;
+        for (size_t k = 0; k < x->_listaWpisow.size(); ++k) {
+            const TRCMEntry& e = *x->_listaWpisow[k];
+            const TRCMEntry& f = *y->_listaWpisow[k];
+            if (e._id != f._id || e._type != f._type || !sameValues(e, f)) return false;
+        }
+        for (size_t k = 0; k < x->_listaGrup.size(); ++k) {
+            if (x->_listaGrup[k]->_id != y->_listaGrup[k]->_id) return false;
+            work.emplace_back(x->_listaGrup[k].get(), y->_listaGrup[k].get());
+        }
+    }
+    return true;
+}
+
+// What the format cannot carry: a group without a name is written without
+// its name and braces (its entries join the enclosing group's text), and a
+// string value is written between double quotes without escapes, so one
+// holding a double quote reads back split differently. Every other tree comes
+// back whole.
+bool writable(const TRCMGroup& top) {
+    std::vector<const TRCMGroup*> work{&top};
+    while (!work.empty()) {
+        const TRCMGroup* g = work.back();
+        work.pop_back();
+        for (const auto& e : g->_listaWpisow)
+            if (e->_type != _RCM_number)
+                for (const auto& v : e->_value)
+                    if (v.find('"') != std::string::npos) return false;
+        for (const auto& sub : g->_listaGrup) {
+            if (sub->_id.empty()) return false;
+            work.push_back(sub.get());
+        }
+    }
+    return true;
+}
+
+std::string written(const TRCMFile& f) {
+    std::string text;
+    for (const auto& sub : f._grupa._listaGrup) text += sub->save("");
+    return text;
 }
 
 void exercise(TRCMFile& f) {
@@ -40,14 +117,18 @@ void exercise(TRCMFile& f) {
     }
     // The writer's text grows with the square of the nesting, so only
     // reasonably shallow trees are written back.
-    if (depthOf(f._grupa, 40) < 40) {
-        std::string text;
-        for (const auto& sub : f._grupa._listaGrup) text += sub->save("");
-        auto again = createRCMFile();
-        again->loadFromText(text);
-        f.setString("fuzz::value", text.substr(0, 16), 2);
-        f.setFloat("fuzz::number", static_cast<float>(text.size()), 0);
-    }
+    if (depthOf(f._grupa, 40) >= 40) return;
+    // What the reader makes of any bytes keeps each value's text as it stood;
+    // once written, the text is in the writer's own form, and that form reads
+    // back into the tree it came from.
+    auto once = createRCMFile();
+    once->loadFromText(written(f));
+    auto again = createRCMFile();
+    again->loadFromText(written(*once));
+    if (writable(once->_grupa)) check(sameTree(once->_grupa, again->_grupa));
+
+    f.setString("fuzz::value", path.substr(0, 16), 2);
+    f.setFloat("fuzz::number", static_cast<float>(path.size()), 0);
 }
 
 }  // namespace
@@ -59,14 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     direct->loadFromText(bytes);
     exercise(*direct);
 
-    static const std::string path = "/tmp/fuzz_rcm_reader-" + std::to_string(::getpid()) + ".dat";
-    static const int cleanup = std::atexit([] { ::unlink(path.c_str()); });
-    (void)cleanup;
-    if (FILE* out = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
-        auto loaded = loadRCMFile(path);
-        exercise(*loaded);
-    }
+    // As a file would be read: byte-order marks, Latin-1 otherwise.
+    auto decoded = createRCMFile();
+    decoded->loadFromText(platform::decodeText(bytes));
+    exercise(*decoded);
     return 0;
 }

@@ -1,15 +1,13 @@
-// Feeds any bytes to the text-table reader, as decoded text and through a file
-// (every byte-order mark goes through the platform's text decoding), and
-// fetches lines around the table's ends.
-#include <unistd.h>
-
+// Feeds any bytes to the text-table reader, as they stand and decoded the way
+// the platform decodes a file (every byte-order mark is met), all in memory,
+// and fetches lines around the table's ends.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "framework/data/TxtFile.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -25,18 +23,7 @@ void exercise(const TTxtFile& t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-
-    auto direct = txtFileFromText(bytes);
-    exercise(*direct);
-
-    static const std::string path = "/tmp/fuzz_txt_reader-" + std::to_string(::getpid()) + ".txt";
-    static const int cleanup = std::atexit([] { ::unlink(path.c_str()); });
-    (void)cleanup;
-    if (FILE* out = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
-        auto loaded = loadTxtFile2(path);
-        exercise(*loaded);
-    }
+    exercise(*txtFileFromText(bytes));
+    exercise(*txtFileFromText(platform::decodeText(bytes)));
     return 0;
 }

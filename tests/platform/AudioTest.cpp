@@ -58,7 +58,12 @@ double rms(const std::vector<int16_t>& s, size_t from, size_t to, size_t stride,
 
 class AudioTest : public testing::Test {
 protected:
-    void SetUp() override { hb = &useHeadlessBackend(); }
+    void SetUp() override {
+        hb = &useHeadlessBackend();
+        mixer::reset();
+    }
+    // A failed check must not leave channels or a device rate to the next test.
+    void TearDown() override { mixer::reset(); }
     HeadlessBackend* hb = nullptr;
 };
 
@@ -203,6 +208,4 @@ TEST_F(AudioTest, MixerAppliesClampedVolumesToManyChannels) {
     mixer::render(out.data(), 150);
     EXPECT_FALSE(channelPlaying(once));
     EXPECT_EQ(out[2 * 120], 0);  // silence after the end within the block
-
-    mixer::setDeviceRate(0);
 }

@@ -81,9 +81,10 @@ TEST(TextDecoding, ByteOrderMarksAndTheirAbsence) {
         {"UTF-16 high surrogate before a letter", "\xFF\xFE\x3D\xD8" "B\0"s, kReplacement + "B"},
         {"UTF-16 lone low surrogate", "\xFE\xFF\xDE\x00\x00Z"s, kReplacement + "Z"},
         {"UTF-8 mark, invalid byte", "\xEF\xBB\xBF\xFFok", kReplacement + "ok"},
-        {"UTF-8 mark, truncated sequence", "\xEF\xBB\xBF" "a\xE2\x82", "a" + kReplacement},
-        {"UTF-8 mark, overlong slash", "\xEF\xBB\xBF\xC0\xAF", kReplacement},
-        {"UTF-8 mark, encoded surrogate", "\xEF\xBB\xBF\xED\xA0\x80", kReplacement},
+        // One replacement for each byte that starts no valid sequence.
+        {"UTF-8 mark, truncated sequence", "\xEF\xBB\xBF" "a\xE2\x82", "a" + kReplacement + kReplacement},
+        {"UTF-8 mark, overlong slash", "\xEF\xBB\xBF\xC0\xAF", kReplacement + kReplacement},
+        {"UTF-8 mark, encoded surrogate", "\xEF\xBB\xBF\xED\xA0\x80", kReplacement + kReplacement + kReplacement},
         {"a single FF is Latin-1", "\xFF", "\xC3\xBF"},
     };
     for (const Case& c : cases) EXPECT_EQ(decodeText(c.bytes), c.utf8) << c.what;
@@ -97,6 +98,19 @@ TEST(TextDecoding, Utf8HelpersRoundTripAndReplaceInvalidCodePoints) {
     EXPECT_EQ(codepointToUtf8(0xD800), kReplacement);
     EXPECT_EQ(codepointToUtf8(0x110000), kReplacement);
     EXPECT_EQ(utf8ToU32("\x80\x80"), std::u32string(2, U'\uFFFD'));
+    // Each bad byte is replaced on its own, so a broken sequence counts as many
+    // characters as it has bytes; valid text comes back unchanged.
+    struct C { std::string text; std::u32string expect; };
+    const C cases[] = {
+        {"a\xC5\x81\xE2\x82\xAC\xF0\x9F\x98\x80", U"a\u0141\u20AC\U0001F600"},
+        {"a\xE2\x82", U"a\uFFFD\uFFFD"},           // truncated at the end
+        {"\xE2\x82" "b", U"\uFFFD\uFFFD" "b"},      // broken by a letter
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},              // overlong slash
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},    // encoded surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+        {"\xFF\x80", U"\uFFFD\uFFFD"},
+    };
+    for (const C& c : cases) EXPECT_EQ(utf8ToU32(c.text), c.expect) << c.text;
 }
 
 TEST_F(FilesTest, TextRoundTripsInEveryEncoding) {

@@ -3,6 +3,8 @@
 // before any screen runs, and the test's own pointer as the program-wide one.
 #pragma once
 
+#include "support/Restore.h"
+
 #include <gtest/gtest.h>
 
 #include "framework/DeltaTime.h"
@@ -20,14 +22,11 @@ protected:
         deltaTime.SetFPS(60);
         ASSERT_TRUE(platform::openGraphics(1280, 720, 0));
         SetAspectResolution(1024, 768, 3);
-        savedMouse = mouse;
-        mouse = &m;
     }
-    void TearDown() override { mouse = savedMouse; }
 
     platform::HeadlessBackend* hb = nullptr;
     TMouse m;
-    TMouse* savedMouse = nullptr;
+    Restore<TMouse*> keepMouse{mouse, &m};
 };
 
 }  // namespace testsupport

@@ -1,6 +1,5 @@
-// Timings of the sound manager, run by hand (they are disabled in CI, where the
-// machine's load makes times meaningless):
-//   test_framework --gtest_also_run_disabled_tests --gtest_filter='*SoundBench*'
+// Timings of the sound manager, run by hand (never in CI, where the machine's
+// load makes times meaningless): bench_sound, built with EMBERWICK_BENCH=ON.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,7 +38,7 @@ protected:
 
 // Start-up decodes every effect; the loading screen then decodes tracks 1 to 9,
 // and the rest decode at their first play. This decodes all of them.
-TEST_F(SoundBench, DISABLED_DecodeWholeCatalogue) {
+TEST_F(SoundBench, DecodeWholeCatalogue) {
     TGlobalSnd snd;
     const auto start = Clock::now();
     snd.setup();
@@ -58,7 +57,7 @@ TEST_F(SoundBench, DISABLED_DecodeWholeCatalogue) {
 }
 
 // The mixer with 32 channels playing, as the audio device would call it.
-TEST_F(SoundBench, DISABLED_MixerWith32Channels) {
+TEST_F(SoundBench, MixerWith32Channels) {
     TGlobalSnd snd;
     snd.setup();
     for (int i = 1; i <= static_cast<int>(snd.musics.size()); ++i) snd._setupExactMusicByNR(i);

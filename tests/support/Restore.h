@@ -1,0 +1,27 @@
+// Puts a program-wide variable back as it was when the guard goes out of
+// scope, however the test leaves it (a failed ASSERT returns early):
+//   Restore keep(options, &myOptions);  // options = &myOptions until the end
+#pragma once
+
+#include <utility>
+
+namespace testsupport {
+
+template <typename T>
+class Restore {
+public:
+    explicit Restore(T& var) : var_(var), saved_(var) {}
+    template <typename U>
+    Restore(T& var, U&& value) : var_(var), saved_(var) {
+        var_ = std::forward<U>(value);
+    }
+    ~Restore() { var_ = std::move(saved_); }
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+
+private:
+    T& var_;
+    T saved_;
+};
+
+}  // namespace testsupport
