@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class TLCCaption;
 class TLevel;
 class TM3Game;
 
@@ -16,6 +17,7 @@ public:
     std::shared_ptr<TLevel> level;    // the bound level
     std::shared_ptr<TM3Game> m3Game;  // the board, made once by the board set-up
     int levelTime = 0;                // seconds played in the current level
+    std::shared_ptr<TLCCaption> lcCaption;  // the level-complete caption, null when none
 };
 
 // The one level screen, created by the program's entry; null before that.
