@@ -10,6 +10,8 @@
 #include "framework/data/Fonts.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/TxtFile.h"
+#include "play/effects/FireWork.h"
+#include "play/effects/Particle.h"
 #include "player/MainMenu.h"
 #include "player/ProfileManager.h"
 
@@ -160,7 +162,7 @@ int TLoadingScreen::PART2() {
     LoadBackGrounds();
     progress();
     progress();
-    // particle images
+    setupParticles();
     progress();
     globalSnd._setupExactMusicByNR(8);
     return 0;
@@ -199,7 +201,7 @@ int TLoadingScreen::PART4() {
 }
 
 int TLoadingScreen::PART5() {
-    // particle kinds
+    TParticle::setup();
     progress();
     // awards screen, credits
     progress();
@@ -215,7 +217,7 @@ int TLoadingScreen::PART5() {
     progress();
     // flying captions' fonts
     progress();
-    // fireworks
+    setupFireWorks();
     progress();
     globalSnd._setupExactMusicByNR(9);
     progress();
