@@ -22,17 +22,22 @@ protected:
     }
     void TearDown() override {
         emitterDestroysChip = nullptr;
+        // A chip and its cell hold each other: the links go, so both can go.
+        for (const TTilePtr& t : cells)
+            if (t->chip) t->chip->tile = nullptr;
         EffectsFixture::TearDown();
     }
     // A cell centred at (x, y), with a chip when asked.
-    static TTilePtr cell(float x, float y, bool withChip = true) {
+    TTilePtr cell(float x, float y, bool withChip = true) {
         TTilePtr t = createTile(nullptr);
         t->dim = std::make_shared<TDim>();
         t->dim->x = x;
         t->dim->y = y;
         if (withChip) t->setChip(createChip(nullptr));
+        cells.push_back(t);
         return t;
     }
+    std::vector<TTilePtr> cells;
     // One frame: the clock moves on a sixtieth of a second and the emitters update.
     void frame() {
         hb->clockMs += 16;
