@@ -94,6 +94,30 @@ void topUp() {
     while (liveCount() < kLive) spawn();
 }
 
+// Pixels the live particles cover (their pictures' rectangles at their
+// scale), which a software rasteriser shades one by one.
+double coveredPixels() {
+    double area = 0;
+    auto add = [&](const TParticleListPtr& list) {
+        for (const TParticlePtr& p : list->toVector()) {
+            if (auto score = std::dynamic_pointer_cast<TScoreParticle>(p)) {
+                const float k = score->s * TScoreParticle::mn;
+                for (int g : score->tab)
+                    if (const ImagePtr& img = TScoreParticle::textImg[size_t(g)])
+                        area += double(img->width() * img->height()) * k * k;
+            } else if (std::dynamic_pointer_cast<TPlateParticle>(p)) {
+                area += 144.0 * p->s * p->s;
+            } else if (p->n >= 0 && size_t(p->n) < TParticle::img.size() && TParticle::img[size_t(p->n)]) {
+                const ImagePtr& img = TParticle::img[size_t(p->n)];
+                area += double(img->width() * img->height()) * p->s * p->s;
+            }
+        }
+    };
+    add(particlesList);
+    add(tilesParticles);
+    return area;
+}
+
 struct Timing {
     double walk = 1e9, render = 1e9, cpu = 1e9;
 };
@@ -192,6 +216,7 @@ int main(int argc, char** argv) {
     std::printf("+ particles    %6.3f   %7.3f  %6.3f\n", full.walk, full.render, full.cpu);
     std::printf("particles only %6.3f   %7.3f  %6.3f   (target < 2)\n", full.walk - empty.walk,
                 full.render - empty.render, full.cpu - empty.cpu);
+    std::printf("the particles cover about %.2f million pixels a frame\n", coveredPixels() / 1e6);
     still(argc > 1 ? argv[1] : "/tmp/emberwick-particles.png");
     return 0;
 }
