@@ -118,6 +118,21 @@ TEST_F(EmitterTest, TargetWithoutAChipDestroysNothingAndTheChainGoesOn) {
     EXPECT_EQ(emittersList.count(), 1);
 }
 
+TEST_F(EmitterTest, ChipOfTheChainWithoutACellEndsTheNextFlightWhereItStarts) {
+    auto loose = std::make_shared<TChipList>();
+    loose->addLast(createChip(nullptr));  // on no cell
+    createBonusEmitter(cell(100, 100), 0, 0, 0, 300, loose, 15);
+    for (int k = 0; k < 21; ++k) frame();
+    auto e2 = std::dynamic_pointer_cast<TBonusEmitter>(emittersList.first());
+    ASSERT_TRUE(e2);
+    EXPECT_FALSE(e2->tile);
+    EXPECT_FLOAT_EQ(e2->x2, 100);
+    EXPECT_FLOAT_EQ(e2->y2, 100);
+    for (int k = 0; k < 21; ++k) frame();
+    EXPECT_TRUE(emittersList.empty());
+    EXPECT_EQ(destroyed.size(), 1u);  // only the first target's chip
+}
+
 TEST_F(EmitterTest, CornerEmittersFlySlowerThroughAScreenCorner) {
     for (int k = 0; k < 20; ++k) {
         auto e = k % 2 ? createBonusEmitter3(cell(0, 0), 10, 20, 500, 400, 0, 0, 0, 15)
