@@ -7,6 +7,8 @@
 #include "framework/Mouse.h"
 #include "framework/Options.h"
 #include "framework/Startup.h"
+#include "play/effects/FireWork.h"
+#include "play/effects/Particle.h"
 #include "platform/Graphics.h"
 #include "player/Credits.h"
 #include "player/HeroPick.h"
@@ -64,6 +66,9 @@ void registerGameSteps() {
     });
     setLoadingStep(LoadingStep::EndOfGame, [] { if (endOfGame) endOfGame->setup(); });
     setLoadingStep(LoadingStep::Credits, [] { if (credits) credits->setup(); });
+    setLoadingStep(LoadingStep::ParticleImages, [] { setupParticles(); });
+    setLoadingStep(LoadingStep::Particles, [] { TParticle::setup(); });
+    setLoadingStep(LoadingStep::FireWorks, [] { setupFireWorks(); });
     setLoadingStep(LoadingStep::Teksty, [] { Teksty::setup(); });
     setLoadingStep(LoadingStep::MainMenu, [] { if (mainMenu) mainMenu->setup(); });
     setLoadingStep(LoadingStep::BackGrounds, [] { LoadBackGrounds(); });

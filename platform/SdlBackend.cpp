@@ -42,14 +42,20 @@ struct TextureSet {
     uint64_t generation = 0;
     std::vector<SDL_Texture*> textures;
     std::vector<bool> opaque;  // per texture: every pixel's alpha is 255
+    // Per texture: where the cell lies when it shares a page of small
+    // pictures (its texture is then the page's, owned by the backend).
+    std::vector<SDL_Rect> place;
+    std::vector<bool> shared;
     int version = -1;
 
     ~TextureSet() { release(); }
     void release() {
         if (renderer && renderer == g_renderer && generation == g_generation)
-            for (SDL_Texture* t : textures)
-                if (t) SDL_DestroyTexture(t);
+            for (size_t i = 0; i < textures.size(); ++i)
+                if (textures[i] && !(i < shared.size() && shared[i])) SDL_DestroyTexture(textures[i]);
         textures.clear();
+        place.clear();
+        shared.clear();
         opaque.clear();
     }
     bool current() const { return renderer == g_renderer && generation == g_generation; }
@@ -357,8 +363,18 @@ public:
 private:
     // Renders the frame's draws not rendered yet, in the order they came.
     void flush() {
-        if (renderer_ && open_)
-            for (; rendered_ < frame_.size(); ++rendered_) render(frame_[rendered_]);
+        if (!renderer_ || !open_) return;
+        while (rendered_ < frame_.size()) {
+            size_t end = rendered_;
+            while (end < frame_.size() && plainImage(frame_[end]) && sameView(frame_[end].state, frame_[rendered_].state))
+                ++end;
+            if (end - rendered_ >= 2) {
+                renderImages(rendered_, end);
+                rendered_ = end;
+            } else {
+                render(frame_[rendered_++]);
+            }
+        }
     }
 
     bool createRenderer() {
@@ -477,7 +493,9 @@ private:
         return SDL_Color{Uint8(s.r), Uint8(s.g), Uint8(s.b), Uint8(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f))};
     }
 
-    SDL_Texture* imageTexture(const DrawCall& c, bool mask, bool& opaque) {
+    // The cell's texture; `where` is the cell's rectangle in it (the whole
+    // texture, or its place in a shared page).
+    SDL_Texture* imageTexture(const DrawCall& c, bool mask, bool& opaque, SDL_Rect* where = nullptr, bool* shared = nullptr) {
         Image& img = *c.image;
         std::shared_ptr<void>& slot = mask ? img.maskData : img.backendData;
         auto* set = static_cast<TextureSet*>(slot.get());
@@ -487,24 +505,94 @@ private:
             fresh->generation = g_generation;
             fresh->textures.assign(img.cells.size(), nullptr);
             fresh->opaque.assign(img.cells.size(), false);
+            fresh->place.assign(img.cells.size(), SDL_Rect{});
+            fresh->shared.assign(img.cells.size(), false);
             set = fresh.get();
             slot = std::move(fresh);
         }
         if (c.frame < 0 || size_t(c.frame) >= set->textures.size()) return nullptr;
-        SDL_Texture*& t = set->textures[size_t(c.frame)];
+        const size_t f = size_t(c.frame);
+        SDL_Texture*& t = set->textures[f];
         if (!t) {
-            const Pixmap& src = img.cells[size_t(c.frame)];
+            const Pixmap& src = img.cells[f];
             if (!mask) {
-                t = makeTexture(renderer_, src, img.flags & IMG_FILTERED);
-                set->opaque[size_t(c.frame)] = t && allOpaque(src);
+                const bool filtered = img.flags & IMG_FILTERED;
+                SDL_Rect r{};
+                if (SDL_Texture* page = placeSmall(src, filtered, r)) {
+                    t = page;
+                    set->place[f] = r;
+                    set->shared[f] = true;
+                } else {
+                    t = makeTexture(renderer_, src, filtered);
+                    set->place[f] = SDL_Rect{0, 0, src.w, src.h};
+                }
+                set->opaque[f] = t && allOpaque(src);
             } else {
                 Pixmap bin = src;
                 for (size_t i = 3; i < bin.rgba.size(); i += 4) bin.rgba[i] = bin.rgba[i] >= 128 ? 255 : 0;
                 t = makeTexture(renderer_, bin, img.flags & IMG_FILTERED);
+                set->place[f] = SDL_Rect{0, 0, src.w, src.h};
             }
         }
-        opaque = set->opaque[size_t(c.frame)];
+        opaque = set->opaque[f];
+        if (where) *where = set->place[f];
+        if (shared) *shared = set->shared[f];
         return t;
+    }
+
+    // Small pictures (particles, digits, shards) share a few large textures:
+    // a software rasteriser pays dearly for every change of texture between
+    // draws, and a frame of effects changes it with nearly every sprite. Each
+    // cell gets a border repeating its edge pixels, so that filtering at its
+    // edge samples what clamping its own texture would. The pages are never
+    // freed; once they are full, pictures get textures of their own again.
+    struct Page {
+        SDL_Texture* tex = nullptr;
+        bool filtered = false;
+        int x = 0, y = 0, rowH = 0;
+    };
+    static constexpr int kPageSize = 1024, kSmall = 64, kMaxPages = 8;
+
+    SDL_Texture* placeSmall(const Pixmap& src, bool filtered, SDL_Rect& where) {
+        if (src.empty() || src.w > kSmall || src.h > kSmall) return nullptr;
+        const int w = src.w + 2, h = src.h + 2;
+        Page* page = nullptr;
+        for (Page& p : pages_) {
+            if (p.filtered != filtered) continue;
+            if (p.x + w > kPageSize) {  // next shelf
+                p.x = 0;
+                p.y += p.rowH;
+                p.rowH = 0;
+            }
+            if (p.y + h <= kPageSize) {
+                page = &p;
+                break;
+            }
+        }
+        if (!page) {
+            if (pages_.size() >= kMaxPages) return nullptr;
+            Page p;
+            p.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+            if (!p.tex) return nullptr;
+            SDL_SetTextureScaleMode(p.tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            p.filtered = filtered;
+            pages_.push_back(p);
+            page = &pages_.back();
+        }
+        std::vector<uint8_t> padded(size_t(w) * h * 4);
+        for (int y = 0; y < h; ++y) {
+            const int sy = std::clamp(y - 1, 0, src.h - 1);
+            for (int x = 0; x < w; ++x) {
+                const int sx = std::clamp(x - 1, 0, src.w - 1);
+                std::copy_n(&src.rgba[(size_t(sy) * src.w + sx) * 4], 4, &padded[(size_t(y) * w + x) * 4]);
+            }
+        }
+        const SDL_Rect box{page->x, page->y, w, h};
+        if (SDL_UpdateTexture(page->tex, &box, padded.data(), w * 4) != 0) return nullptr;
+        page->x += w;
+        page->rowH = std::max(page->rowH, h);
+        where = SDL_Rect{box.x + 1, box.y + 1, src.w, src.h};
+        return page->tex;
     }
 
     // The filter belongs to the texture, not to each draw, so draws already
@@ -516,44 +604,136 @@ private:
         SDL_SetTextureScaleMode(tex, mode);
     }
 
-    // Draws the call's source rectangle as a quad of size w x h whose top-left
-    // lies at (lx0, ly0) relative to the point, transformed about the point.
-    void drawImage(const DrawCall& c, float w, float h, float lx0, float ly0) {
-        if (!c.image) return;
+    // One image draw made ready for the renderer: a textured quad, or a plain
+    // copy when it lands one texel to one pixel.
+    struct Quad {
+        SDL_Texture* tex = nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_Vertex v[4];
+        bool copy = false;
+        bool filtered = false;
+        SDL_Rect src{}, dst{};
+    };
+
+    // The call's source rectangle as a quad of size w x h whose top-left lies
+    // at (lx0, ly0) relative to the point, transformed about the point. False
+    // when nothing is to be drawn.
+    bool makeQuad(const DrawCall& c, float w, float h, float lx0, float ly0, Quad& q) {
+        if (!c.image) return false;
         const bool mask = c.state.blend == Blend::Mask;
-        bool opaque = false;
-        SDL_Texture* tex = imageTexture(c, mask, opaque);
-        if (!tex) return;
+        bool opaque = false, shared = false;
+        SDL_Rect where{};
+        q.tex = imageTexture(c, mask, opaque, &where, &shared);
+        if (!q.tex) return false;
         const SDL_Color col = vertexColor(c.state, mask);
         // An opaque picture alpha-blended at full alpha lands exactly as it is,
         // so the blend (a read of every covered pixel) can be skipped.
         const bool solid = opaque && c.state.blend == Blend::Alpha && col.a == 255;
-        SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : sdlBlend(c.state.blend));
+        q.mode = solid ? SDL_BLENDMODE_NONE : sdlBlend(c.state.blend);
         const Image& img = *c.image;
-        const float tw = static_cast<float>(img.cellW), th = static_cast<float>(img.cellH);
-        const float u0 = c.srcX / tw, v0 = c.srcY / th, u1 = (c.srcX + c.srcW) / tw, v1 = (c.srcY + c.srcH) / th;
+        // Texture coordinates of the source within the cell's place.
+        const float tw = shared ? float(kPageSize) : static_cast<float>(img.cellW);
+        const float th = shared ? float(kPageSize) : static_cast<float>(img.cellH);
+        const float sx = c.srcX + float(where.x), sy = c.srcY + float(where.y);
+        const float u0 = sx / tw, v0 = sy / th, u1 = (sx + c.srcW) / tw, v1 = (sy + c.srcH) / th;
         const Xform t = xform(c.state, c.x, c.y);
-        SDL_Vertex v[4];
-        v[0] = {t(lx0, ly0), col, {u0, v0}};
-        v[1] = {t(lx0 + w, ly0), col, {u1, v0}};
-        v[2] = {t(lx0 + w, ly0 + h), col, {u1, v1}};
-        v[3] = {t(lx0, ly0 + h), col, {u0, v1}};
+        q.v[0] = {t(lx0, ly0), col, {u0, v0}};
+        q.v[1] = {t(lx0 + w, ly0), col, {u1, v0}};
+        q.v[2] = {t(lx0 + w, ly0 + h), col, {u1, v1}};
+        q.v[3] = {t(lx0, ly0 + h), col, {u0, v1}};
         // Unturned, one texel to one pixel on whole pixels, linear filtering
         // samples texel centres and gives the texels themselves; nearest gives
         // the same pixels at a fraction of the cost in a software rasteriser,
         // and a plain copy is the cheapest way there.
-        const bool exact = onePixelPerTexel(c, t, v[0].position, v[2].position);
-        if (img.flags & IMG_FILTERED) setFilter(tex, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        if (exact) {
-            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);  // geometry ignores these; a copy uses them
-            SDL_SetTextureAlphaMod(tex, col.a);
-            const SDL_Rect src{int(c.srcX), int(c.srcY), int(c.srcW), int(c.srcH)};
-            const SDL_Rect dst{int(v[0].position.x), int(v[0].position.y), int(c.srcW), int(c.srcH)};
-            SDL_RenderCopy(renderer_, tex, &src, &dst);
-            return;
+        // A shared page keeps its filter: its draws stay geometry, which at one
+        // texel to one pixel gives the texels all the same.
+        q.copy = !shared && onePixelPerTexel(c, t, q.v[0].position, q.v[2].position);
+        if (q.copy) {
+            q.src = SDL_Rect{int(c.srcX), int(c.srcY), int(c.srcW), int(c.srcH)};
+            q.dst = SDL_Rect{int(q.v[0].position.x), int(q.v[0].position.y), int(c.srcW), int(c.srcH)};
         }
-        static const int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+        q.filtered = !shared && (img.flags & IMG_FILTERED);
+        return true;
+    }
+
+    void copyQuad(const Quad& q) {
+        if (q.filtered) setFilter(q.tex, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(q.tex, q.mode);
+        const SDL_Color col = q.v[0].color;
+        SDL_SetTextureColorMod(q.tex, col.r, col.g, col.b);  // geometry ignores these; a copy uses them
+        SDL_SetTextureAlphaMod(q.tex, col.a);
+        SDL_RenderCopy(renderer_, q.tex, &q.src, &q.dst);
+    }
+
+    // Quads of one texture and blend mode go out as one piece of geometry.
+    void drawQuads(const Quad* q, size_t n) {
+        if (n == 0) return;
+        if (q[0].filtered) setFilter(q[0].tex, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(q[0].tex, q[0].mode);
+        vertices_.clear();
+        indices_.clear();
+        for (size_t k = 0; k < n; ++k) {
+            const int base = static_cast<int>(vertices_.size());
+            vertices_.insert(vertices_.end(), q[k].v, q[k].v + 4);
+            for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+        }
+        SDL_RenderGeometry(renderer_, q[0].tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    }
+
+    void drawImage(const DrawCall& c, float w, float h, float lx0, float ly0) {
+        Quad q;
+        if (!makeQuad(c, w, h, lx0, ly0, q)) return;
+        if (q.copy)
+            copyQuad(q);
+        else
+            drawQuads(&q, 1);
+    }
+
+    static bool plainImage(const DrawCall& c) {
+        return (c.kind == DrawCall::Image || c.kind == DrawCall::ImageRect) && c.image;
+    }
+    static bool sameView(const DrawState& a, const DrawState& b) {
+        return a.viewX == b.viewX && a.viewY == b.viewY && a.viewW == b.viewW && a.viewH == b.viewH;
+    }
+
+    // A run of image draws under one clip, sent with as few pieces of geometry
+    // as keep the picture the same: neighbours of one texture and blend mode
+    // are joined, and within a run of additive draws, which add up the same in
+    // any order, those of one texture are gathered. A software rasteriser pays
+    // for every piece and every change of texture far more than for pixels.
+    void renderImages(size_t from, size_t to) {
+        applyClip(frame_[from].state);
+        quads_.clear();
+        for (size_t k = from; k < to; ++k) {
+            const DrawCall& c = frame_[k];
+            Quad q;
+            if (makeQuad(c, c.srcW, c.srcH, -c.handleX, -c.handleY, q)) quads_.push_back(q);
+        }
+        const size_t n = quads_.size();
+        size_t a = 0;
+        while (a < n) {
+            if (quads_[a].copy) {
+                copyQuad(quads_[a++]);
+                continue;
+            }
+            size_t b = a + 1;
+            if (quads_[a].mode == SDL_BLENDMODE_ADD) {
+                while (b < n && !quads_[b].copy && quads_[b].mode == SDL_BLENDMODE_ADD) ++b;
+                std::stable_sort(quads_.begin() + static_cast<std::ptrdiff_t>(a),
+                                 quads_.begin() + static_cast<std::ptrdiff_t>(b),
+                                 [](const Quad& x, const Quad& y) { return x.tex < y.tex; });
+            } else {
+                while (b < n && !quads_[b].copy && quads_[b].mode == quads_[a].mode && quads_[b].tex == quads_[a].tex) ++b;
+            }
+            for (size_t g = a; g < b;) {
+                size_t e = g + 1;
+                while (e < b && quads_[e].tex == quads_[g].tex) ++e;
+                drawQuads(&quads_[g], e - g);
+                g = e;
+            }
+            a = b;
+        }
     }
 
     static bool whole(float f) { return f == std::floor(f); }
@@ -749,6 +929,10 @@ private:
     std::vector<DrawCall> frame_;  // this frame's draws so far
     size_t rendered_ = 0;          // how many of them are in the back buffer
     std::vector<DrawCall> shown_;  // the draws of the frame the window shows
+    std::vector<Page> pages_;      // shared textures of small pictures
+    std::vector<Quad> quads_;      // scratch of renderImages
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
     bool stale_ = true;            // the window may not show that frame
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/Graphics.h"
 
+class TLCCaption;
 class TLevel;
 class TM3Game;
 class TTile;
@@ -37,6 +38,7 @@ public:
     virtual int setLevel(const std::shared_ptr<TLevel>& lvl);
     // Nothing to reset between levels. Returns 0.
     virtual int resetPowerUps();
+    std::shared_ptr<TLCCaption> lcCaption;  // the level-complete caption, null when none
 };
 
 // The one level screen, created by the program's entry; null before that.

@@ -664,3 +664,39 @@ TEST_F(SdlPixelTest, AGrabMidFrameSeesWhatWasDrawnSoFar) {
     expectAt(30, 30, {0, 200, 0});
     expectAt(50, 50, {90, 0, 0});
 }
+
+// Runs of image draws go out joined and small pictures share textures; what
+// lands must be what drawing them one by one would give.
+TEST_F(SdlPixelTest, JoinedDrawsKeepTheirOrderAndSharedPicturesFilterAsTheirOwn) {
+    ImagePtr red = makeImage(8, 8, 0xFF0000FF, 0xFF0000FF);
+    ImagePtr green = makeImage(8, 8, 0x00FF00FF, 0x00FF00FF);
+    ImagePtr glow = makeImage(8, 8, 0x202020FF, 0x202020FF);
+    // Alpha-blended pictures of two textures, interleaved: the later covers.
+    setAlpha(0.75f);
+    drawImage(red, 4, 4);
+    drawImage(green, 8, 8);
+    drawImage(red, 12, 12);
+    // Additive ones, interleaved with those of another texture, add up.
+    setBlend(Blend::Light);
+    setAlpha(1);
+    drawImage(glow, 40, 40);
+    drawImage(red, 40, 40);
+    drawImage(glow, 40, 40);
+    expectAt(5, 5, {191, 0, 0});
+    expectAt(10, 10, {48, 191, 0});
+    expectAt(13, 13, {191, 48, 0});
+    expectAt(41, 41, {255, 64, 64});
+
+    // A small picture scaled up: its edge fades into its own edge colour as
+    // clamping gives it, not into a neighbour on the shared texture.
+    testsupport::resetDrawState();
+    setClearColor(0, 0, 0);
+    cls();
+    ImagePtr split = makeImage(4, 4, 0x0000FFFF, 0xFFFF00FF, IMG_FILTERED);
+    ImagePtr white = makeImage(4, 4, 0xFFFFFFFF, 0xFFFFFFFF, IMG_FILTERED);
+    drawImage(white, 0, 40);  // a neighbour on the shared texture, drawn first
+    setScale(8, 8);
+    drawImage(split, 8, 8);
+    expectAt(9, 20, {0, 0, 255});   // left edge: pure blue
+    expectAt(38, 20, {255, 255, 0});  // right edge: pure yellow
+}
