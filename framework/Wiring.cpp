@@ -8,12 +8,14 @@
 #include "framework/Options.h"
 #include "framework/Startup.h"
 #include "platform/Graphics.h"
+#include "play/MainGame.h"
 #include "player/MainMenu.h"
 #include "player/ProfileManager.h"
 #include "tools/PlayLog.h"
 
 int createProgramObjects() {
     if (!mainMenu) mainMenu = new TMainMenu();
+    if (!mainGame) mainGame = new TMainGame();
     if (!profileManager) profileManager = new TProfileManager();
     if (!options) options = new TOptions();
     if (!loading) loading = new TLoadingScreen();
@@ -24,6 +26,7 @@ int createProgramObjects() {
 void registerGameSteps() {
     Control::setAction("MAIN-MENU", [] { return mainMenu ? mainMenu->mainLoop(Control::showBegin) : Control::unanswered("MAIN-MENU"); });
 
+    setLoadingStep(LoadingStep::MainGame, [] { if (mainGame) mainGame->setup(); });
     setLoadingStep(LoadingStep::MainMenu, [] { if (mainMenu) mainMenu->setup(); });
     setLoadingStep(LoadingStep::BackGrounds, [] { LoadBackGrounds(); });
     setLoadingStep(LoadingStep::ProfileManager, [] { if (profileManager) profileManager->setup(); });

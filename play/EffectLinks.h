@@ -1,0 +1,13 @@
+// What the level screen's own operations ask of the effects. The effects are
+// built apart; until the composition file points a link at its factory, an
+// empty link makes no effect and the screen goes on without it.
+#pragma once
+
+#include <functional>
+
+struct TEffectLinks {
+    // Gold firework burst with its sound, over the star bar when a star is won.
+    std::function<void(float x, float y)> goldFireworks;
+};
+
+extern TEffectLinks effectLinks;
