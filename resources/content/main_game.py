@@ -36,6 +36,12 @@ def _canvas(w, h):
     return Image.new("RGBA", (w * S, h * S), (0, 0, 0, 0))
 
 
+def _shine(img, draw_fn, alpha, colour=art.WHITE):
+    """A translucent touch over the picture (drawing straight on RGBA would
+    replace the pixels underneath instead of lighting them)."""
+    img.alpha_composite(art._translucent(img.size, draw_fn, colour, alpha))
+
+
 def _down(img, w, h):
     return img.resize((w, h), Image.LANCZOS)
 
@@ -52,7 +58,7 @@ def _star_points(cx, cy, r_out, r_in, points=5, turn=-90):
 def _star(draw, cx, cy, r, fill=GOLD):
     draw.polygon(_star_points(cx, cy, r, r * 0.45), fill=fill + (255,),
                  outline=art.darker(fill, 0.45) + (255,), width=max(1, S))
-    draw.polygon(_star_points(cx - r * 0.08, cy - r * 0.1, r * 0.45, r * 0.2), fill=art.lighter(fill, 0.5) + (200,))
+    draw.polygon(_star_points(cx - r * 0.08, cy - r * 0.1, r * 0.45, r * 0.2), fill=art.lighter(fill, 0.5) + (255,))
 
 
 # --- panels -----------------------------------------------------------------------
@@ -128,7 +134,7 @@ def bar_frame(path):
     # Marks where the first and second stars are won.
     for x in (166, 240):
         d.line([(x * S, 6 * S), (x * S, (h - 6) * S)], fill=art.DARK_BROWN + (150,), width=2 * S)
-    d.rounded_rectangle((6 * S, 5 * S, (w - 6) * S, 14 * S), 5 * S, fill=(255, 255, 255, 60))
+    _shine(img, lambda m: m.rounded_rectangle((6 * S, 5 * S, (w - 6) * S, 14 * S), 5 * S, fill=255), 60)
     art.save_png(_down(img, w, h), path)
 
 
@@ -163,7 +169,7 @@ def glass_front(path):
     img = _canvas(w, h)
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((0, 0, w * S - 1, h * S - 1), 10 * S, outline=art.WHITE + (200,), width=2 * S)
-    d.rounded_rectangle((4 * S, 6 * S, 9 * S, (h - 6) * S), 3 * S, fill=(255, 255, 255, 90))
+    _shine(img, lambda m: m.rounded_rectangle((4 * S, 6 * S, 9 * S, (h - 6) * S), 3 * S, fill=255), 90)
     art.save_png(_down(img, w, h), path)
 
 
@@ -228,7 +234,8 @@ def power_up_button(slot, charged, hero):
                                                                       art.darker(colour, 0.1))))
     rim = art.darker(colour, 0.45) if charged else (110, 110, 110)
     d.rounded_rectangle(box, radius, outline=rim + (255,), width=3 * S)
-    d.rounded_rectangle((8 * S, 6 * S, (w - 8) * S, (h // 2 - 4) * S), radius // 2, fill=(255, 255, 255, 60))
+    _shine(img, lambda m: m.rounded_rectangle((8 * S, 6 * S, (w - 8) * S, (h // 2 - 4) * S), radius // 2, fill=255),
+           60)
     _symbol(d, kind, w * S // 2, h * S // 2, 24 * S, art.WHITE if charged else (235, 235, 235))
     return _down(img, w, h)
 
@@ -277,7 +284,7 @@ def type_icon(kind, size):
     img.alpha_composite(art._fill_through(mask, art.vertical_gradient(img.size, art.lighter(colour, 0.4),
                                                                       art.darker(colour, 0.15))))
     d.ellipse(box, outline=art.darker(colour, 0.45) + (255,), width=3 * S)
-    d.ellipse((w * S * 0.2, h * S * 0.08, w * S * 0.8, h * S * 0.42), fill=(255, 255, 255, 55))
+    _shine(img, lambda m: m.ellipse((w * S * 0.2, h * S * 0.08, w * S * 0.8, h * S * 0.42), fill=255), 55)
     _type_symbol(d, kind, w * S / 2, h * S / 2, min(w, h) * S * 0.3, art.WHITE + (255,))
     return _down(img, w, h)
 
@@ -450,7 +457,7 @@ def coin_frame(n):
               width=2 * S)
     if turn > 0:
         d.polygon(_star_points(c, c, r * 0.45, r * 0.2), fill=art.lighter(GOLD, 0.45) + (255,))
-    d.ellipse((c - r * 0.7, c - r * 0.85, c, c - r * 0.3), fill=(255, 255, 255, 90))
+    _shine(face, lambda m: m.ellipse((c - r * 0.7, c - r * 0.85, c, c - r * 0.3), fill=255), 90)
     squashed = face.resize((w * S, size * S), Image.LANCZOS)
     out = Image.new("RGBA", (size * S, size * S), (0, 0, 0, 0))
     out.alpha_composite(squashed, ((size * S - w * S) // 2, 0))
