@@ -15,6 +15,7 @@
 #include "framework/gui/GuiObject.h"
 #include "play/LGLine.h"
 #include "play/StarEffect.h"
+#include "support/TempDir.h"
 #include "support/TestData.h"
 
 namespace {
@@ -191,6 +192,61 @@ TEST_F(MainGameSetupTest, MissingImageIsReportedAndLeftEmpty) {
     // Drawing the empty images draws nothing and does not fail.
     screen.drawImgText("123", 10, 10, 1);
     EXPECT_EQ(screen._centerWid, 0.0f);
+}
+
+TEST_F(MainGameSetupTest, StepsRunLayoutBoardTextsThenTheOverlayFont) {
+    struct Recording : TMainGame {
+        std::vector<std::string> steps;
+        int _setupGUI() override {
+            steps.push_back(systemFont ? "gui after font" : "gui");
+            return 0;
+        }
+        int _setupGame() override {
+            steps.push_back("game");
+            return 0;
+        }
+        int _setupTexts() override {
+            steps.push_back("texts");
+            return 0;
+        }
+    } r;
+    r.setup();
+    EXPECT_EQ(r.steps, (std::vector<std::string>{"gui", "game", "texts"}));
+    EXPECT_TRUE(r.systemFont);  // the drawing layer's own font, from the empty path
+}
+
+TEST_F(MainGameSetupTest, ShortTextTableLeavesThePromptsMarked) {
+    testsupport::TempDir root;
+    std::string table;
+    for (int n = 1; n <= 25; ++n) table += "line " + std::to_string(n) + "\n";
+    root.write("txt/en/mainGame.txt", table);
+    bdir = root.str();
+    screen._setupTexts();
+    EXPECT_EQ(screen.txtScore, "line 1");
+    EXPECT_EQ(screen.txtTime, "line 2");
+    EXPECT_EQ(screen.txtMatch[0], "line 5");
+    EXPECT_EQ(screen.txtLevel, "line 8");
+    EXPECT_EQ(screen.txtTilesLeft, "line 9");  // line 9 before line 10, unlike their declaration
+    EXPECT_EQ(screen.txtPuzzlesLeft, "line 10");
+    EXPECT_EQ(screen.txtPowerUp[1], "line 13");
+    EXPECT_EQ(screen.txtPowerUpOpis[1], "line 14");
+    EXPECT_EQ(screen.txtPowerUpOpis[5], "line 22");
+    EXPECT_EQ(screen.txtReadyToUse, "line 25");
+    for (const auto* t : {&screen.txtPicKTile1, &screen.txtPickTile2, &screen.txtPickTile3, &screen.txtPickTile4})
+        EXPECT_EQ(*t, BEYOND_TEXT_ARRAY);
+}
+
+TEST_F(MainGameSetupTest, CaptionsComeFromTheLanguageFolder) {
+    // A language without captions of its own: only the two captions are
+    // missing; digits, chains, chests and the line piece do not change.
+    lang = "zz";
+    screen._setupGame();
+    EXPECT_FALSE(screen.scoreimg);
+    EXPECT_FALSE(screen.levelImg);
+    ASSERT_EQ(hb->notices.size(), 2u);
+    EXPECT_NE(hb->notices[0].find("gfx/gui/mainGame/zz/score.png"), std::string::npos);
+    EXPECT_NE(hb->notices[1].find("gfx/gui/mainGame/zz/level.png"), std::string::npos);
+    EXPECT_TRUE(screen.nImg[0] && screen.m3Game->linia && TTile::chainImg[1] && screen.m3Game->chestImg[1]);
 }
 
 }  // namespace
