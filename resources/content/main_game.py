@@ -70,7 +70,8 @@ def panel_up(path):
 
 @output(GUI + "panelDown.png")
 def panel_down(path):
-    art.save_png(art.rounded_panel((1024, 112), fill=art.mix(art.CREAM, art.DARK_BROWN, 0.12), radius=22,
+    # Under the power-up bar only, so the corner backings beside it show.
+    art.save_png(art.rounded_panel((780, 100), fill=art.mix(art.CREAM, art.DARK_BROWN, 0.12), radius=22,
                                    shadow=False), path)
 
 
