@@ -7,6 +7,7 @@
 #include "framework/Mouse.h"
 #include "framework/Options.h"
 #include "framework/Startup.h"
+#include "play/MainGame.h"
 #include "play/effects/FireWork.h"
 #include "play/effects/Particle.h"
 #include "platform/Graphics.h"
@@ -26,6 +27,7 @@
 
 int createProgramObjects() {
     if (!mainMenu) mainMenu = new TMainMenu();
+    if (!mainGame) mainGame = new TMainGame();
     if (!profileManager) profileManager = new TProfileManager();
     if (!tutorial) tutorial = new TTutorial();
     if (!miniStory) miniStory = new TMiniStory();
@@ -70,6 +72,7 @@ void registerGameSteps() {
     setLoadingStep(LoadingStep::Particles, [] { TParticle::setup(); });
     setLoadingStep(LoadingStep::FireWorks, [] { setupFireWorks(); });
     setLoadingStep(LoadingStep::Teksty, [] { Teksty::setup(); });
+    setLoadingStep(LoadingStep::MainGame, [] { if (mainGame) mainGame->setup(); });
     setLoadingStep(LoadingStep::MainMenu, [] { if (mainMenu) mainMenu->setup(); });
     setLoadingStep(LoadingStep::BackGrounds, [] { LoadBackGrounds(); });
     setLoadingStep(LoadingStep::ProfileManager, [] { if (profileManager) profileManager->setup(); });

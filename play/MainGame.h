@@ -1,34 +1,185 @@
-// The level screen. So far only the fields that the board's cells, levels and
-// level files read and write; the screen itself grows on this class.
+// The level screen: the one full screen on which every level is played. It is
+// made once at start-up, set up once by the loading screen (layout, HUD
+// images and fonts, the board with its data files, the texts), and re-entered
+// for every level; a level is bound to it and its per-level fields are set
+// again each time.
+//
+// Fields marked "declared only" are read and written by nothing.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/ChipData.h"
+#include "framework/Ekran.h"
 #include "platform/Graphics.h"
+#include "platform/List.h"
+#include "world/LevelManager.h"
 
+class TArrow;
+class TChip;
 class TLCCaption;
 class TLevel;
+class TLightning;
 class TM3Game;
+class TMatchInfo;
+class TParticle;
+class TStarEffect;
 class TTile;
+class TTypeButton;
 
-class TMainGame {
+class TMainGame : public TEkran {
 public:
-    virtual ~TMainGame() = default;
+    TMainGame() = default;
+    ~TMainGame() override;
 
-    std::string state;                // the level's state, upper-case ("NORMAL", "WIN", ...)
+    platform::ImagePtr last2;  // overlays of a tile that just stepped down (tile drawing)
+    platform::ImagePtr last3;
+    platform::ImagePtr img;    // declared only
+    platform::ImagePtr nImg[10];  // digit images, by digit; top-left handle
+    int nAddY[10] = {};           // y offset of each digit image
+    platform::ImagePtr timeBar;   // top edge of the time-bar filling
+    platform::ImagePtr timePanel;
+    platform::ImagePtr timePodklad;
+    platform::ImagePtr timeLine;
+    platform::ImagePtr timeGlass;
+    platform::ImagePtr tick;      // on the plate of a fully charged power-up
+    platform::TList<TStarEffect> starEffectsList;
+    TChipDataPtr chipTab[6];      // the chip kind that charges each power-up
+    float powerUpShow[6][2] = {};  // per power-up: show flash strength, its target
+    platform::ImagePtr powerUpImg[2][6][2];  // [hero][power-up][0 charged, 1 uncharged]
+    platform::ImagePtr podPrzycisk;   // bottom-right backing (the awards screen draws it too)
+    platform::ImagePtr podPrzycisk2;  // bottom-edge backing
+    platform::ImagePtr podBonus;      // plate under a power-up's chip icon
+    platform::ImagePtr pasek;         // score bar: fill, bottom, frame
+    platform::ImagePtr pasekDno;
+    platform::ImagePtr pasekRamka;
+    platform::ImagePtr panelUp;
+    platform::ImagePtr panelDown;
+    platform::ImagePtr timeDiv;       // declared only
+    platform::ImagePtr starImg[3];    // one, two, three stars
+    platform::ImagePtr trybImg[3];    // large signs: 0 SWAP, 1 CHAIN, 2 GROUP
+    platform::ImagePtr trybImgSmall[3];  // match-type button icons (93 x 94)
+    std::shared_ptr<TTypeButton> typeButton[3];
+    TLevelDataPtr actLd;          // catalogue record of the level played: star thresholds
+    int tryb = 0;                 // waiting tool: 0 none, 1 hammer, 2 vanish, 3 crossfire, 4 change
+    int checked = 0;
+    int continueLevel = 0;
+    int bonusUse[6] = {};         // uses of each power-up over the whole run
+    int byloZnak = 0;
+    std::shared_ptr<TLightning> lightning;
     std::shared_ptr<TLevel> level;    // the bound level
     std::shared_ptr<TM3Game> m3Game;  // the board, made once by the board set-up
-    int levelTime = 0;                // seconds played in the current level
-    int changingMatchType = 0;        // pending switch: 0 none, 1 SWAP, 2 CHAIN, 3 GROUP
-    int chainBroken = 0;              // a chain broke (read by the tutorial)
-    int tileMatched = 0;              // a breakable tile stepped down
+    int secondTime = 0;
+    std::shared_ptr<TMatchInfo> match3Info;  // declared only
+    std::shared_ptr<TMatchInfo> hintInfo;
+    int hintTime = 0;
+    platform::TList<TArrow> arrows;
+    int puzzleCollected = 0;
+    platform::TList<TParticle> blastList;
+    platform::TList<TParticle> numbersList;
+    float oznP = 0;               // pulse phase of the marked cells, 0 to 1
+    float dOznP = 0;
+    float hper = 0;
+    float dhper = 0;
+    int blaskPuzzliTime = 0;
+    float bonusOA = 0;
+    float dBonusOA = 0;
+    platform::TList<TChip> vanishList;
+    int vanishPartTime = 0;
+    float iloscPwrup = 0;         // declared only
+    float guiAlpha = 0;
+    float efPer = 0;
+    float dEfPer = 0;
+    int endTime = 0;
+    float znakPer = 0;
+    float dZnakPer = 0;
+    int znakTime = 0;
+    std::string txtScore;
+    std::string txtTime;
+    std::string txtMatch[3];      // names of SWAP, CHAIN, GROUP
+    std::string txtLevel;         // joined directly with the level number
+    std::string txtPuzzlesLeft;
+    std::string txtTilesLeft;
+    std::string txtNotAvailable;
+    std::string txtCharged;
+    std::string txtPicKTile1;     // prompts of the waiting tools
+    std::string txtPickTile2;
+    std::string txtPickTile3;
+    std::string txtPickTile4;
+    std::string txtReadyToUse;
+    std::string txtPowerUp[6];
+    std::string txtPowerUpOpis[6];
+    platform::FontPtr scoreFont1;
+    platform::FontPtr scoreFont2;
+    platform::FontPtr multiFont;
+    platform::FontPtr timeFont;
+    platform::FontPtr matchFont;
+    platform::FontPtr toolTipFont;
+    platform::FontPtr toolTipTitleFont;
+    platform::FontPtr tipFont;
+    int partTime = 0;
+    float toolTipA[17] = {};
+    float dToolTipA[17] = {};
     std::vector<std::string> listaCzasow;  // level times of the puzzle pick-ups, as text
-    float oznP = 0;                   // pulse phase of the marked cells, 0 to 1
-    platform::ImagePtr last2, last3;  // overlays of a tile that just stepped down
+    int toExit = 0;
+    int chainBroken = 0;          // a chain broke (read by the tutorial)
+    int tileMatched = 0;          // a breakable tile stepped down
+    int secondTime2 = 0;          // clock time of the next whole second of levelTime
+    int levelTime = 0;            // seconds played in the current level
+    platform::ImagePtr scoreimg;  // per-language captions of the top panel
+    platform::ImagePtr levelImg;
+    platform::FontPtr systemFont;  // the timing overlay's font
+    float _centerWid = 0;         // width of the last digit string drawn centred
+    float starsA = 0;             // cross-fade of the HUD stars
+    int timePartTime = 0;
+    int buttonAddY = 5;
+    int drawTime = 0;
+    int allTimes[20] = {};
+    std::string allObjects[20];
+    int overPowerUp = -1;
+    int stateWinTime = 0;
+    int timex = 600;              // declared only
+    float lastX1 = 0;
+    float lastY1 = 0;
+    float bonusX1 = 0;
+    float bonusY1 = 0;
+    float lastX2 = 0;
+    float lastY2 = 0;
+    float bonusX2 = 0;
+    float bonusY2 = 0;
+    float bonusRot = 0;
+    float bonusOdl = 50;
+    float bonusRotP = 0;
+    float dBonusRotP = 0;
+    int updateTime = 0;
+    int znakWaitTime = 0;
+    int pos1X = 33;               // the match-type buttons' spots; 2 is the active one
+    int pos1Y = 632;
+    int pos2X = 46;
+    int pos2Y = 724;
+    int pos3X = 135;
+    int pos3Y = 733;
+    std::shared_ptr<TLCCaption> lcCaption;  // the level-complete caption, null when none
+    int changingMatchType = 0;    // pending switch: 0 none, 1 SWAP, 2 CHAIN, 3 GROUP
+    platform::TList<TChip> chipsToDestroy;
 
-    // Points scored at a screen position: added to the level's score.
+    // Layout, HUD images and fonts; then the board with its data files; then
+    // the texts; last the timing overlay's font.
+    int setup() override;
+    virtual int _setupGUI();
+    virtual int _setupGame();
+    virtual int _setupTexts();
+
+    // A string of decimal digits in the digit images, from (x, y) or centred
+    // on x; any other character is drawn as the digit 0. Uses the caller's
+    // drawing state and changes none of it.
+    virtual int drawImgText(const std::string& text, int x, int y, int centred);
+
+    // Points scored at a screen position (x and y are not used): added to the
+    // level's score; the score passing the next star threshold earns that star,
+    // one star per call at most.
     virtual int addScore(int x, int y, int points);
     // A coin taken: the coin chip leaves its cell.
     virtual int useCoin(const std::shared_ptr<TTile>& cell);
@@ -38,7 +189,6 @@ public:
     virtual int setLevel(const std::shared_ptr<TLevel>& lvl);
     // Nothing to reset between levels. Returns 0.
     virtual int resetPowerUps();
-    std::shared_ptr<TLCCaption> lcCaption;  // the level-complete caption, null when none
 };
 
 // The one level screen, created by the program's entry; null before that.

@@ -20,6 +20,7 @@
 #include "platform/App.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "play/MainGame.h"
 #include "support/Restore.h"
 #include "player/MainMenu.h"
 #include "player/ProfileManager.h"
@@ -313,6 +314,12 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
     EXPECT_EQ(loading->p - stepsBefore, 44 + static_cast<int>(globalSnd.sounds.size()));
     EXPECT_EQ(loading->alpha, 1.0f);
     EXPECT_EQ(profilesLoaded, 1);
+    // The level screen was set up among the first steps, every image, font
+    // and text in place: nothing was reported.
+    ASSERT_TRUE(mainGame);
+    EXPECT_EQ(mainGame->id, "MAIN-GAME");
+    EXPECT_TRUE(mainGame->m3Game && mainGame->nImg[9] && mainGame->tipFont);
+    EXPECT_TRUE(hb->notices.empty()) << hb->notices.front();
     EXPECT_TRUE(fs::exists(userFolder() / "Profiles/profiles.dat"));
     auto settings = loadRCMFile((userFolder() / "Data/settings.dat").string());
     EXPECT_FLOAT_EQ(settings->getFloat("settings::musicVolume"), 161.0f / 323);
