@@ -92,7 +92,10 @@ int TM3Game::_chipsMayBeSwaped(const std::shared_ptr<TTile>& a, const std::share
     return (a->chip->state.empty() && b->chip->state.empty()) ? 1 : 0;
 }
 
-int TM3Game::swapChips(const std::shared_ptr<TTile>& a, const std::shared_ptr<TTile>& b) {
+int TM3Game::swapChips(const std::shared_ptr<TTile>& cellA, const std::shared_ptr<TTile>& cellB) {
+    // Callers pass the chips' own cell links, which the relinking below changes.
+    const std::shared_ptr<TTile> a = cellA;
+    const std::shared_ptr<TTile> b = cellB;
     if (!a || !b || !a->chip || !b->chip) return 0;
     if (a->chip->isMoving() != 0 || b->chip->isMoving() != 0) return 0;
     if (a->chain != 0 || b->chain != 0) return 0;
@@ -175,7 +178,10 @@ int TM3Game::_removePair(const TChipPtr& chip) {
     return 0;
 }
 
-int TM3Game::reverse(const std::shared_ptr<TTile>& a, const std::shared_ptr<TTile>& b) {
+int TM3Game::reverse(const std::shared_ptr<TTile>& cellA, const std::shared_ptr<TTile>& cellB) {
+    // Callers pass the chips' own cell links, which the relinking below changes.
+    const std::shared_ptr<TTile> a = cellA;
+    const std::shared_ptr<TTile> b = cellB;
     if (!a || !b) return 0;
     TChipPtr A = a->chip;
     TChipPtr B = b->chip;
@@ -192,7 +198,10 @@ int TM3Game::reverse(const std::shared_ptr<TTile>& a, const std::shared_ptr<TTil
     return 0;
 }
 
-int TM3Game::_swapForMoment(const std::shared_ptr<TTile>& a, const std::shared_ptr<TTile>& b) {
+int TM3Game::_swapForMoment(const std::shared_ptr<TTile>& cellA, const std::shared_ptr<TTile>& cellB) {
+    // Callers pass the chips' own cell links, which the relinking below changes.
+    const std::shared_ptr<TTile> a = cellA;
+    const std::shared_ptr<TTile> b = cellB;
     if (!a || !b) return 0;
     TChipPtr A = a->chip;
     TChipPtr B = b->chip;
