@@ -272,6 +272,10 @@ TEST_F(MatchTest, LandingsMatchOnlyInTheSwapType) {
     board->matchType = 0;
     board->_isLandedMatch(cell(0, 0));
     EXPECT_EQ(destroyed(), 3);
+    // The level answers through its board.
+    bind({k5x5, {"3 3 3 3 .", ". . . . .", ". . . . .", ". . . . .", ". . . . ."}});
+    board->nextCoin = INT32_MAX;
+    EXPECT_EQ(level->_isMatch(cell(0, 1)), 4);
 }
 
 TEST_F(MatchTest, BonusQueriesOfTheTutorial) {

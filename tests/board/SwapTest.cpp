@@ -78,8 +78,12 @@ TEST_F(SwapTest, ADragPicksTheNeighbourAlongTheLongerAxis) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.dx) + ", " + std::to_string(k.dy));
         bind(g);
+        board->matcheSamoistne = board->matcheDzwieki = 5;
         const TChipPtr moved = chip(1, 1);
         drag(cell(1, 1), k.dx, k.dy);
+        // Only a dragged exchange restarts the count toward the random bonus.
+        EXPECT_EQ(board->matcheSamoistne, k.r < 0 ? 5 : 0);
+        EXPECT_EQ(board->matcheDzwieki, k.r < 0 ? 5 : 0);
         if (k.r < 0) {
             EXPECT_EQ(chip(1, 1), moved);
             EXPECT_TRUE(board->swapsList.empty());
