@@ -295,3 +295,26 @@ TEST_F(MatchTest, BonusQueriesOfTheTutorial) {
     board->isBomb = 1;
     EXPECT_EQ(board->isAnyBonus(), 1);
 }
+
+TEST_F(MatchTest, TwoExchangesEndingTogetherMakeABonusChipEach) {
+    board->settings->swap_bonusMatch = 4;
+    // Ghosts that arrive at once: the first turns its chip, later ones find it changing.
+    boardLinks.sendChipFantom = [this](const std::shared_ptr<TChipFantom>&, const std::shared_ptr<TDim>&,
+                                       const TChipPtr& to, int count) {
+        flights.push_back({0, 0, to, count});
+        board->createBonusOnChip(to, board->getBonusChipData(count == 5 ? 103 : 109), 0);
+    };
+    bind({{"1 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1"},
+          {"2 2 5 2 2", "4 6 2 7 8", "3 3 6 3 3", "7 8 3 1 4"}});
+    board->nextCoin = INT32_MAX;
+    board->swapChips(cell(0, 2), cell(1, 2));
+    board->swapChips(cell(2, 2), cell(3, 2));
+    const TChipPtr first = chip(0, 2);
+    const TChipPtr second = chip(2, 2);
+    ASSERT_GT(settle(), 0);
+    EXPECT_EQ(flights.size(), 10u);
+    EXPECT_EQ(first->kindId(), 103);
+    EXPECT_EQ(second->kindId(), 103);
+    EXPECT_EQ(board->log_matches5, 2);
+    EXPECT_TRUE(board->swapsList.empty());
+}
