@@ -68,24 +68,21 @@ std::string pathPrompt(TEditor& ed, const std::string& title, bool save, const s
         platform::drawText(text + "_", 130, 380);
         platform::present();
         if (platform::appQuitRequested()) platform::endProgram(0);
-        for (int ch = platform::getChar(); ch; ch = platform::getChar()) {
-            if (ch == 13 || ch == 10) {
-                platform::flushKeys();
-                return text;
-            }
-            if (ch == 27) {
-                platform::flushKeys();
-                return "";
-            }
-            if (ch == 8) {
-                if (!text.empty()) text.pop_back();
-            } else if (ch >= 32 && ch < 127) {
-                text += static_cast<char>(ch);
-            }
+        // Letters typed here must not reach the editor's own keys afterwards,
+        // so every way out drops what is pending.
+        bool done = false, cancelled = false;
+        for (int ch = platform::getChar(); ch && !done; ch = platform::getChar()) {
+            if (ch == 13 || ch == 10) done = true;
+            else if (ch == 27) done = cancelled = true;
+            else if (ch >= 32 && ch < 127) text += static_cast<char>(ch);
         }
-        if (platform::keyHit(13)) return text;
-        if (platform::keyHit(27)) return "";
-        if (platform::keyHit(8) && !text.empty()) text.pop_back();
+        if (platform::keyHit(13)) done = true;
+        if (platform::keyHit(27)) done = cancelled = true;
+        for (int n = platform::keyHit(8); n > 0 && !text.empty(); --n) text.pop_back();
+        if (done) {
+            platform::flushKeys();
+            return cancelled ? std::string() : text;
+        }
     }
 }
 
