@@ -1,7 +1,7 @@
 """The level editor's pictures: its command buttons (light, so the match-type
-buttons can be tinted green), the chip-creator tool, the key help panel drawn
-over the whole screen, and the board line under the lower-case folder name the
-editor asks for."""
+buttons can be tinted green), the chip-creator tool and the key help panel drawn
+over the whole screen. (The board line it asks for under gfx/gui/maingame/ is
+the level screen's: file opens fall back to a match ignoring case.)"""
 
 from PIL import Image, ImageDraw
 
@@ -58,11 +58,3 @@ def help_panel(path):
     for i, line in enumerate(HELP):
         d.text((14, 606 + 17 * i), line, font=fnt, fill=(240, 240, 230, 255))
     art.save_png(img, path)
-
-
-@output("gfx/gui/maingame/linia.png")
-def line(path):
-    s = art.SUPERSAMPLE
-    big = Image.new("RGBA", (12 * s, 12 * s), (0, 0, 0, 0))
-    ImageDraw.Draw(big).ellipse((s, s, 11 * s, 11 * s), fill=(255, 245, 190, 230), outline=(200, 160, 60, 255), width=s)
-    art.save_png(big.resize((12, 12), Image.LANCZOS), path)
