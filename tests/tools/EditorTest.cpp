@@ -522,3 +522,26 @@ TEST_F(EditorTest, SavedEditLoadsBackAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EditorSetUp, BackgroundsAlreadyReadAreNotListedTwice) {
+    platform::useHeadlessBackend();
+    backGroundsList.clear();
+    for (int id = 1; id <= 3; ++id) {
+        auto b = std::make_shared<TBackGround>();
+        b->id = id;
+        backGroundsList.addLast(b);
+    }
+    TEditor ed;
+    ed.setupBoard();
+    EXPECT_EQ(backGroundsList.count(), 3);
+    ed.level_NEW();
+    ed.level->setBackGround(1);
+    ed.background_prev();  // wraps onto the real highest id
+    ASSERT_NE(ed.level->backGround, nullptr);
+    EXPECT_EQ(ed.level->backGround->id, 3);
+    backGroundsList.clear();
+}
+
+}  // namespace
