@@ -3,6 +3,21 @@
 using effectstest::BoardEffectsFixture;
 
 namespace {
+platform::ImagePtr effectsPicture(int size) {
+    auto img = std::make_shared<platform::Image>();
+    img->cellW = size;
+    img->cellH = size;
+    platform::Pixmap p;
+    p.w = size;
+    p.h = size;
+    p.rgba.assign(static_cast<size_t>(size * size * 4), 200);
+    img->cells.push_back(p);
+    img->midHandle();
+    return img;
+}
+}  // namespace
+
+namespace {
 
 class FlyingTileTest : public BoardEffectsFixture {};
 
@@ -75,6 +90,42 @@ TEST_F(FlyingTileTest, WaitsForItsStartTimeAndRemovalDuringTheWalkSkipsNone) {
     _updateFlyingTiles();
     EXPECT_EQ(all[2]->per, 0.5f);
     EXPECT_EQ(flyingTiles->count(), 1);
+}
+
+TEST_F(FlyingTileTest, FlightInFadesInAndTurnsUprightWhileTheChipTurnsTheOtherWay) {
+    bindSmall();
+    auto t = cell(0, 0);
+    t->td = std::make_shared<TTileData>(*t->td);
+    t->td->gfx = effectsPicture(20);
+    t->chip->cd = std::make_shared<TChipData>(*t->chip->cd);
+    t->chip->cd->gfx = effectsPicture(10);
+    auto f = createFlyingTile(t);
+    f->setFlyingIn(0, 0);
+    f->rot = 90;
+    f->countPosition();
+    auto draws = [&] {
+        hb->frameCalls.clear();
+        f->draw();
+        std::vector<platform::DrawCall> out;
+        for (const auto& c : hb->frameCalls)
+            if (c.kind == platform::DrawCall::Image) out.push_back(c);
+        return out;
+    };
+    auto start = draws();
+    ASSERT_EQ(start.size(), 3u);  // tile, chip shadow, chip
+    EXPECT_EQ(start[0].state.alpha, 0.0f);
+    EXPECT_FLOAT_EQ(start[0].state.rotation, 90);
+    EXPECT_FLOAT_EQ(start[2].state.rotation, 450);
+    f->per = 1;
+    f->countPosition();
+    auto end = draws();
+    ASSERT_EQ(end.size(), 3u);
+    EXPECT_EQ(end[0].state.alpha, 1.0f);
+    EXPECT_FLOAT_EQ(end[0].state.rotation, 360);
+    EXPECT_FLOAT_EQ(end[2].state.rotation, 0);
+    EXPECT_FLOAT_EQ(end[1].state.alpha, 0.4f);
+    EXPECT_EQ(end[1].state.r, 0);
+    EXPECT_FLOAT_EQ(end[2].x, t->dim->x);
 }
 
 }  // namespace
