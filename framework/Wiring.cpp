@@ -8,7 +8,9 @@
 #include "framework/Options.h"
 #include "framework/Startup.h"
 #include "play/MainGame.h"
+#include "play/effects/BoardEffects.h"
 #include "play/effects/FireWork.h"
+#include "play/effects/FlyingCash.h"
 #include "play/effects/Particle.h"
 #include "platform/Graphics.h"
 #include "player/Credits.h"
@@ -28,6 +30,7 @@
 int createProgramObjects() {
     if (!mainMenu) mainMenu = new TMainMenu();
     if (!mainGame) mainGame = new TMainGame();
+    linkBoardEffects();
     if (!profileManager) profileManager = new TProfileManager();
     if (!tutorial) tutorial = new TTutorial();
     if (!miniStory) miniStory = new TMiniStory();
@@ -71,6 +74,7 @@ void registerGameSteps() {
     setLoadingStep(LoadingStep::ParticleImages, [] { setupParticles(); });
     setLoadingStep(LoadingStep::Particles, [] { TParticle::setup(); });
     setLoadingStep(LoadingStep::FireWorks, [] { setupFireWorks(); });
+    setLoadingStep(LoadingStep::FlyingCash, [] { setupFlyingCash(); });
     setLoadingStep(LoadingStep::Teksty, [] { Teksty::setup(); });
     setLoadingStep(LoadingStep::MainGame, [] { if (mainGame) mainGame->setup(); });
     setLoadingStep(LoadingStep::MainMenu, [] { if (mainMenu) mainMenu->setup(); });
