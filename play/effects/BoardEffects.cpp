@@ -4,11 +4,22 @@
 #include "play/effects/ChipFantom.h"
 #include "play/effects/FlyingCash.h"
 #include "play/effects/Odpad.h"
+#include "play/effects/ParticleFactories.h"
 
 void linkBoardEffects() {
     boardLinks.debrisCount = [] { return odpady->count(); };
     boardLinks.updateChipFantoms = [] { _updateChipFantoms(); };
     boardLinks.drawChipFantoms = [] { _drawChipFantoms(); };
+    boardLinks.createChipFantom = [](const TChipPtr& chip) { return createChipFantom(chip); };
+    boardLinks.sendChipFantom = [](const TChipFantomPtr& ghost, const std::shared_ptr<TDim>& where, const TChipPtr& to,
+                                   int count) {
+        if (!ghost) return;
+        ghost->iloscMatchy = count;
+        ghost->moveTo(where, to);
+    };
+    boardLinks.reverseBlastParticle = [](int x, int y, int delay) {
+        createReverseBlastParticle(float(x), float(y), delay, nullptr, nullptr);
+    };
     boardLinks.flyingCash = [](int x, int y) { CreateFlyingCash(x, y); };
     boardLinks.createOdpad = [](const std::shared_ptr<TTile>& cell, int delay) { return createOdpad(cell, delay); };
     boardLinks.createSpecOdpad = [](const std::shared_ptr<TTile>& cell) { return createSpecOdpad(cell, 0); };
