@@ -51,6 +51,13 @@ void registerGameSteps() {
     // A new quest: the hero was chosen by the menu's PLAY, and story 1 opens it.
     Control::setAction("NEW-QUEST", [] {
         if (!story) return Control::unanswered("NEW-QUEST");
+        // The picked hero opens the active player's quest afresh; a first
+        // player without a profile gets the one made without asking.
+        if (profileManager && !profileManager->profile) profileManager->createNewProfile();
+        if (profileManager && profileManager->profile) {
+            profileManager->profile->hero = questHero;
+            profileManager->profile->QUEST_startNew();
+        }
         story->setup();
         story->loadStory(1);
         return std::string("STORY");

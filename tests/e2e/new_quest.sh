@@ -71,9 +71,9 @@ wait_screen story-page-2 10 512 150 '$3 > 180 && $3 > $1' 512 400 '$1 + $2 + $3 
 clicks 5            # page 2's three further pictures, page 3 and its pause
 clicks 1            # the last click ends the story: the map fades in
 # The map: the sky strip over the hills, the old town's warm stone ground.
-wait_screen map 10 512 8 '$3 > 200 && $3 > $1 + 60' 100 600 '$1 > 200 && $2 > 180 && $1 > $3'
+wait_screen map 10 512 8 '$3 > 200 && $3 > $1 + 60' 280 600 '$1 > 200 && $2 > 180 && $1 > $3'
 sleep 1             # fully faded in: districts do not react before
-e2e_click 100 600   # the old town
+e2e_click 280 600   # the old town
 # The picker: its cream paper left of the first cell, over the dimmed map.
 wait_screen picker 10 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
 sleep 1
