@@ -79,10 +79,9 @@ wait_screen picker 10 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
 sleep 1
 e2e_click 210 166   # level 1's cell
 deadline=$((SECONDS + 10))
-until grep -q '"MAIN-GAME"' "$E2E_LOG" 2>/dev/null || ! pixel_is "$E2E_TMP/picker.png" 132 480 '$1 > 230'; do
+until grep -q '"MAIN-GAME"' "$E2E_LOG" 2>/dev/null || { e2e_screenshot "$E2E_TMP/after-pick.png" window; ! pixel_is "$E2E_TMP/after-pick.png" 132 480 '$1 > 230'; }; do
   [ "$SECONDS" -lt "$deadline" ] || e2e_fail "level 1 was not started from the picker"
   sleep 0.3
-  e2e_screenshot "$E2E_TMP/picker.png" window
 done
 e2e_log "level 1 chosen"
 e2e_close_window 2>/dev/null || true
