@@ -204,6 +204,21 @@ TEST_F(MapChoiceTest, PrepareUnlocksAfterPassedStagesAndMarksTheMap) {
     EXPECT_EQ(p().getProfileStageData(1)->stars, 8);
 }
 
+TEST_F(MapChoiceTest, MapWithoutRecordsGivesBackTheFirstDistrictAndOpensNoWindow) {
+    p().stagesData.clear();
+    p().goToStageView = 1;
+    p().nrStageu = 3;
+    p().nrLevelu = 1;
+    map.prepare();
+    ASSERT_EQ(p().stagesData.count(), 1);
+    EXPECT_EQ(p().stagesData.first()->id, 1);
+    // No record of the current stage: no window to reopen, the visit goes on.
+    map.byloStageView = 0;
+    map.reopenStageView();
+    EXPECT_EQ(map.byloStageView, 1);
+    EXPECT_EQ(map.dFade, 0);
+}
+
 TEST_F(MapChoiceTest, PickerAvailabilityFollowsRunsOfWonLevels) {
     manager.stages[0]->ile = 8;
     manager.stages[0]->ileAdd = 10;
