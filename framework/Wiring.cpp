@@ -23,6 +23,7 @@
 #include "world/EndOfGame.h"
 #include "world/LevelCatalogue.h"
 #include "world/LevelManager.h"
+#include "world/Mapa.h"
 #include "world/MiniStory.h"
 #include "world/StageView.h"
 #include "world/Story.h"
@@ -35,6 +36,7 @@ int createProgramObjects() {
     if (!tutorial) tutorial = new TTutorial();
     if (!miniStory) miniStory = new TMiniStory();
     if (!stageView) stageView = new TStageView();
+    if (!mapa) mapa = new TMapa();
     if (!options) options = new TOptions();
     if (!loading) loading = new TLoadingScreen();
     if (!mouse) mouse = new TMouse();
@@ -52,11 +54,25 @@ void registerGameSteps() {
     // A new quest: the hero was chosen by the menu's PLAY, and story 1 opens it.
     Control::setAction("NEW-QUEST", [] {
         if (!story) return Control::unanswered("NEW-QUEST");
+        // The picked hero opens the active player's quest afresh; a first
+        // player without a profile gets the one made without asking.
+        if (profileManager && !profileManager->profile) profileManager->createNewProfile();
+        if (profileManager && profileManager->profile) {
+            profileManager->profile->hero = questHero;
+            profileManager->profile->QUEST_startNew();
+        }
         story->setup();
         story->loadStory(1);
         return std::string("STORY");
     });
     Control::setAction("STORY", [] { return story ? story->mainloop() : Control::unanswered("STORY"); });
+    Control::setAction("MAPA", [] { return mapa ? mapa->mainloop() : Control::unanswered("MAPA"); });
+    // The map entered with the current district's level picker open.
+    Control::setAction("SHOW-STAGE", [] {
+        if (!mapa) return Control::unanswered("SHOW-STAGE");
+        if (profileManager && profileManager->profile) profileManager->profile->goToStageView = 1;
+        return mapa->mainloop();
+    });
     TOptions::runCredits = [] { return credits ? credits->mainLoop() : 0; };
 
     setLoadingStep(LoadingStep::Story, [] { if (story) story->setup(); });
@@ -69,6 +85,8 @@ void registerGameSteps() {
         catalogue = questCatalogueOf(*levelManager);
         questCatalogue = &catalogue;
     });
+    setLoadingStep(LoadingStep::Mapa, [] { if (mapa) mapa->setup(); });
+    setLoadingStep(LoadingStep::StageView, [] { if (stageView) stageView->setup(); });
     setLoadingStep(LoadingStep::EndOfGame, [] { if (endOfGame) endOfGame->setup(); });
     setLoadingStep(LoadingStep::Credits, [] { if (credits) credits->setup(); });
     setLoadingStep(LoadingStep::ParticleImages, [] { setupParticles(); });

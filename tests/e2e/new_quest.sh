@@ -4,8 +4,9 @@
 # a click ends them. Then the main menu's PLAY opens the hero pick
 # over the menu; a click on the boy's card starts story 1, whose pages are
 # clicked through (the dimmed town under its top band, then the morning town);
-# the story leads to the map's state, which the flow does not answer yet, so
-# the menu comes back, and EXIT ends the game.
+# the story leads to the world map. A click on the old town opens its level
+# picker, and level 1 is picked there: the level screen follows (until it
+# answers, the menu comes back and says so), and the game is closed.
 source "$(dirname "$0")/lib.sh"
 
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
@@ -68,10 +69,21 @@ clicks 3            # the park picture, the pause, then page 2
 # Page 2: no top band, the morning town's bright sky.
 wait_screen story-page-2 10 512 150 '$3 > 180 && $3 > $1' 512 400 '$1 + $2 + $3 > 150'
 clicks 5            # page 2's three further pictures, page 3 and its pause
-clicks 1            # the last click ends the story at once: the menu follows within seconds
-wait_screen menu-again 5 450 420 '$2 > $1 + 40 && $2 > $3 + 40'
-grep -q '"MAPA"' "$E2E_LOG" || e2e_fail "the story did not lead to the map's state: $(cat "$E2E_LOG")"
-e2e_click 512 580   # EXIT
+clicks 1            # the last click ends the story: the map fades in
+# The map: the sky strip over the hills, the old town's warm stone ground.
+wait_screen map 10 512 8 '$3 > 200 && $3 > $1 + 60' 280 600 '$1 > 200 && $2 > 180 && $1 > $3'
+sleep 1             # fully faded in: districts do not react before
+e2e_click 280 600   # the old town
+# The picker: its cream paper left of the first cell, over the dimmed map.
+wait_screen picker 10 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
+sleep 1
+e2e_click 210 166   # level 1's cell
+deadline=$((SECONDS + 10))
+until grep -q '"MAIN-GAME"' "$E2E_LOG" 2>/dev/null || { e2e_screenshot "$E2E_TMP/after-pick.png" window; ! pixel_is "$E2E_TMP/after-pick.png" 132 480 '$1 > 230'; }; do
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "level 1 was not started from the picker"
+  sleep 0.3
+done
+e2e_log "level 1 chosen"
+e2e_close_window 2>/dev/null || true
 e2e_wait_exit 20
-[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

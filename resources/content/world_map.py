@@ -1,0 +1,295 @@
+"""The world map and the level picker.
+
+The map is a painted town seen from above: five districts, each filled in its
+own tint along the outline the game hit-tests (data/*Poly.dat, read here so
+picture and outline always agree), a green park in the middle, roads between
+the districts, a river and hills under a bright sky strip. The picker is a
+cream nine-piece window with wooden edges, cells of a plaque with 0 to 3
+stars, an unknown-level plaque and a padlock.
+"""
+
+import math
+import os
+import random
+
+from PIL import Image, ImageDraw, ImageFilter
+
+from gen import art
+from gen.registry import output
+
+W, H = 1024, 768
+S = art.SUPERSAMPLE
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+DISTRICTS = (("oldTownPoly.dat", "oldtown"), ("castlePoly.dat", "castle"), ("chinaPoly.dat", "china"),
+             ("museumPoly.dat", "museum"), ("cityPoly.dat", "city"))
+GOLD = (250, 200, 60)
+
+
+def _poly(name):
+    pts = {}
+    with open(os.path.join(DATA, name), encoding="ascii") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("point"):
+                key, val = line.split("=")
+                x, y = (int(float(v)) for v in val.split(","))
+                pts[int(key.strip()[5:])] = (x, y)
+    return [pts[k] for k in sorted(pts)]
+
+
+def _star_shape(cx, cy, r_out, r_in, n=5):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = -math.pi / 2 + i * math.pi / n
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def _houses(d, poly, tint, rng, count):
+    xs = [p[0] for p in poly]
+    ys = [p[1] for p in poly]
+    mask = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(mask).polygon(poly, fill=255)
+    placed = 0
+    tries = 0
+    while placed < count and tries < count * 30:
+        tries += 1
+        x, y = rng.uniform(min(xs) + 20, max(xs) - 40), rng.uniform(min(ys) + 20, max(ys) - 30)
+        if mask.getpixel((int(x), int(y))) == 0 or mask.getpixel((int(x + 26), int(y + 22))) == 0:
+            continue
+        w, h = rng.uniform(18, 30), rng.uniform(14, 22)
+        wall = art.lighter(tint, rng.uniform(0.1, 0.4))
+        roof = art.darker(tint if rng.random() < 0.5 else art.BRICK_RED, rng.uniform(0.1, 0.3))
+        d.rectangle((x * S, y * S, (x + w) * S, (y + h) * S), fill=wall, outline=art.darker(tint, 0.5), width=S)
+        d.polygon([((x - 3) * S, y * S), ((x + w / 2) * S, (y - h * 0.6) * S), ((x + w + 3) * S, y * S)],
+                  fill=roof, outline=art.darker(roof, 0.4))
+        d.rectangle(((x + w / 2 - 3) * S, (y + h - 7) * S, (x + w / 2 + 3) * S, (y + h) * S),
+                    fill=art.DARK_BROWN)
+        placed += 1
+
+
+def _map():
+    rng = random.Random(2801)
+    big = Image.new("RGB", (W * S, H * S), (134, 190, 98))
+    d = ImageDraw.Draw(big)
+    # Meadow texture.
+    for _ in range(900):
+        x, y, r = rng.uniform(0, W), rng.uniform(0, H), rng.uniform(2, 7)
+        d.ellipse(((x - r) * S, (y - r) * S, (x + r) * S, (y + r) * S),
+                  fill=art.mix((134, 190, 98), (104, 168, 80), rng.random()))
+    # Sky strip with hills at the top.
+    sky = art.vertical_gradient((W * S, 60 * S), art.SKY_BLUE, art.lighter(art.SKY_BLUE, 0.5))
+    big.paste(sky, (0, 0))
+    for i in range(7):
+        cx = i * 170 + rng.uniform(-30, 30)
+        d.ellipse(((cx - 130) * S, 30 * S, (cx + 130) * S, 110 * S), fill=art.mix((98, 160, 80), (80, 140, 70), i % 2))
+    # River along the middle band.
+    river = [(x, 430 + 10 * math.sin(x / 70.0)) for x in range(-10, W + 20, 10)]
+    d.line([(x * S, y * S) for x, y in river], fill=(80, 150, 210), width=22 * S)
+    d.line([(x * S, (y - 4) * S) for x, y in river], fill=(150, 200, 240), width=4 * S)
+    # Districts.
+    for name, tint_name in DISTRICTS:
+        poly = _poly(name)
+        tint = art.DISTRICT_TINTS[tint_name]
+        ground = art.mix(tint, art.CREAM, 0.55)
+        d.polygon([(x * S, y * S) for x, y in poly], fill=ground)
+        d.line([(x * S, y * S) for x, y in poly + poly[:1]], fill=art.darker(tint, 0.35), width=4 * S, joint="curve")
+        _houses(d, poly, tint, rng, 26)
+    # Roads: a ring around the park and spokes into every district.
+    road = (214, 196, 160)
+    edge = (150, 130, 100)
+    ring = [(365, 245), (645, 245), (655, 440), (360, 440)]
+    spokes = [((360, 440), (190, 560)), ((365, 245), (250, 180)), ((500, 440), (520, 600)),
+              ((645, 245), (780, 200)), ((655, 440), (860, 580))]
+    for width, colour in ((16, edge), (12, road)):
+        d.line([(x * S, y * S) for x, y in ring + ring[:1]], fill=colour, width=width * S, joint="curve")
+        for a, b in spokes:
+            d.line([(a[0] * S, a[1] * S), (b[0] * S, b[1] * S)], fill=colour, width=width * S)
+    # Park lawn (the park picture is drawn over it).
+    d.rounded_rectangle((372 * S, 256 * S, 638 * S, 424 * S), 30 * S, fill=(110, 176, 84),
+                        outline=(70, 120, 50), width=3 * S)
+    img = big.resize((W, H), Image.LANCZOS)
+    # Names of the districts, in a small sign at the edge of each.
+    return img
+
+
+@output("gfx/gui/mapa/back.jpg")
+def back(path):
+    art.save_jpeg(_map(), path)
+
+
+@output("gfx/gui/mapa/podprzycisk.png")
+def podprzycisk(path):
+    art.save_png(art.rounded_panel((190, 96), fill=(168, 120, 72), radius=26), path)
+
+
+def _park(size, rebuilt, lit):
+    w, h = size
+    rng = random.Random(2802 + rebuilt)
+    big = Image.new("RGBA", (w * S, h * S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    grass = (120, 190, 90) if rebuilt else (150, 160, 96)
+    d.rounded_rectangle((4 * S, 4 * S, (w - 4) * S, (h - 4) * S), 28 * S, fill=grass,
+                        outline=(70, 110, 50), width=3 * S)
+    d.ellipse((w * 0.35 * S, h * 0.3 * S, w * 0.65 * S, h * 0.7 * S), fill=(90, 160, 220) if rebuilt else (120, 120, 100))
+    for _ in range(14):
+        x, y = rng.uniform(20, w - 20), rng.uniform(20, h - 20)
+        if w * 0.33 < x < w * 0.67 and h * 0.28 < y < h * 0.72:
+            continue
+        r = rng.uniform(10, 18)
+        leaf = (70, 150, 60) if rebuilt else (120, 110, 70)
+        d.ellipse(((x - r) * S, (y - r) * S, (x + r) * S, (y + r) * S), fill=leaf, outline=art.darker(leaf, 0.3))
+    img = big.resize(size, Image.LANCZOS)
+    if lit:
+        glow = Image.new("RGBA", size, (255, 250, 200, 70))
+        img = Image.composite(Image.alpha_composite(img, glow), img, img.split()[3])
+        ImageDraw.Draw(img).rounded_rectangle((2, 2, w - 3, h - 3), 28, outline=GOLD + (255,), width=4)
+    return img
+
+
+for _name, _rebuilt, _lit in (("parkOld0", 0, 0), ("parkNew0", 1, 0), ("parkOld1", 0, 1), ("parkNew1", 1, 1)):
+    def _make(path, rebuilt=_rebuilt, lit=_lit):
+        art.save_png(_park((272, 174), rebuilt, lit), path)
+    output("gfx/gui/mapa/%s.png" % _name)(_make)
+
+
+@output("gfx/gui/mapa/roofs.png")
+def roofs(path):
+    # Tree tops along the park's roads, over the park's edge.
+    img = Image.new("RGBA", (W * S, 300 * S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    rng = random.Random(2803)
+    for x in list(range(380, 640, 46)):
+        for y in (64, 256):
+            r = rng.uniform(12, 16)
+            d.ellipse(((x - r) * S, (y - r) * S, (x + r) * S, (y + r) * S), fill=(60, 130, 56, 255),
+                      outline=(40, 90, 40, 255), width=S)
+    art.save_png(img.resize((W, 300), Image.LANCZOS), path)
+
+
+@output("gfx/gui/mapa/rainbow.png")
+def rainbow(path):
+    w, h = 300, 150
+    img = Image.new("RGBA", (w * S, h * S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    colours = [(230, 60, 60), (240, 150, 50), (240, 220, 70), (90, 190, 80), (70, 140, 220), (140, 90, 200)]
+    for i, c in enumerate(colours):
+        r = (140 - i * 9) * S
+        d.arc((w * S / 2 - r, h * S - r, w * S / 2 + r, h * S + r), 180, 360, fill=c + (255,), width=9 * S)
+    art.save_png(img.resize((w, h), Image.LANCZOS).filter(ImageFilter.GaussianBlur(1.5)), path)
+
+
+def _star(size, fill):
+    w = size
+    big = Image.new("RGBA", (w * S, w * S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    c = w * S / 2
+    d.polygon(_star_shape(c, c * 1.05, c * 0.95, c * 0.42), fill=art.darker(fill, 0.45) + (255,))
+    d.polygon(_star_shape(c, c, c * 0.86, c * 0.38), fill=fill + (255,))
+    d.polygon(_star_shape(c * 0.92, c * 0.9, c * 0.4, c * 0.18), fill=art.lighter(fill, 0.5) + (255,))
+    return big.resize((w, w), Image.LANCZOS)
+
+
+@output("gfx/gui/mapa/star.png")
+def map_star(path):
+    art.save_png(_star(48, GOLD), path)
+
+
+@output("gfx/gui/mapa/btnPlay.png")
+def btn_play(path):
+    art.save_png(art.button_strip((160, 56), "Play", art.LEAF_GREEN), path)
+
+
+@output("gfx/gui/mapa/btnPark.png")
+def btn_park(path):
+    art.save_png(art.button_strip((160, 56), "Park", art.SKY_BLUE), path)
+
+
+# --- the level picker -------------------------------------------------------------
+
+WOOD = (150, 96, 52)
+PAPER = (250, 238, 206)
+EDGE = 24
+
+
+def _frame_source():
+    """A whole framed panel; the nine pieces are cut from it."""
+    n = 3 * EDGE
+    big = Image.new("RGBA", (n * S, n * S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.rounded_rectangle((0, 0, n * S - 1, n * S - 1), 18 * S, fill=WOOD + (255,))
+    d.rounded_rectangle((4 * S, 4 * S, n * S - 4 * S, n * S - 4 * S), 14 * S, outline=art.lighter(WOOD, 0.3) + (255,),
+                        width=2 * S)
+    d.rectangle((EDGE * S, EDGE * S, 2 * EDGE * S, 2 * EDGE * S), fill=PAPER + (255,))
+    d.rectangle(((EDGE - 3) * S, (EDGE - 3) * S, (2 * EDGE + 3) * S, (2 * EDGE + 3) * S),
+                outline=art.darker(WOOD, 0.3) + (255,), width=3 * S)
+    d.rectangle((EDGE * S, EDGE * S, 2 * EDGE * S, 2 * EDGE * S), fill=PAPER + (255,))
+    return big.resize((n, n), Image.LANCZOS)
+
+
+PIECES = {"ul": (0, 0), "up": (1, 0), "ur": (2, 0), "left": (0, 1), "center": (1, 1), "right": (2, 1),
+          "ld": (0, 2), "down": (1, 2), "rd": (2, 2)}
+
+for _piece, (_cx, _cy) in PIECES.items():
+    def _cut(path, cx=_cx, cy=_cy):
+        src = _frame_source()
+        art.save_png(src.crop((cx * EDGE, cy * EDGE, (cx + 1) * EDGE, (cy + 1) * EDGE)), path)
+    output("gfx/gui/window/%s.png" % _piece)(_cut)
+
+
+@output("gfx/gui/window/buttonpanel.png")
+def button_panel(path):
+    art.save_png(art.rounded_panel((220, 100), fill=WOOD, radius=22), path)
+
+
+CELL = (120, 120)
+
+
+def _plaque(fill):
+    w, h = 104, 96
+    return art.rounded_panel((w, h), fill=fill, radius=16)
+
+
+for _n in range(5):
+    def _level(path, n=_n):
+        art.save_png(Image.new("RGBA", CELL, (0, 0, 0, 0)), path)
+    output("gfx/gui/stageView/level%d.png" % _n)(_level)
+
+
+for _n in range(4):
+    def _stars(path, n=_n):
+        img = _plaque((246, 214, 140))
+        for i in range(3):
+            st = _star(30, GOLD if i < n else (170, 160, 150))
+            img.alpha_composite(st, (10 + i * 29, 30 + (-8 if i == 1 else 0)))
+        art.save_png(img, path)
+    output("gfx/gui/stageView/star%d.png" % _n)(_stars)
+
+
+@output("gfx/gui/stageView/unknown.png")
+def unknown(path):
+    img = _plaque((190, 186, 176))
+    art.draw_text_centered(img, (0, 0, img.width - 6, img.height - 6), "?", art.font("Zavur", 54),
+                           (110, 104, 96, 255), shadow=(255, 255, 255, 160))
+    art.save_png(img, path)
+
+
+@output("gfx/gui/stageView/lock.png")
+def lock(path):
+    w, h = 44, 52
+    big = Image.new("RGBA", (w * S, h * S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.arc((8 * S, 2 * S, 36 * S, 34 * S), 180, 360, fill=(120, 120, 130, 255), width=6 * S)
+    d.line((10 * S, 18 * S, 10 * S, 24 * S), fill=(120, 120, 130, 255), width=6 * S)
+    d.line((34 * S, 18 * S, 34 * S, 24 * S), fill=(120, 120, 130, 255), width=6 * S)
+    d.rounded_rectangle((2 * S, 22 * S, 42 * S, 50 * S), 6 * S, fill=(230, 176, 50, 255),
+                        outline=(140, 96, 30, 255), width=2 * S)
+    d.ellipse((18 * S, 30 * S, 26 * S, 38 * S), fill=(90, 60, 20, 255))
+    d.rectangle((20 * S, 36 * S, 24 * S, 44 * S), fill=(90, 60, 20, 255))
+    art.save_png(big.resize((w, h), Image.LANCZOS), path)
+
+
+@output("gfx/gui/stageView/button.png")
+def close_button(path):
+    art.save_png(art.button_cell((150, 52), "Close", art.BRICK_RED), path)

@@ -1,0 +1,333 @@
+// The world map's district hit test, its level choice over profile records,
+// and the level picker's availability, padlocks and layout per stage.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "framework/Startup.h"
+#include "player/ProfileManager.h"
+#include "player/profile/Profile.h"
+#include "player/profile/ProfileStage.h"
+#include "player/profile/QuestCatalogue.h"
+#include "support/TempDir.h"
+#include "world/LevelCatalogue.h"
+#include "world/LevelManager.h"
+#include "world/Mapa.h"
+#include "world/StagePosition.h"
+#include "world/StageView.h"
+
+namespace {
+
+std::vector<int> rowInside(const std::vector<int>& xs, const std::vector<int>& ys, int y, int from, int to) {
+    std::vector<int> inside;
+    for (int x = from; x <= to; x++)
+        if (pointInPoly(x, y, xs, ys)) inside.push_back(x);
+    return inside;
+}
+
+TEST(StagePositionTest, SquareKeepsItsRightAndBottomEdgesOnly) {
+    const std::vector<int> xs{0, 10, 10, 0}, ys{0, 0, 10, 10};
+    struct Case { int x, y, inside; };
+    const Case cases[] = {{5, 5, 1}, {0, 5, 0}, {5, 0, 0}, {10, 5, 1}, {5, 10, 1},
+                          {0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 1}, {11, 5, 0}, {5, 11, 0}};
+    for (const Case& c : cases) EXPECT_EQ(pointInPoly(c.x, c.y, xs, ys), c.inside) << c.x << "," << c.y;
+}
+
+TEST(StagePositionTest, TriangleCrossingIsTruncatedFromTheLaterPoint) {
+    EXPECT_EQ(rowInside({0, 10, 0}, {0, 3, 6}, 2, -5, 15), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(rowInside({0, 10, 0}, {6, 3, 0}, 2, -5, 15), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    // Two points: one segment counted from both ends.
+    EXPECT_EQ(rowInside({0, 10}, {0, 3}, 2, -5, 15), (std::vector<int>{7}));
+    EXPECT_TRUE(rowInside({}, {}, 0, -5, 5).empty());
+    EXPECT_TRUE(rowInside({3}, {3}, 3, -5, 5).empty());
+    // A region wound twice is outside.
+    const std::vector<int> bowX{0, 20, 20, 0, 0, 10, 10, 0}, bowY{0, 0, 20, 20, 5, 5, 15, 15};
+    EXPECT_EQ(pointInPoly(15, 10, bowX, bowY), 1);
+}
+
+TEST(StagePositionTest, FileReadsTruncatedPointsAndMissingFileIsEmpty) {
+    testsupport::TempDir dir;
+    const std::string path = dir.path.string() + "/poly.dat";
+    std::ofstream(path) << "poly {\n\ti = 3\n\tpoint1 = -2.5, 4.9\n\tpoint3 = 7, 8\n}\n";
+    TStagePosition outline;
+    outline.loadFromFile(path);
+    EXPECT_EQ(outline.polyX, (std::vector<int>{-2, 0, 7}));
+    EXPECT_EQ(outline.polyY, (std::vector<int>{4, 0, 8}));
+    outline.loadFromFile(dir.path.string() + "/missing.dat");
+    EXPECT_TRUE(outline.polyX.empty());
+    EXPECT_EQ(pointInPoly(0, 0, outline.polyX, outline.polyY), 0);
+}
+
+// Five stages of `normal` levels followed by `extra` additional ones, with a
+// profile standing at a new quest.
+class MapChoiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        savedCatalogue = questCatalogue;
+        savedManager = levelManager;
+        savedProfiles = profileManager;
+        savedView = stageView;
+        savedMapa = mapa;
+        // The picker saves on opening; nothing of these tests reaches a disk.
+        setSaveStep(SaveStep::Profiles, [] {});
+        setSaveStep(SaveStep::PlayLog, [] {});
+        for (int id = 1; id <= 5; id++) {
+            auto s = std::make_shared<TStageData>();
+            s->id = id;
+            s->ile = 4;
+            s->ileAdd = 6;
+            for (int k = 1; k <= 6; k++) {
+                auto l = std::make_shared<TLevelData>();
+                l->id = k;
+                l->url = "data/none/" + std::to_string(id) + "-" + std::to_string(k) + ".lvl";
+                l->additional = k > 4 ? 1 : 0;
+                s->levels.push_back(l);
+            }
+            manager.stages.push_back(s);
+        }
+        catalogue = questCatalogueOf(manager);
+        questCatalogue = &catalogue;
+        levelManager = &manager;
+        profiles.profile = std::make_shared<TProfile>();
+        profileManager = &profiles;
+        stageView = &view;
+        mapa = &map;
+        p().getProfileStageData_WithCreation(1);
+    }
+    void TearDown() override {
+        questCatalogue = savedCatalogue;
+        levelManager = savedManager;
+        profileManager = savedProfiles;
+        stageView = savedView;
+        mapa = savedMapa;
+    }
+    TProfile& p() { return *profiles.profile; }
+    void win(int stage, int level, int stars) {
+        p().getProfileStageData_WithCreation(stage);
+        p().getProfileLevelData_WithCreation(stage, level)->stars = stars;
+    }
+    void winAll(int stage, int count, int stars) {
+        for (int l = 1; l <= count; l++) win(stage, l, stars);
+    }
+
+    TLevelManager manager;
+    TFixedQuestCatalogue catalogue;
+    TProfileManager profiles;
+    TStageView view;
+    TMapa map;
+    TQuestCatalogue* savedCatalogue = nullptr;
+    TLevelManager* savedManager = nullptr;
+    TProfileManager* savedProfiles = nullptr;
+    TStageView* savedView = nullptr;
+    TMapa* savedMapa = nullptr;
+};
+
+TEST_F(MapChoiceTest, PlayPicksUnplayedBeforeFewStarsAndUnlocksTheNextStage) {
+    map.goPlay();
+    EXPECT_EQ(p().nrStageu, 1);
+    EXPECT_EQ(p().nrLevelu, 1);
+    EXPECT_EQ(map.wynik, "MAIN-GAME");
+    EXPECT_EQ(map.dFade, 1);
+
+    // Stage 1 passed with poor stars: stage 2's level 1 comes first, and its record is made.
+    winAll(1, 4, 1);
+    map.goPlayWithoutAdditional();
+    EXPECT_EQ(p().nrStageu, 2);
+    EXPECT_EQ(p().nrLevelu, 1);
+    EXPECT_TRUE(p().getProfileStageData(2));
+
+    // With additional levels taken up, stage 1 goes on into them.
+    p().getProfileStageData(1)->additionalStart = 1;
+    map.goPlay();
+    EXPECT_EQ(p().nrStageu, 1);
+    EXPECT_EQ(p().nrLevelu, 5);
+}
+
+TEST_F(MapChoiceTest, AllWonPicksFewestStarsThenKeepsTheCurrentLevel) {
+    for (int s = 1; s <= 5; s++) winAll(s, 4, 3);
+    win(3, 2, 2);
+    win(3, 3, 0);
+    win(4, 1, 1);
+    map.goPlayWithoutAdditional();
+    EXPECT_EQ(p().nrStageu, 3);
+    EXPECT_EQ(p().nrLevelu, 3);
+
+    win(3, 3, 3);
+    win(3, 2, 3);
+    win(4, 1, 3);
+    p().nrStageu = 2;
+    p().nrLevelu = 4;
+    map.goPlayWithoutAdditional();
+    EXPECT_EQ(p().nrStageu, 2);
+    EXPECT_EQ(p().nrLevelu, 4);
+    EXPECT_EQ(map.wynik, "MAIN-GAME");
+}
+
+TEST_F(MapChoiceTest, StageWonPastItsLevelsIsNotReportedAsPlayable) {
+    // Additional levels declined, yet all six won in the picker: the record
+    // count points past the stage's last level, so the search goes on.
+    for (int s = 1; s <= 5; s++) winAll(s, 4, 3);
+    winAll(1, 6, 3);
+    win(2, 2, 1);
+    p().nrStageu = 4;
+    p().nrLevelu = 2;
+    EXPECT_EQ(map.FindUnplayedLevel(1), 0);
+    EXPECT_EQ(p().nrStageu, 4);
+    EXPECT_EQ(p().nrLevelu, 2);
+    // So "play" falls through to the poorly starred level.
+    map.goPlay();
+    EXPECT_EQ(p().nrStageu, 2);
+    EXPECT_EQ(p().nrLevelu, 2);
+}
+
+TEST_F(MapChoiceTest, ThereIsNo3StarLevelTakesTheProfileOrder) {
+    winAll(1, 4, 3);
+    win(2, 1, 2);
+    win(2, 2, 0);
+    EXPECT_EQ(map.thereIsNo3StarLevel(), 1);
+    EXPECT_EQ(p().nrStageu, 2);
+    EXPECT_EQ(p().nrLevelu, 1);
+    win(2, 1, 3);
+    win(2, 2, 3);
+    EXPECT_EQ(map.thereIsNo3StarLevel(), 0);
+    EXPECT_EQ(map.thereIsNotPlayedLevel(), 0);
+}
+
+TEST_F(MapChoiceTest, PrepareUnlocksAfterPassedStagesAndMarksTheMap) {
+    winAll(1, 4, 2);
+    map.prepare();
+    ASSERT_TRUE(p().getProfileStageData(2));
+    EXPECT_EQ(p().getProfileStageData(2)->showPer, 0);
+    EXPECT_FALSE(p().getProfileStageData(3));
+    EXPECT_EQ(p().gameType, "MAPA");
+    EXPECT_EQ(p().getProfileStageData(1)->stars, 8);
+}
+
+TEST_F(MapChoiceTest, MapWithoutRecordsGivesBackTheFirstDistrictAndOpensNoWindow) {
+    p().stagesData.clear();
+    p().goToStageView = 1;
+    p().nrStageu = 3;
+    p().nrLevelu = 1;
+    map.prepare();
+    ASSERT_EQ(p().stagesData.count(), 1);
+    EXPECT_EQ(p().stagesData.first()->id, 1);
+    // No record of the current stage: no window to reopen, the visit goes on.
+    map.byloStageView = 0;
+    map.reopenStageView();
+    EXPECT_EQ(map.byloStageView, 1);
+    EXPECT_EQ(map.dFade, 0);
+}
+
+TEST_F(MapChoiceTest, PickerAvailabilityFollowsRunsOfWonLevels) {
+    manager.stages[0]->ile = 8;
+    manager.stages[0]->ileAdd = 10;
+    for (int k = 7; k <= 10; k++) {
+        auto l = std::make_shared<TLevelData>();
+        l->id = k;
+        l->additional = k > 8;
+        manager.stages[0]->levels.push_back(l);
+    }
+    for (auto& l : manager.stages[0]->levels) l->additional = l->id > 8;
+    catalogue = questCatalogueOf(manager);
+    win(1, 1, 3);
+    win(1, 2, 1);
+    win(1, 5, 0);
+    view.prepare(p().getProfileStageData(1));
+    const int want[10] = {1, 1, 1, 0, 1, 1, 0, 0, 0, 0};
+    for (int i = 0; i < 10; i++) EXPECT_EQ(view.available[static_cast<size_t>(i)], want[i]) << "level " << i + 1;
+    EXPECT_EQ(p().goToStageView, 1);
+    EXPECT_TRUE(view.locksList.empty());
+
+    // Additional levels unlocked: the show marks them, a padlock per level.
+    win(1, 3, 2);
+    win(1, 4, 2);
+    win(1, 6, 2);
+    win(1, 7, 2);
+    win(1, 8, 2);
+    view.showLevels = 1;
+    view.prepare(p().getProfileStageData(1));
+    EXPECT_EQ(p().getProfileStageData(1)->additionalUnlocked, 1);
+    EXPECT_EQ(view.locksList.count(), 2);
+    EXPECT_EQ(view.available[8], 0);  // still locked while the show opens
+    EXPECT_EQ(view.locksList.at(2)->startTime - view.locksList.at(1)->startTime, 200);
+    view.showLevels = 0;
+    view.prepare(p().getProfileStageData(1));
+    EXPECT_TRUE(view.locksList.empty());
+    EXPECT_EQ(view.available[8], 1);
+    EXPECT_EQ(view.available[9], 0);
+
+    // A stage without a record offers nothing.
+    view.showLevels = 0;
+    auto stranger = std::make_shared<TProfileStage>();
+    stranger->id = 4;
+    view.prepare(stranger);
+    for (int a : view.available) EXPECT_EQ(a, 0);
+}
+
+TEST_F(MapChoiceTest, PickerLayoutPerStageAndChoice) {
+    struct Case { int stage, cols, wx, startX, startY, cell5x, cell5y; };
+    const Case cases[] = {{1, 5, 120, 150, 110, 150, 230}, {2, 6, 80, 90, 110, 860, 110},
+                          {3, 7, 70, 80, 90, 730, 90}, {4, 7, 70, 80, 50, 730, 50}, {5, 8, 60, 40, 50, 630, 50}};
+    for (const Case& c : cases) {
+        p().getProfileStageData_WithCreation(c.stage);
+        view.prepare(p().getProfileStageData(c.stage));
+        EXPECT_EQ(view.cols, c.cols) << c.stage;
+        EXPECT_EQ(view.wx, c.wx) << c.stage;
+        EXPECT_EQ(view.cellX(0), c.startX) << c.stage;
+        EXPECT_EQ(view.cellY(0), c.startY) << c.stage;
+        EXPECT_EQ(view.cellX(5), c.cell5x) << c.stage;
+        EXPECT_EQ(view.cellY(5), c.cell5y) << c.stage;
+    }
+    // An unknown stage id keeps the last layout.
+    auto s = std::make_shared<TStageData>();
+    s->id = 9;
+    manager.stages.push_back(s);
+    auto odd = std::make_shared<TProfileStage>();
+    odd->id = 9;
+    view.prepare(odd);
+    EXPECT_EQ(view.cols, 8);
+
+    view.prepare(p().getProfileStageData(1));
+    view.PlayLevel(*manager.stages[0]->levels[4]);
+    EXPECT_EQ(p().nrStageu, 1);
+    EXPECT_EQ(p().nrLevelu, 5);
+    EXPECT_EQ(p().getProfileStageData(1)->additionalStart, 1);
+    EXPECT_EQ(view.wynikInt, 1);
+    EXPECT_EQ(view.dAlpha, 0);
+
+    p().nrStageu = 5;
+    p().nrLevelu = 3;
+    view.StartNextStage();
+    EXPECT_EQ(p().nrStageu, 5);
+    EXPECT_EQ(p().nrLevelu, 3);
+    p().nrStageu = 2;
+    view.StartNextStage();
+    EXPECT_EQ(p().nrStageu, 3);
+    EXPECT_EQ(p().nrLevelu, 1);
+}
+
+TEST(StageViewFirstOpening, UnknownStageIdBeforeAnyLayoutStillHasColumns) {
+    TLevelManager manager;
+    auto s = std::make_shared<TStageData>();
+    s->id = 7;
+    for (int k = 1; k <= 60; k++) {
+        auto l = std::make_shared<TLevelData>();
+        l->id = k;
+        s->levels.push_back(l);
+    }
+    s->ile = s->ileAdd = 60;
+    manager.stages.push_back(s);
+    TLevelManager* saved = levelManager;
+    levelManager = &manager;
+    TStageView view;
+    auto record = std::make_shared<TProfileStage>();
+    record->id = 7;
+    view._prepareSelf(record);
+    view._prepareWindow();
+    EXPECT_GT(view.cols, 0);
+    EXPECT_EQ(view.cellX(6), view.cellX(1));
+    levelManager = saved;
+}
+
+}  // namespace
