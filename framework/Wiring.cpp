@@ -7,6 +7,7 @@
 #include "framework/Mouse.h"
 #include "framework/Options.h"
 #include "framework/Startup.h"
+#include "play/LevelStandIn.h"
 #include "play/MainGame.h"
 #include "play/effects/FireWork.h"
 #include "play/effects/Particle.h"
@@ -53,6 +54,10 @@ void registerGameSteps() {
         story->loadStory(1);
         return std::string("STORY");
     });
+    Control::setAction("MAIN-GAME", [] { return mainGame ? mainGame->mainLoop() : Control::unanswered("MAIN-GAME"); });
+    Control::setAction("RESTART-LEVEL", [] { return restartLevel(); });
+    // Until the world map answers "MAPA", it leads straight to the current level.
+    Control::setAction("MAPA", [] { return levelStandIn(); });
     Control::setAction("STORY", [] { return story ? story->mainloop() : Control::unanswered("STORY"); });
     TOptions::runCredits = [] { return credits ? credits->mainLoop() : 0; };
 
