@@ -8,9 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "board/Chip.h"
 #include "board/ChipData.h"
 
 class TOdpad;
+class TChipFantom;
+class TDim;
 class TTile;
 class TRGB;
 class TM3Game;
@@ -23,6 +26,16 @@ struct TBoardLinks {
     // The chip ghosts, once per frame after the board's own passes.
     std::function<void()> updateChipFantoms;
     std::function<void()> drawChipFantoms;
+    // A ghost copy of a matched chip where it stands (null when none is made,
+    // as for a chip about to change kind), and its flight onto the chip `to`
+    // at `where`; `count` ghosts fly together and the first to arrive turns
+    // `to` into a bonus chip. Without ghosts a big match makes no bonus chip.
+    std::function<std::shared_ptr<TChipFantom>(const TChipPtr& chip)> createChipFantom;
+    std::function<void(const std::shared_ptr<TChipFantom>& ghost, const std::shared_ptr<TDim>& where,
+                       const TChipPtr& to, int count)>
+        sendChipFantom;
+    // The white spark shrinking onto a point where a bonus chip forms.
+    std::function<void(int x, int y, int delay)> reverseBlastParticle;
     // The pieces of broken tile plates and chests.
     std::function<void()> updateTileParticles;
     std::function<void()> drawTileParticles;

@@ -38,6 +38,25 @@ void shadowAndImage(const platform::ImagePtr& img, float px, float py, float a, 
     put(img, px, py);
 }
 
+using PutFn = void (*)(const platform::ImagePtr&, float, float);
+
+// A change of kind: the old image fades out as the new one fades in, each with its shadow.
+void crossfade(PutFn draw, const platform::ImagePtr& from, const platform::ImagePtr& to, float px, float py,
+               float a, float changeP, float shadowFactor) {
+    platform::setAlpha(a * shadowFactor * (1 - changeP));
+    platform::setColor(0, 0, 0);
+    draw(from, px + 2, py + 2);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(a * (1 - changeP));
+    draw(from, px, py);
+    platform::setAlpha(a * shadowFactor * changeP);
+    platform::setColor(0, 0, 0);
+    draw(to, px + 2, py + 2);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(a * changeP);
+    draw(to, px, py);
+}
+
 }  // namespace
 
 int TChip::drawNormal(float x, float y, int over) {
@@ -75,22 +94,7 @@ int TChip::draw(float x, float y, int over) {
     platform::setAlpha(a);
     platform::setBlend(Blend::Alpha);
     if (docelowyChip) {
-        const float px = x + adx;
-        const float py = y + adY;
-        const auto from = cd ? cd->gfx : nullptr;
-        const auto to = docelowyChip->gfx;
-        platform::setAlpha(a * 0.6f * (1 - changeP));
-        platform::setColor(0, 0, 0);
-        put(from, px + 2, py + 2);
-        platform::setColor(255, 255, 255);
-        platform::setAlpha(a * (1 - changeP));
-        put(from, px, py);
-        platform::setAlpha(a * 0.6f * changeP);
-        platform::setColor(0, 0, 0);
-        put(to, px + 2, py + 2);
-        platform::setColor(255, 255, 255);
-        platform::setAlpha(a * changeP);
-        put(to, px, py);
+        crossfade(put, cd ? cd->gfx : nullptr, docelowyChip->gfx, x + adx, y + adY, a, changeP, 0.6f);
     } else if (tileP == 0) {
         drawNormal(x, y, over);
         if (isPicked()) drawLIghtned(x, y, over);
@@ -226,22 +230,7 @@ int TChip::draw_EDITOR(float x, float y, int over) {
     platform::setAlpha(a);
     platform::setBlend(Blend::Alpha);
     if (docelowyChip) {
-        const float px = x + adx;
-        const float py = y + adY;
-        const auto from = cd ? cd->gfx : nullptr;
-        const auto to = docelowyChip->gfx;
-        platform::setAlpha(a * 0.4f * (1 - changeP));
-        platform::setColor(0, 0, 0);
-        putExact(from, px + 2, py + 2);
-        platform::setColor(255, 255, 255);
-        platform::setAlpha(a * (1 - changeP));
-        putExact(from, px, py);
-        platform::setAlpha(a * 0.4f * changeP);
-        platform::setColor(0, 0, 0);
-        putExact(to, px + 2, py + 2);
-        platform::setColor(255, 255, 255);
-        platform::setAlpha(a * changeP);
-        putExact(to, px, py);
+        crossfade(putExact, cd ? cd->gfx : nullptr, docelowyChip->gfx, x + adx, y + adY, a, changeP, 0.4f);
     } else if (tileP == 0) {
         drawNormal(x, y, over);
     }

@@ -188,6 +188,8 @@ int TLevel::loadBackGround() {
     return 0;
 }
 
+int TLevel::_isMatch(const TTilePtr& cell) { return m3Game ? m3Game->_isMatch(cell) : 0; }
+
 int TLevel::moveChipsUp(const TTilePtr& cell) {
     if (!cell) return 0;
     for (int r = cell->r - 1; r >= 0; --r) {

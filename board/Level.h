@@ -129,6 +129,8 @@ public:
     // there) stay silent, and a level without a background record loads nothing.
     virtual int loadBackGround();
     virtual int moveChipsUp(const TTilePtr& cell);
+    // The board's swap-type match at a cell: its size, or 0.
+    virtual int _isMatch(const TTilePtr& cell);
 
     static int SetupPowerUps();
 

@@ -17,6 +17,7 @@
 #include "platform/Graphics.h"
 #include "platform/List.h"
 
+class TChipFantom;
 class TDim;
 class TLevel;
 class TTile;
@@ -152,8 +153,8 @@ public:
     std::shared_ptr<TTile> getChipByPositionVector(const std::shared_ptr<TTile>& cell, int dc, int dr);
     TChipPtr getLastAddedChip();
     TChipPtr getLastBeforeAddedChip();
-    // The finders' answers for a cell (group, chain, short chain, swap runs);
-    // null until the match rules are in.
+    // The finders' answers for a cell (group, chain, short chain, swap runs),
+    // each a new list; the chain finders answer null until chains are in.
     virtual std::shared_ptr<platform::TList<TChip>> getMatchedChips(const std::shared_ptr<TTile>& cell);
     virtual std::shared_ptr<platform::TList<TChip>> getMatchedChipsChain(const std::shared_ptr<TTile>& cell);
     virtual std::shared_ptr<platform::TList<TChip>> getMatchedChipsChainSmall(const std::shared_ptr<TTile>& cell);
@@ -204,14 +205,49 @@ public:
     virtual int drawDebug();
     virtual int drawMyPoint(float x, float y);
 
-    // Matches, swaps, chains, groups, shuffles and board-wide effects are
-    // rules of their own; the frame driver and the cells call them through
-    // these, which do nothing until those rules are in.
+    // Swap-type matches: resolving the runs through a cell (counters, coin,
+    // destruction or a bonus chip, the spontaneous bonus), and what the
+    // tutorial asks about bonus chips on the board.
+    int _____CHECKING____();
     virtual int _isMatch(const std::shared_ptr<TTile>& cell);
     virtual int _isLandedMatch(const std::shared_ptr<TTile>& cell);
+    virtual int _moveFantomsToOne(const platform::TList<TChipFantom>& fantoms, const std::shared_ptr<TTile>& cell);
+    int isAnyBonus();
+    int isBonus(int id);
+
+    // Swap input and the exchanges in flight.
     virtual int _isSwap(const TChipPtr& chip);
     virtual int _removePair(const TChipPtr& chip);
     virtual int _updateTileSwaps();
+    virtual int clickTile(const std::shared_ptr<TTile>& t);
+    int _chipsMayBeSwaped(const std::shared_ptr<TTile>& a, const std::shared_ptr<TTile>& b);
+    virtual int swapChips(const std::shared_ptr<TTile>& a, const std::shared_ptr<TTile>& b);
+    virtual int reverse(const std::shared_ptr<TTile>& a, const std::shared_ptr<TTile>& b);
+    int _swapForMoment(const std::shared_ptr<TTile>& a, const std::shared_ptr<TTile>& b);
+    int _canSwap(const std::shared_ptr<TTile>& a, const std::shared_ptr<TTile>& b);
+
+    // Moves left and the best move, for the level screen's hint and the tutorial.
+    int _MatchLeft_SWAP_short();
+    int _MatchLeft_CLICK_short();
+    int _MatchLeft_CHAIN_short();
+    int _MatchLeft_short();
+    std::shared_ptr<TMatchInfo> _noMatchLeft_SWAP();
+    std::shared_ptr<TMatchInfo> _noMatchLeft_CLICK();
+    std::shared_ptr<TMatchInfo> _noMatchLeft_CHAIN();
+    std::shared_ptr<TMatchInfo> _noMatchLeft();
+    // The positions of the best swap's two cells; null when no swap is left.
+    std::shared_ptr<TM3Para> getMatchPair();
+    std::shared_ptr<TDim> getBonusDim(int id);
+
+    // Bonus chips made on chips already on the board.
+    int createBonusOnChip(const TChipPtr& chip, const TChipDataPtr& kind, int flag);
+    int createBonus();
+    int createBonus1();
+    platform::TList<TChip> createChipsList2();
+
+    // Chains, groups, shuffles and board-wide effects are rules of their own;
+    // the frame driver and the cells call them through these, which do
+    // nothing until those rules are in.
     virtual int _updatePary();
     virtual int _updateChipsGroup();
     virtual int _drawChain();

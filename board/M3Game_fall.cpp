@@ -9,6 +9,19 @@ namespace {
 
 bool held(const TTile& t) { return t.chain != 0 || t.chest != 0; }
 
+// Visits every cell whose chip, if any, is not in flight.
+template <class Step>
+void forEachGroundedCell(const TM3Game& game, Step step) {
+    const int nr = game.rows();
+    const int nc = game.cols();
+    for (int r = 0; r < nr; ++r)
+        for (int c = 0; c < nc; ++c) {
+            auto cell = game.cellAt(r, c);
+            if (!cell || (cell->chip && cell->chip->_flyingChip)) continue;
+            step(r, c);
+        }
+}
+
 }  // namespace
 
 int TM3Game::_updateTileChip() {
@@ -43,26 +56,14 @@ int TM3Game::_updateTileChip() {
 }
 
 int TM3Game::_updateChipFall() {
-    const int nr = rows();
-    const int nc = cols();
-    for (int r = 0; r < nr; ++r)
-        for (int c = 0; c < nc; ++c) {
-            auto cell = cellAt(r, c);
-            if (!cell || (cell->chip && cell->chip->_flyingChip)) continue;
-            if (_chipMayFallDown(r, c, 0)) fallChip(r, c);
-        }
+    forEachGroundedCell(*this, [this](int r, int c) {
+        if (_chipMayFallDown(r, c, 0)) fallChip(r, c);
+    });
     return 0;
 }
 
 int TM3Game::_updateChipSIDEFall() {
-    const int nr = rows();
-    const int nc = cols();
-    for (int r = 0; r < nr; ++r)
-        for (int c = 0; c < nc; ++c) {
-            auto cell = cellAt(r, c);
-            if (!cell || (cell->chip && cell->chip->_flyingChip)) continue;
-            _chipMaySideFallDown(r, c);
-        }
+    forEachGroundedCell(*this, [this](int r, int c) { _chipMaySideFallDown(r, c); });
     return 0;
 }
 

@@ -114,16 +114,10 @@ int TMatchInfo::update(int endTime) {
     return 0;
 }
 
-int TM3Game::_isMatch(const std::shared_ptr<TTile>&) { return 0; }
-int TM3Game::_isLandedMatch(const std::shared_ptr<TTile>&) { return 0; }
-int TM3Game::_isSwap(const TChipPtr&) { return 0; }
-int TM3Game::_removePair(const TChipPtr&) { return 0; }
-int TM3Game::_updateTileSwaps() { return 0; }
 int TM3Game::_updatePary() { return 0; }
 int TM3Game::_updateChipsGroup() { return 0; }
 int TM3Game::_drawChain() { return 0; }
 int TM3Game::_drawPaires() { return 0; }
-int TM3Game::_control_SWAP() { return 0; }
 int TM3Game::_control_CHAIN() { return 0; }
 int TM3Game::_control_CLICK() { return 0; }
 int TM3Game::BOMB(int, int, int) { return 0; }

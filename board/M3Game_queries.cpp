@@ -4,6 +4,7 @@
 
 #include "board/BoardLinks.h"
 #include "board/Level.h"
+#include "board/MatchFinder.h"
 #include "board/M3Game.h"
 #include "board/Tile.h"
 #include "board/Truncate.h"
@@ -217,13 +218,19 @@ TChipPtr TM3Game::getLastBeforeAddedChip() {
     return zaznaczone.at(n - 1);
 }
 
-// The finders bind themselves to the level and search; they come with the match rules.
-std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChips(const std::shared_ptr<TTile>&) { return nullptr; }
+std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChips(const std::shared_ptr<TTile>& cell) {
+    matchFinder::Level = level;
+    return matchFinder::findMatch(cell);
+}
+// The chain finder comes with the chain type.
 std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChipsChain(const std::shared_ptr<TTile>&) { return nullptr; }
 std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChipsChainSmall(const std::shared_ptr<TTile>&) {
     return nullptr;
 }
-std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChipsSwap(const std::shared_ptr<TTile>&) { return nullptr; }
+std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChipsSwap(const std::shared_ptr<TTile>& cell) {
+    matchFinderS::Level = level;
+    return matchFinderS::findMatch(cell);
+}
 
 int TM3Game::ResetCoin() {
     nextCoin = platform::millisecs() + 25000 + 1000 * platform::Rand(0, 8);

@@ -35,6 +35,33 @@ void setColour(const TRGBPtr& rgb) {
         platform::setColor(255, 255, 255);
 }
 
+// Advance of a glyph row at the given step per pixel of glyph width.
+float glyphRowWidth(const std::vector<int>& tab, const std::vector<platform::ImagePtr>& set, float step) {
+    float w = 0;
+    for (int k : tab) w += static_cast<float>(platform::imageWidth(slot(set, k))) * step;
+    return w;
+}
+
+// The drawing state shared by every digit row: scale, colour, alpha, blend, rotation.
+void setGlyphState(const TParticle& p, float mn) {
+    platform::setScale(p.s * mn, p.s * mn);
+    setColour(p.rgb);
+    platform::setAlpha(p.a);
+    platform::setBlend(p.blend);
+    platform::setRotation(p.r);
+}
+
+// Draws the row left to right from cx; returns the x after the last glyph.
+float drawGlyphRow(const std::vector<int>& tab, const std::vector<platform::ImagePtr>& set, float cx, float y,
+                   float step) {
+    for (int k : tab) {
+        const platform::ImagePtr g = slot(set, k);
+        platform::drawImage(g, cx, y);
+        cx += static_cast<float>(platform::imageWidth(g)) * step;
+    }
+    return cx;
+}
+
 }  // namespace
 
 std::vector<int> decimalDigits(int value) {
@@ -92,8 +119,6 @@ void TScoreParticle::setup() {
     textImg = std::move(set);
 }
 
-platform::ImagePtr TScoreParticle::glyph(int k) { return slot(textImg, k); }
-
 void TScoreParticle::przeliczWpis(int value) {
     tab.clear();
     tab.push_back(10);
@@ -101,25 +126,15 @@ void TScoreParticle::przeliczWpis(int value) {
 }
 
 float TScoreParticle::countWidth() {
-    float w = 0;
-    for (int k : tab) w += static_cast<float>(platform::imageWidth(glyph(k))) * wspX * mn;
+    const float w = glyphRowWidth(tab, textImg, wspX * mn);
     platform::setScale(s * mn, s * mn);
     return w;
 }
 
 void TScoreParticle::draw() {
     if (waiting()) return;
-    platform::setScale(s * mn, s * mn);
-    setColour(rgb);
-    platform::setAlpha(a);
-    platform::setBlend(blend);
-    platform::setRotation(r);
-    float cx = x - countWidth() / 2;
-    for (int k : tab) {
-        const platform::ImagePtr g = glyph(k);
-        platform::drawImage(g, cx, y);
-        cx += static_cast<float>(platform::imageWidth(g)) * wspX * mn;
-    }
+    setGlyphState(*this, mn);
+    drawGlyphRow(tab, textImg, x - countWidth() / 2, y, wspX * mn);
 }
 
 // ------------------------------------------------------------ plain number ----
@@ -130,30 +145,18 @@ void TNumberParticle::setup() {
     textImg = std::move(set);
 }
 
-platform::ImagePtr TNumberParticle::glyph(int k) { return slot(textImg, k); }
-
 void TNumberParticle::przeliczWpis(int value) { tab = decimalDigits(value); }
 
 float TNumberParticle::countWidth() {
-    float w = 0;
-    for (int k : tab) w += static_cast<float>(platform::imageWidth(glyph(k))) * wspX * mn;
+    const float w = glyphRowWidth(tab, textImg, wspX * mn);
     platform::setScale(s * mn, s * mn);
     return w;
 }
 
 void TNumberParticle::draw() {
     if (waiting()) return;
-    platform::setScale(s * mn, s * mn);
-    setColour(rgb);
-    platform::setAlpha(a);
-    platform::setBlend(blend);
-    platform::setRotation(r);
-    float cx = x - countWidth() / 2;
-    for (int k : tab) {
-        const platform::ImagePtr g = glyph(k);
-        platform::drawImage(g, cx, y);
-        cx += static_cast<float>(platform::imageWidth(g)) * wspX * mn;
-    }
+    setGlyphState(*this, mn);
+    drawGlyphRow(tab, textImg, x - countWidth() / 2, y, wspX * mn);
 }
 
 // --------------------------------------------------------- number + caption ----
@@ -162,17 +165,8 @@ void TNumberAndTextParticle::przeliczWpis(int value) { tab = decimalDigits(value
 
 void TNumberAndTextParticle::draw() {
     if (waiting()) return;
-    platform::setScale(s * mn, s * mn);
-    setColour(rgb);
-    platform::setAlpha(a);
-    platform::setBlend(blend);
-    platform::setRotation(r);
+    setGlyphState(*this, mn);
     // The row is centred on its unscaled width, but its steps grow with s.
-    float cx = x - countWidth() / 2;
-    for (int k : tab) {
-        const platform::ImagePtr g = glyph(k);
-        platform::drawImage(g, cx, y);
-        cx += static_cast<float>(platform::imageWidth(g)) * wspX * mn * s;
-    }
+    const float cx = drawGlyphRow(tab, textImg, x - countWidth() / 2, y, wspX * mn * s);
     platform::drawImage(caption(n), cx + 50 * s, y);
 }

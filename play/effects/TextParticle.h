@@ -41,9 +41,6 @@ public:
     virtual void przeliczWpis(int value);
     // Advance of the glyph row in pixels; leaves the drawing scale at s * mn.
     virtual float countWidth();
-
-protected:
-    static platform::ImagePtr glyph(int k);
 };
 
 class TNumberParticle : public TTextParticle {
@@ -59,9 +56,6 @@ public:
     void draw() override;
     virtual void przeliczWpis(int value);
     virtual float countWidth();
-
-protected:
-    static platform::ImagePtr glyph(int k);
 };
 
 class TNumberAndTextParticle : public TScoreParticle {

@@ -155,6 +155,23 @@ e2e_pixel() {
   convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
 }
 
+# Tests one pixel of a screenshot against an awk rule on $1,$2,$3 (R,G,B).
+e2e_pixel_is() {  # file x y awk-condition-on-r,g,b
+  e2e_pixel "$1" "$2" "$3" | awk -F, "{ exit !($4) }"
+}
+
+# Takes window screenshots until one passes the test; fails after the timeout.
+e2e_wait_screen() {  # name timeout x y condition
+  local deadline=$((SECONDS + $2))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_game_running || e2e_fail "the game ended while waiting for the $1"
+    e2e_screenshot "$E2E_TMP/$1.png" window
+    e2e_pixel_is "$E2E_TMP/$1.png" "$3" "$4" "$5" && { e2e_log "$1 shown"; return 0; }
+    sleep 0.2
+  done
+  e2e_fail "no $1 within $2 s (last screenshot $E2E_TMP/$1.png)"
+}
+
 # Clicks (button 1 unless given) at a point given in window coordinates.
 e2e_click() {
   xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2" click "${3:-1}"

@@ -7,17 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 
 settings=$E2E_HOME/Library/Preferences/.Emberwick/Data/settings.dat
-pixel_is() { e2e_pixel "$1" "$2" "$3" | awk -F, "{ exit !($4) }"; }
-wait_screen() {  # name timeout x y condition
-  local deadline=$((SECONDS + $2))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    e2e_game_running || e2e_fail "the game ended while waiting for the $1"
-    e2e_screenshot "$E2E_TMP/$1.png" window
-    pixel_is "$E2E_TMP/$1.png" "$3" "$4" "$5" && { e2e_log "$1 shown"; return 0; }
-    sleep 0.2
-  done
-  e2e_fail "no $1 within $2 s"
-}
 
 e2e_start_display
 
@@ -25,9 +14,9 @@ e2e_start_display
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
 e2e_start_game
 e2e_wait_window 30
-wait_screen menu 60 450 450 '$2 > $1 + 40 && $2 > $3 + 40'
+e2e_wait_screen menu 60 450 450 '$2 > $1 + 40 && $2 > $3 + 40'
 e2e_click 512 525   # OPTIONS
-wait_screen options 10 600 262 '$1 > 240 && $2 > 230 && $3 > 200'
+e2e_wait_screen options 10 600 262 '$1 > 240 && $2 > 230 && $3 > 200'
 e2e_click 511 297   # the music bar: volume 161 / 323
 sleep 0.5
 kill -TERM "$E2E_GAME_PID"
@@ -39,11 +28,11 @@ e2e_log "SIGTERM saved the new volume"
 # --- a close request while the game is paused in the background ---
 e2e_start_game
 e2e_wait_window 30
-wait_screen menu 60 450 450 '$2 > $1 + 40 && $2 > $3 + 40'
+e2e_wait_screen menu 60 450 450 '$2 > $1 + 40 && $2 > $3 + 40'
 xdotool windowfocus "$(xwininfo -root | awk '/Window id/ { print $4 }')"
 for _ in $(seq 1 50); do grep -q . "$E2E_LOG" && e2e_screenshot "$E2E_TMP/paused.png" window &&
-  pixel_is "$E2E_TMP/paused.png" 450 450 '$2 < 100' && break; sleep 0.2; done
-pixel_is "$E2E_TMP/paused.png" 450 450 '$2 < 100' || e2e_fail "the game did not pause (no dimmed menu)"
+  e2e_pixel_is "$E2E_TMP/paused.png" 450 450 '$2 < 100' && break; sleep 0.2; done
+e2e_pixel_is "$E2E_TMP/paused.png" 450 450 '$2 < 100' || e2e_fail "the game did not pause (no dimmed menu)"
 e2e_game_running || e2e_fail "the game ended on pausing"
 e2e_close_window
 e2e_wait_exit 10

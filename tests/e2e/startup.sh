@@ -14,22 +14,6 @@ printf 'Profiles {\n\ti = 2\n\tActProfile = "65-78-78-65-"\n\tProfile1 = "Anna",
 cp "$profiles" "$E2E_TMP/profiles.before"
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
 
-# Colour tests on a screenshot: "R,G,B" of a point against a rule.
-pixel_is() {  # file x y awk-condition-on-r,g,b
-  e2e_pixel "$1" "$2" "$3" | awk -F, "{ exit !($4) }"
-}
-# Takes screenshots until one passes the test; fails after the timeout.
-wait_screen() {  # name timeout x y condition
-  local deadline=$((SECONDS + $2))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    e2e_game_running || e2e_fail "the game ended while waiting for the $1"
-    e2e_screenshot "$E2E_TMP/$1.png" window
-    pixel_is "$E2E_TMP/$1.png" "$3" "$4" "$5" && { e2e_log "$1 shown"; return 0; }
-    sleep 0.2
-  done
-  e2e_fail "no $1 within $2 s (last screenshot $E2E_TMP/$1.png)"
-}
-
 # --- a start that fails before the profiles are read ---
 E2E_SCREEN=1280x1024x8 e2e_start_display
 e2e_start_game
@@ -50,15 +34,15 @@ size=$(e2e_window_size)
 [ "$size" = "1024 768" ] || e2e_fail "window is $size, expected 1024 768"
 # The loading screen: its red ribbon under the title, in the middle of the
 # screen; then the menu's green PLAY button.
-wait_screen loading 30 400 445 '$1 > 150 && $2 < 110 && $3 < 90'
-wait_screen menu 60 450 450 '$2 > $1 + 40 && $2 > $3 + 40'
+e2e_wait_screen loading 30 400 445 '$1 > 150 && $2 < 110 && $3 < 90'
+e2e_wait_screen menu 60 450 450 '$2 > $1 + 40 && $2 > $3 + 40'
 e2e_click 512 525   # OPTIONS
-wait_screen options 10 600 262 '$1 > 240 && $2 > 230 && $3 > 200'
+e2e_wait_screen options 10 600 262 '$1 > 240 && $2 > 230 && $3 > 200'
 e2e_click 511 297   # the music bar: volume 161 / 323
 sleep 0.5
 e2e_screenshot "$E2E_TMP/options-changed.png" window
 e2e_click 694 600   # OK
-wait_screen menu-again 10 600 262 '!($1 > 240 && $2 > 230 && $3 > 200)'
+e2e_wait_screen menu-again 10 600 262 '!($1 > 240 && $2 > 230 && $3 > 200)'
 sleep 0.5
 e2e_click 512 600   # EXIT
 e2e_wait_exit 20

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "DataScreenFixture.h"
 #include "framework/DeltaTime.h"
 #include "framework/Display.h"
 #include "framework/Mouse.h"
@@ -52,18 +53,11 @@ TEST(CreditLineTest, MarkersChooseTheSizeAndLoseTheirEnds) {
     }
 }
 
-class CreditsTest : public testing::Test {
+class CreditsTest : public testsupport::DataScreenFixture {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(testsupport::kData + "gfx/gui/credits/back.jpg"))
-            GTEST_SKIP() << "no data folder at " << testsupport::kData;
-        hb = &platform::useHeadlessBackend();
-        deltaTime.SetFPS(60);
-        ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
-        SetAspectResolution(1024, 768, 3);
-        savedMouse = mouse;
-        mouse = &m;
-        savedRoot = bdir;
+        openScreen("gfx/gui/credits/back.jpg");
+        if (!screenOpen()) return;
         savedOptions = options;
         options = nullptr;
         std::filesystem::create_directory_symlink(testsupport::kData + "gfx", dir.file("gfx"));
@@ -71,12 +65,8 @@ protected:
         testsupport::resetDrawState();
     }
     void TearDown() override {
-        if (!hb) return;
-        hb->onPresent = nullptr;
-        hb->script.clear();
-        mouse = savedMouse;
-        options = savedOptions;
-        bdir = savedRoot;
+        if (hb) options = savedOptions;
+        DataScreenFixture::TearDown();
     }
     void setText(const std::string& text) { dir.write("txt/en/credits.txt", text); }
     // Tops of the lines one draw puts on screen.
@@ -89,11 +79,7 @@ protected:
         return tops;
     }
 
-    platform::HeadlessBackend* hb = nullptr;
-    TMouse m;
-    TMouse* savedMouse = nullptr;
     TOptions* savedOptions = nullptr;
-    std::string savedRoot;
     testsupport::TempDir dir;
 };
 

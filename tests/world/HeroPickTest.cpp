@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "DataScreenFixture.h"
 #include "framework/DeltaTime.h"
 #include "framework/Display.h"
 #include "framework/Mouse.h"
@@ -18,32 +19,17 @@
 
 namespace {
 
-class HeroPickTest : public testing::Test {
+class HeroPickTest : public testsupport::DataScreenFixture {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(testsupport::kData + "gfx/gui/heroPick/en/heroPick.gui"))
-            GTEST_SKIP() << "no data folder at " << testsupport::kData;
-        hb = &platform::useHeadlessBackend();
-        deltaTime.SetFPS(60);
-        ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
-        SetAspectResolution(1024, 768, 3);
-        savedMouse = mouse;
-        mouse = &m;
-        savedRoot = bdir;
+        openScreen("gfx/gui/heroPick/en/heroPick.gui");
+        if (!screenOpen()) return;
         bdir = testsupport::kData;
         testsupport::resetDrawState();
         pick.setup();
         ASSERT_FALSE(pick.Gui->getItem("her")->isNull());
         ASSERT_FALSE(pick.Gui->getItem("his")->isNull());
     }
-    void TearDown() override {
-        if (!hb) return;
-        hb->onPresent = nullptr;
-        hb->script.clear();
-        mouse = savedMouse;
-        bdir = savedRoot;
-    }
-
     // Runs the window; `step` sees every presented frame while no input is pending.
     int run(const std::function<void(int)>& step) {
         int frame = 0;
@@ -60,10 +46,6 @@ protected:
         return {w->dim->x, w->dim->y};
     }
 
-    platform::HeadlessBackend* hb = nullptr;
-    TMouse m;
-    TMouse* savedMouse = nullptr;
-    std::string savedRoot;
     THeroPick pick;
 };
 
