@@ -1,20 +1,38 @@
 #include "play/LevelStandIn.h"
 
 #include "board/Level.h"
+#include "board/LevelFile.h"
 #include "platform/Report.h"
 #include "play/MainGame.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
+#include "world/LevelManager.h"
 
 namespace {
 
+TProfile* activeProfile() { return profileManager && profileManager->profile ? profileManager->profile.get() : nullptr; }
+
+// Without a player (no profile chosen yet) the first level of the quest is
+// played all the same, in the swap type.
+std::shared_ptr<TLevel> firstQuestLevel() {
+    if (!levelManager || !mainGame) return nullptr;
+    TLevelData* d = levelManager->getQuestLevelData(1, 1);
+    if (!d || d->url.empty()) return nullptr;
+    return loadLevel(d->url, mainGame->m3Game.get(), "SWAP");
+}
+
 std::string bindCurrentLevel() {
-    TProfile* p = profileManager && profileManager->profile ? profileManager->profile.get() : nullptr;
-    if (!p || !mainGame) return "MAIN-MENU";
-    p->QUEST_loadActLevel();
-    if (!p->questLevel || !mainGame->level) {
-        platform::say("No quest level to play at stage " + std::to_string(p->nrStageu) + ", level " +
-                      std::to_string(p->nrLevelu));
+    if (!mainGame) return "MAIN-MENU";
+    if (TProfile* p = activeProfile()) {
+        p->QUEST_loadActLevel();
+    } else if (auto l = firstQuestLevel()) {
+        mainGame->setLevel(l);
+        mainGame->levelTime = 0;
+    } else {
+        mainGame->level = nullptr;
+    }
+    if (!mainGame->level) {
+        platform::say("No quest level to play");
         return "MAIN-MENU";
     }
     mainGame->setStartData();
@@ -24,9 +42,8 @@ std::string bindCurrentLevel() {
 }  // namespace
 
 std::string levelStandIn() {
-    TProfile* p = profileManager && profileManager->profile ? profileManager->profile.get() : nullptr;
     // A new quest has no level chosen yet: the map would offer the first.
-    if (p && p->nrLevelu == 0) p->nrLevelu = 1;
+    if (TProfile* p = activeProfile(); p && p->nrLevelu == 0) p->nrLevelu = 1;
     return bindCurrentLevel();
 }
 

@@ -68,10 +68,10 @@ clicks 3            # the park picture, the pause, then page 2
 # Page 2: no top band, the morning town's bright sky.
 wait_screen story-page-2 10 512 150 '$3 > 180 && $3 > $1' 512 400 '$1 + $2 + $3 > 150'
 clicks 5            # page 2's three further pictures, page 3 and its pause
-clicks 1            # the last click ends the story at once: the menu follows within seconds
-wait_screen menu-again 5 450 420 '$2 > $1 + 40 && $2 > $3 + 40'
-grep -q '"MAPA"' "$E2E_LOG" || e2e_fail "the story did not lead to the map's state: $(cat "$E2E_LOG")"
-e2e_click 512 580   # EXIT
+clicks 1            # the last click ends the story: the first level follows
+# The level screen: the cream score panel on top and the red MENU button.
+wait_screen level-screen 15 200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60'
+e2e_close_window
 e2e_wait_exit 20
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"
