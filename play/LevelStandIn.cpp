@@ -2,7 +2,7 @@
 
 #include "board/Level.h"
 #include "board/LevelFile.h"
-#include "platform/Report.h"
+#include "framework/Control.h"
 #include "play/MainGame.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
@@ -21,8 +21,9 @@ std::shared_ptr<TLevel> firstQuestLevel() {
     return loadLevel(d->url, mainGame->m3Game.get(), "SWAP");
 }
 
-std::string bindCurrentLevel() {
-    if (!mainGame) return "MAIN-MENU";
+// With no level to bind, the state is reported as one nothing answers yet.
+std::string bindCurrentLevel(const std::string& state) {
+    if (!mainGame) return Control::unanswered(state);
     if (TProfile* p = activeProfile()) {
         p->QUEST_loadActLevel();
     } else if (auto l = firstQuestLevel()) {
@@ -31,10 +32,7 @@ std::string bindCurrentLevel() {
     } else {
         mainGame->level = nullptr;
     }
-    if (!mainGame->level) {
-        platform::say("No quest level to play");
-        return "MAIN-MENU";
-    }
+    if (!mainGame->level) return Control::unanswered(state);
     mainGame->setStartData();
     return "MAIN-GAME";
 }
@@ -44,7 +42,7 @@ std::string bindCurrentLevel() {
 std::string levelStandIn() {
     // A new quest has no level chosen yet: the map would offer the first.
     if (TProfile* p = activeProfile(); p && p->nrLevelu == 0) p->nrLevelu = 1;
-    return bindCurrentLevel();
+    return bindCurrentLevel("MAPA");
 }
 
-std::string restartLevel() { return bindCurrentLevel(); }
+std::string restartLevel() { return bindCurrentLevel("RESTART-LEVEL"); }

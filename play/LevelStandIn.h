@@ -6,8 +6,8 @@
 #include <string>
 
 // Binds the active player's current quest level to the level screen and puts
-// it at its start; "MAIN-GAME", or "MAIN-MENU" when there is no player or no
-// level to load.
+// it at its start; "MAIN-GAME", or, with no level to load, the flow's report
+// of an unanswered "MAPA" and the main menu.
 std::string levelStandIn();
 // The same level once more, from its start (after a restart or a loss).
 std::string restartLevel();
