@@ -7,6 +7,7 @@
 #include "framework/Mouse.h"
 #include "framework/Options.h"
 #include "framework/Startup.h"
+#include "play/QuestLevel.h"
 #include "play/MainGame.h"
 #include "play/effects/BoardEffects.h"
 #include "play/effects/FireWork.h"
@@ -65,13 +66,23 @@ void registerGameSteps() {
         story->loadStory(1);
         return std::string("STORY");
     });
+    Control::setAction("MAIN-GAME", [] { return mainGame ? mainGame->mainLoop() : Control::unanswered("MAIN-GAME"); });
+    Control::setAction("RESTART-LEVEL", [] { return restartLevel(); });
     Control::setAction("STORY", [] { return story ? story->mainloop() : Control::unanswered("STORY"); });
-    Control::setAction("MAPA", [] { return mapa ? mapa->mainloop() : Control::unanswered("MAPA"); });
+    // A level chosen on the map starts from its opening show.
+    Control::setAction("MAPA", [] {
+        if (!mapa) return Control::unanswered("MAPA");
+        const std::string next = mapa->mainloop();
+        if (next == "MAIN-GAME" && mainGame) mainGame->setStartData();
+        return next;
+    });
     // The map entered with the current district's level picker open.
     Control::setAction("SHOW-STAGE", [] {
         if (!mapa) return Control::unanswered("SHOW-STAGE");
         if (profileManager && profileManager->profile) profileManager->profile->goToStageView = 1;
-        return mapa->mainloop();
+        const std::string next = mapa->mainloop();
+        if (next == "MAIN-GAME" && mainGame) mainGame->setStartData();
+        return next;
     });
     TOptions::runCredits = [] { return credits ? credits->mainLoop() : 0; };
 

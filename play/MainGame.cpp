@@ -63,7 +63,27 @@ int TMainGame::useCoin(const std::shared_ptr<TTile>& cell) {
 
 int TMainGame::setLevel(const std::shared_ptr<TLevel>& lvl) {
     level = lvl;
+    if (m3Game) {
+        m3Game->setLevel(lvl);
+        m3Game->pickedTile = nullptr;
+        const bool timed = profileManager && profileManager->profile && profileManager->profile->gameMode == "TIMED";
+        if (lvl) {
+            m3Game->setLevelPosition(timed ? 512.0f : 534.0f, 386.0f);
+            m3Game->_updateTiles();
+        }
+    }
+    // No player, nothing to save: the level is still bound.
     if (profileManager && profileManager->profile) profileManager->profile->save();
+    for (auto& k : chipTab) k = nullptr;
+    if (!lvl) return 0;
+    int k = 0;
+    lvl->availableChips.forEach([&](const TChipDataPtr& kind) {
+        if (k >= 6) return false;
+        chipTab[k] = kind;
+        lvl->powerUpId[k] = kind ? kind->id : 0;
+        ++k;
+        return true;
+    });
     return 0;
 }
 

@@ -7,6 +7,7 @@
 // Fields marked "declared only" are read and written by nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,7 +190,77 @@ public:
     virtual int setLevel(const std::shared_ptr<TLevel>& lvl);
     // Nothing to reset between levels. Returns 0.
     virtual int resetPowerUps();
+
+    // --- the frame loop (MainGame_loop.cpp)
+    // Prepares the bound level and runs frames until a state leaves; returns
+    // "PARK", "MAIN-MENU" or "RESTART-LEVEL".
+    virtual std::string mainLoop();
+    virtual int prepare();
+    virtual int _prepareSelf();
+    virtual int _prepareLog();
+    virtual int _prepareMusic();
+    int update() override;
+    int draw() override;
+    virtual int _controlGUI();
+    virtual int _controlGame();
+    virtual int goMENU();
+    virtual int finish();
+    // The play-log record of the level as it stands, with this outcome.
+    virtual int log(int outcome);
+
+    // --- the level states (MainGame_states.cpp)
+    virtual int setState(const std::string& s);
+    virtual int setStartData();
+    virtual int _updateState();
+    virtual int _STATE_Begin();
+    virtual int _STATE_BEGIN1();
+    virtual int _STATE_Normal();
+    virtual int _STATE_WaitTryb();
+    virtual int _STATE_Win();
+    virtual int _STATE_win_end();
+    virtual int _STATE_next_level();
+    virtual int _STATE_Lose();
+    virtual int _STATE_Main_menu();
+    virtual int _STATE_Restart();
+    virtual int _updateTime();
+    virtual int WIN();
+    virtual int LOSE();
+    virtual int StopBlysk();
+    virtual int _updateFromOtherScreen();
+    // The hint disappears and the next one is due after the full wait.
+    virtual int hideHint();
+    // The board at rest: no debris piece alive and no chip busy.
+    virtual int boardAtRest();
+
+    // --- HUD animators and type buttons (MainGame_hud.cpp)
+    virtual int _updateOzn();
+    virtual int _updateHper();
+    virtual int _updatePuzzleBlask();
+    virtual int _updateZnak();
+    virtual int _drawTrybImg();
+    virtual int _drawAdditionalTip();
+    virtual int _prepareTypeButtons();
+    virtual int _drawBack();
+    virtual int _drawGame();
+    virtual int _drawGUI();
 };
+
+// The milliseconds without activity before a hint.
+constexpr int CONST_HINT_WAIT_TIME = 10000;
+
+// What the level screen runs over itself that other parts of the game build:
+// the win and lose screens (each a modal loop drawn over the level screen).
+// Until they are set, the win goes straight on and a loss restarts the level.
+struct TLevelScreenLinks {
+    std::function<void()> winScreen;
+    std::function<std::string()> loseScreen;  // "RESTART" or "MAIN-MENU"
+    std::function<int()> flyingTilesCount;     // tiles of a show still flying
+    std::function<void()> updateFlyingTiles;
+    std::function<void()> drawFlyingTiles;
+    std::function<void()> drawOdpady;
+    std::function<void()> updateOdpady;
+};
+extern TLevelScreenLinks levelScreenLinks;
 
 // The one level screen, created by the program's entry; null before that.
 extern TMainGame* mainGame;

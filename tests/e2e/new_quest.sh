@@ -78,12 +78,9 @@ e2e_click 280 600   # the old town
 wait_screen picker 10 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
 sleep 1
 e2e_click 210 166   # level 1's cell
-deadline=$((SECONDS + 10))
-until grep -q '"MAIN-GAME"' "$E2E_LOG" 2>/dev/null || { e2e_screenshot "$E2E_TMP/after-pick.png" window; ! pixel_is "$E2E_TMP/after-pick.png" 132 480 '$1 > 230'; }; do
-  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "level 1 was not started from the picker"
-  sleep 0.3
-done
-e2e_log "level 1 chosen"
-e2e_close_window 2>/dev/null || true
+# The level screen: the cream score panel on top and the red MENU button.
+wait_screen level-screen 15 200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60'
+e2e_close_window
 e2e_wait_exit 20
+[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

@@ -1,0 +1,42 @@
+#include "play/QuestLevel.h"
+
+#include "board/Level.h"
+#include "board/LevelFile.h"
+#include "framework/Control.h"
+#include "play/MainGame.h"
+#include "player/ProfileManager.h"
+#include "player/profile/Profile.h"
+#include "world/LevelManager.h"
+
+namespace {
+
+TProfile* activeProfile() { return profileManager && profileManager->profile ? profileManager->profile.get() : nullptr; }
+
+// Without a player (no profile chosen yet) the first level of the quest is
+// played all the same, in the swap type.
+std::shared_ptr<TLevel> firstQuestLevel() {
+    if (!levelManager || !mainGame) return nullptr;
+    TLevelData* d = levelManager->getQuestLevelData(1, 1);
+    if (!d || d->url.empty()) return nullptr;
+    return loadLevel(d->url, mainGame->m3Game.get(), "SWAP");
+}
+
+// With no level to bind, the state is reported as one nothing answers yet.
+std::string bindCurrentLevel(const std::string& state) {
+    if (!mainGame) return Control::unanswered(state);
+    if (TProfile* p = activeProfile()) {
+        p->QUEST_loadActLevel();
+    } else if (auto l = firstQuestLevel()) {
+        mainGame->setLevel(l);
+        mainGame->levelTime = 0;
+    } else {
+        mainGame->level = nullptr;
+    }
+    if (!mainGame->level) return Control::unanswered(state);
+    mainGame->setStartData();
+    return "MAIN-GAME";
+}
+
+}  // namespace
+
+std::string restartLevel() { return bindCurrentLevel("RESTART-LEVEL"); }

@@ -1,0 +1,10 @@
+// The screen flow's preparation of a quest level: the active player's current
+// level bound to the level screen and put at its start.
+#pragma once
+
+#include <string>
+
+// The same level once more, from its start (after a restart or a loss):
+// "MAIN-GAME", or, with no level to load, the flow's report of an unanswered
+// "RESTART-LEVEL" and the main menu.
+std::string restartLevel();
