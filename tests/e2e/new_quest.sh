@@ -5,7 +5,7 @@
 # over the menu; a click on the boy's card starts story 1, whose pages are
 # clicked through (the dimmed town under its top band, then the morning town);
 # the story leads to the map's state, which the flow does not answer yet, so
-# the menu comes back, and EXIT ends the game.
+# the menu comes back, and EXIT, answered yes, ends the game.
 source "$(dirname "$0")/lib.sh"
 
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
@@ -44,8 +44,9 @@ clicks() {  # n: clicks a little apart, in the picture area
 e2e_start_display
 e2e_start_game
 e2e_wait_window 30
-wait_screen menu 60 450 420 '$2 > $1 + 40 && $2 > $3 + 40'
-e2e_click 512 500   # OPTIONS
+wait_screen menu 60 28 530 '$2 > $1 + 40 && $2 > $3 + 40'
+sleep 1.5          # the opening show: the buttons answer once it has ended
+e2e_click 80 416    # OPTIONS
 wait_screen options 10 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
 e2e_click 330 600   # Credits
 # The scroll over the top of the screen, where only the dimmed menu was.
@@ -54,9 +55,13 @@ sleep 0.5
 e2e_click 520 300   # ends the credits
 wait_screen options-again 10 512 40 '$1 < 200'
 e2e_click 694 600   # OK
-wait_screen menu-after-options 10 450 420 '$2 > $1 + 40 && $2 > $3 + 40'
+wait_screen menu-after-options 10 28 530 '$2 > $1 + 40 && $2 > $3 + 40'
 sleep 0.5
-e2e_click 512 420   # PLAY
+e2e_click 80 530    # PLAY
+# The mode window: its panel spins in, then its buttons fade in.
+sleep 1.5
+e2e_screenshot "$E2E_TMP/mode-window.png" window
+e2e_click 392 370   # TIMED
 # The hero pick's plum panel over the menu's sky.
 wait_screen hero-pick 10 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
 sleep 1             # fully faded in: clicks before that do not count
@@ -69,9 +74,12 @@ clicks 3            # the park picture, the pause, then page 2
 wait_screen story-page-2 10 512 150 '$3 > 180 && $3 > $1' 512 400 '$1 + $2 + $3 > 150'
 clicks 5            # page 2's three further pictures, page 3 and its pause
 clicks 1            # the last click ends the story at once: the menu follows within seconds
-wait_screen menu-again 5 450 420 '$2 > $1 + 40 && $2 > $3 + 40'
+wait_screen menu-again 5 28 530 '$2 > $1 + 40 && $2 > $3 + 40'
 grep -q '"MAPA"' "$E2E_LOG" || e2e_fail "the story did not lead to the map's state: $(cat "$E2E_LOG")"
-e2e_click 512 580   # EXIT
+sleep 0.5
+e2e_click 80 630    # EXIT
+sleep 0.6
+e2e_key Return      # yes to the quit question
 e2e_wait_exit 20
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"
