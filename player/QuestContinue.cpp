@@ -194,6 +194,9 @@ int TModeSelection::prepare() {
 }
 
 std::string TModeSelection::mainloop() {
+    // The window cannot be cancelled: without both buttons it could never
+    // close, so a layout that lacks them gives the timed game at once.
+    if (!Gui || Gui->getItem("timed")->isNull() || Gui->getItem("relaxed")->isNull()) return choice = "TIMED";
     prepare();
     do {
         platform::cls();

@@ -44,8 +44,8 @@ clicks() {  # n: clicks a little apart, in the picture area
 e2e_start_display
 e2e_start_game
 e2e_wait_window 30
-wait_screen menu 60 28 530 '$2 > $1 + 40 && $2 > $3 + 40'
-sleep 1.5          # the opening show: the buttons answer once it has ended
+wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+sleep 4            # the opening show: the buttons answer once it has ended
 e2e_click 80 416    # OPTIONS
 wait_screen options 10 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
 e2e_click 330 600   # Credits
@@ -55,7 +55,7 @@ sleep 0.5
 e2e_click 520 300   # ends the credits
 wait_screen options-again 10 512 40 '$1 < 200'
 e2e_click 694 600   # OK
-wait_screen menu-after-options 10 28 530 '$2 > $1 + 40 && $2 > $3 + 40'
+wait_screen menu-after-options 10 800 500 '$1 > $2 + 40 && $1 > 180'
 sleep 0.5
 e2e_click 80 530    # PLAY
 # The mode window: its panel spins in, then its buttons fade in.
@@ -74,7 +74,7 @@ clicks 3            # the park picture, the pause, then page 2
 wait_screen story-page-2 10 512 150 '$3 > 180 && $3 > $1' 512 400 '$1 + $2 + $3 > 150'
 clicks 5            # page 2's three further pictures, page 3 and its pause
 clicks 1            # the last click ends the story at once: the menu follows within seconds
-wait_screen menu-again 5 28 530 '$2 > $1 + 40 && $2 > $3 + 40'
+wait_screen menu-again 5 800 500 '$1 > $2 + 40 && $1 > 180'
 grep -q '"MAPA"' "$E2E_LOG" || e2e_fail "the story did not lead to the map's state: $(cat "$E2E_LOG")"
 sleep 0.5
 e2e_click 80 630    # EXIT

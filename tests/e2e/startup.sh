@@ -51,8 +51,8 @@ size=$(e2e_window_size)
 # The loading screen: its red ribbon under the title, in the middle of the
 # screen; then the menu's green PLAY button.
 wait_screen loading 30 400 445 '$1 > 150 && $2 < 110 && $3 < 90'
-wait_screen menu 60 28 530 '$2 > $1 + 40 && $2 > $3 + 40'
-sleep 1.5          # the opening show: the buttons answer once it has ended
+wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+sleep 4            # the opening show: the buttons answer once it has ended
 e2e_click 80 416    # OPTIONS
 wait_screen options 10 600 262 '$1 > 240 && $2 > 230 && $3 > 200'
 e2e_click 511 297   # the music bar: volume 161 / 323

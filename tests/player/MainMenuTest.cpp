@@ -323,3 +323,12 @@ TEST(MainMenuPulse, TargetFlipsWhenReachedAndALargeStepNeverOvershoots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ModeSelectionWithoutLayout, GivesTheTimedGameInsteadOfWaitingForever) {
+    TModeSelection bare;  // no layout: no button could ever close it
+    EXPECT_EQ(bare.mainloop(), "TIMED");
+}
+
+}  // namespace
