@@ -17,6 +17,8 @@
 #include "player/Credits.h"
 #include "player/HeroPick.h"
 #include "player/MainMenu.h"
+#include "player/PopUp.h"
+#include "player/QuestContinue.h"
 #include "player/ProfileManager.h"
 #include "player/Teksty.h"
 #include "player/Tutorial.h"
@@ -42,6 +44,9 @@ int createProgramObjects() {
     if (!loading) loading = new TLoadingScreen();
     if (!mouse) mouse = new TMouse();
     if (!heroPick) heroPick = new THeroPick();
+    if (!myPopUp) myPopUp = new TPopUp();
+    if (!questContinue) questContinue = new TQuestContinue();
+    if (!modeSelection) modeSelection = new TModeSelection();
     if (!story) story = new TStory();
     if (!credits) credits = new TCredits();
     if (!endOfGame) endOfGame = new TEndOfGame();
@@ -52,7 +57,8 @@ int createProgramObjects() {
 void registerGameSteps() {
     Control::setAction("MAIN-MENU", [] { return mainMenu ? mainMenu->mainLoop(Control::showBegin) : Control::unanswered("MAIN-MENU"); });
 
-    // A new quest: the hero was chosen by the menu's PLAY, and story 1 opens it.
+    // A new quest: the mode and the hero were chosen by the menu's PLAY, and
+    // story 1 opens it.
     Control::setAction("NEW-QUEST", [] {
         if (!story) return Control::unanswered("NEW-QUEST");
         // The picked hero opens the active player's quest afresh; a first
@@ -87,6 +93,9 @@ void registerGameSteps() {
     TOptions::runCredits = [] { return credits ? credits->mainLoop() : 0; };
 
     setLoadingStep(LoadingStep::Story, [] { if (story) story->setup(); });
+    setLoadingStep(LoadingStep::PopUp, [] { if (myPopUp) myPopUp->setup(); });
+    setLoadingStep(LoadingStep::QuestContinue, [] { if (questContinue) questContinue->setup(); });
+    setLoadingStep(LoadingStep::ModeSelection, [] { if (modeSelection) modeSelection->setup(); });
     setLoadingStep(LoadingStep::HeroPick, [] { if (heroPick) heroPick->setup(); });
     setLoadingStep(LoadingStep::LevelManager, [] {
         if (!levelManager) return;

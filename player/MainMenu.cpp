@@ -1,64 +1,76 @@
 #include "player/MainMenu.h"
 
+#include <cctype>
+
 #include "framework/GlobalSnd.h"
 #include "framework/Mouse.h"
 #include "framework/Options.h"
 #include "framework/System.h"
-#include "framework/SystemFolders.h"
-#include "framework/data/TxtFile.h"
 #include "framework/gui/Gui.h"
 #include "platform/Input.h"
-#include "player/ProfileManager.h"
 #include "player/HeroPick.h"
+#include "player/PopUp.h"
+#include "player/ProfileManager.h"
+#include "player/QuestContinue.h"
 
 TMainMenu* mainMenu = nullptr;
 
-int TMainMenu::setup() {
-    const std::string dir = bdir + "gfx/gui/mainMenu/";
-    back[0] = platform::loadImage(dir + "back.jpg");
-    back[1] = platform::loadImage(dir + "back2.jpg");
-    Gui = loadGui(dir + "mainMenu.gui");
-    galaz2 = platform::loadImage(dir + "galazLeft.png");
-    title = platform::loadImage(dir + lang + "/title.png");
-    ribon = platform::loadImage(dir + lang + "/ribon.png");
-    platform::midHandle(title);
-    platform::midHandle(ribon);
+TMainMenu::TMainMenu() : smokeParts(std::make_shared<TParticleList>()) {}
+
+int TMainMenu::_prepareProfileManagerButton() {
+    heroImg = nullptr;
+    TProfilePtr p = profileManager ? profileManager->profile : nullptr;
+    if (!p) return 0;
+    txtProfileText = txtProfile1 + " " + p->name + txtProfile2;
+    if (p->hero > -1) {
+        const int k = p->heroLand();
+        if (p->hero == 0) {
+            heroImg = TProfile::charFemale[k];
+            hAdX = TProfile::charFemaleX[k];
+        } else if (p->hero == 1) {
+            heroImg = TProfile::charMale[k];
+            hAdX = TProfile::charMaleX[k];
+        }
+    }
     return 0;
 }
 
-int TMainMenu::prepare(int showBegin) {
+int TMainMenu::_prepareSelf() {
     platform::flushMouse();
     if (mouse) mouse->clear();
     _exit = 0;
     dFade = 0;
     fade = 1;
+    addA = 0;
     _updateGui();
     if (!(globalSnd.newMusicData && globalSnd.newMusicData->id == "main-menu")) globalSnd.playMyMusic("main-menu");
+    return 0;
+}
+
+int TMainMenu::prepare(int showBegin) {
+    _prepareProfileManagerButton();
+    _prepareSelf();
     globalSnd.playMyMusic("main menu");
     _prepareDelta();
-    if (showBegin) fade = 0;
+    if (showBegin) {
+        dFade = 0;
+        fade = 0;
+        showMeTheBegining = 1;
+        beginPer = 0;
+        dBeginPer = 1;
+    } else {
+        showMeTheBegining = 0;
+    }
     return 0;
 }
 
 int TMainMenu::update() {
     _updateSystem(0);
-    _updateGui();
+    if (beginPer == 1) _updateGui();
+    _updateHero();
+    _updateFromOtherScreen();
+    _updateBegining();
     _updateFade();
-    return 0;
-}
-
-int TMainMenu::draw() {
-    platform::setColor(255, 255, 255);
-    platform::setAlpha(1);
-    platform::setBlend(platform::Blend::Alpha);
-    platform::setScale(1, 1);
-    platform::setRotation(0);
-    platform::drawImage(back[0], 0, 0);
-    platform::drawImage(galaz2, 0, 0);
-    platform::drawImage(title, 512, 170);
-    platform::drawImage(ribon, 512, 246);
-    _drawGui();
-    _drawFade();
     return 0;
 }
 
@@ -67,11 +79,52 @@ int TMainMenu::goOut() {
     return 0;
 }
 
+int TMainMenu::goAwards() {
+    dFade = 1;
+    wynik = "AWARDS";
+    return 0;
+}
+
+int TMainMenu::goMore() {
+    dFade = 1;
+    wynik = "MORE-GAMES";
+    return 0;
+}
+
+int TMainMenu::goProfileManager() {
+    if (profileManager) profileManager->mainLoop();
+    return 0;
+}
+
 int TMainMenu::goPlay() {
-    wynik = "NEW-QUEST";
-    // The game-mode choice comes before the hero pick once it exists.
-    if (heroPick) questHero = heroPick->mainLoop();
-    return goOut();
+    wynik = "";
+    TProfilePtr p = profileManager ? profileManager->profile : nullptr;
+    if (p && p->canResumeQuest()) {
+        std::string answer = questContinue ? questContinue->mainLoop(this) : std::string("RESUME");
+        for (char& c : answer) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (answer == "RESUME") {
+            wynik = "RESUME-QUEST";
+            goOut();
+        } else if (answer == "NEW") {
+            wynik = "NEW-QUEST";
+            goOut();
+        }
+    } else {
+        wynik = "NEW-QUEST";
+        goOut();
+    }
+    if (wynik == "NEW-QUEST") {
+        const std::string mode = modeSelection ? modeSelection->mainloop() : std::string("TIMED");
+        const int hero = heroPick ? heroPick->mainLoop() : 1;
+        // The story reads the hero of the quest being started from here.
+        questHero = hero;
+        if (p) {
+            p->gameMode = mode;
+            p->hero = hero;
+        }
+        _prepareProfileManagerButton();
+    }
+    return 0;
 }
 
 int TMainMenu::goSettings() {
@@ -80,9 +133,11 @@ int TMainMenu::goSettings() {
 }
 
 int TMainMenu::goExit() {
-    goOut();
-    saveProfiles();
-    wynik = "END";
+    if (yesOrNo(txtAreYouSure, this)) {
+        goOut();
+        saveProfiles();
+        wynik = "END";
+    }
     return 0;
 }
 
@@ -90,17 +145,25 @@ int TMainMenu::_controlGUI() {
     if (!Gui) return 0;
     if (Gui->clickedItem("PLAY")) goPlay();
     if (Gui->clickedItem("OPTIONS")) goSettings();
+    if (Gui->clickedItem("AWARDS")) goAwards();
     if (Gui->clickedItem("EXIT")) goExit();
+    if (Gui->clickedItem("manager")) goProfileManager();
+    if (Gui->clickedItem("more")) goMore();
     return 0;
 }
 
 int TMainMenu::_controlKEYBOARD() {
     if (platform::keyHit(platform::KEY_ESCAPE)) goExit();
+    if (platform::keyHit(platform::KEY_SPACE) && modeSelection) modeSelection->mainloop();
     return 0;
 }
 
 std::string TMainMenu::mainLoop(int showBegin) {
     prepare(showBegin);
+    if (profileManager && !profileManager->profile) {
+        profileManager->createNewProfile();
+        _prepareProfileManagerButton();
+    }
     do {
         platform::cls();
         update();
@@ -111,5 +174,6 @@ std::string TMainMenu::mainLoop(int showBegin) {
             _controlKEYBOARD();
         }
     } while (!(fade == 1 && dFade == 1));
+    clearParticles();
     return wynik;
 }

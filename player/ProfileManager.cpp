@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "framework/SystemFolders.h"
+#include "framework/data/TxtFile.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/Strings.h"
 #include "platform/App.h"
@@ -75,6 +76,29 @@ int TProfileManager::loadProfiles() {
     const std::string message = keptAsideMessage(takeKeptAsideReport());
     if (!message.empty()) platform::notice(message);
     return 0;
+}
+
+int TProfileManager::setup() {
+    txtPlayer = readTxtData(loadTxtFile(bdir + "txt/profileManager.txt"), 7);
+    struct Land { const char* name; int femaleX; int maleX; };
+    static const Land lands[5] = {
+        {"oldTown", 7, -5}, {"castle", -18, -24}, {"asia", -13, -45}, {"museum", -30, -48}, {"city", -35, -25}};
+    for (int k = 0; k < 5; ++k) {
+        const std::string dir = bdir + "gfx/characters/" + lands[k].name;
+        TProfile::charFemale[k] = platform::loadImage(dir + "_female.png");
+        TProfile::charFemaleX[k] = lands[k].femaleX;
+        TProfile::charMale[k] = platform::loadImage(dir + "_male.png");
+        TProfile::charMaleX[k] = lands[k].maleX;
+    }
+    for (int k = 0; k < 5; ++k)
+        for (const auto& img : {TProfile::charFemale[k], TProfile::charMale[k]})
+            if (img) img->setHandle(static_cast<float>(img->width() / 2), static_cast<float>(img->height()));
+    return 0;
+}
+
+std::string TProfileManager::mainLoop() {
+    save();
+    return "";
 }
 
 int TProfileManager::createNewProfile() {

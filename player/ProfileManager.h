@@ -28,6 +28,15 @@ public:
     TProfilePtr _profile;                    // the picked entry of the working list
     platform::TList<TProfile> _profilesList; // the working list (the same objects)
 
+    // Reads the default profile name (line 7 of profileManager.txt) and the
+    // ten hero figures the main menu shows, each with its handle at the
+    // middle of its bottom edge.
+    int setup() override;
+    // Stand-in for the manager screen until it arrives: keeps the active
+    // profile and saves the list and that profile, as the screen does when
+    // it closes. Returns "".
+    virtual std::string mainLoop();
+
     // Makes the active profile one named txtPlayer and saves. When a listed
     // profile already bears that name (without regard to case), that one
     // becomes active instead, so its file is not written over. Returns 0.

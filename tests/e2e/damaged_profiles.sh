@@ -19,8 +19,8 @@ wait_menu() {
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_game_running || e2e_fail "the game ended before its main menu"
     e2e_screenshot "$E2E_TMP/menu.png" window
-    # The menu's green PLAY button.
-    pixel_is "$E2E_TMP/menu.png" 450 420 '$2 > $1 + 40 && $2 > $3 + 40' && return 0
+    # The menu's house wall.
+    pixel_is "$E2E_TMP/menu.png" 800 500 '$1 > $2 + 40 && $1 > 180' && return 0
     sleep 0.2
   done
   e2e_fail "no main menu within 60 s"
@@ -41,8 +41,8 @@ run_on_damaged_list() {  # what copy-name
   cmp -s "$copy" "$E2E_TMP/before" || e2e_fail "$what: the copy differs from the damaged list"
   [ "$(grep -c 'damaged and could not be read' "$E2E_LOG")" -eq 1 ] || e2e_fail "$what: the player was not told exactly once"
   grep -qF "$copy" "$E2E_LOG" || e2e_fail "$what: the message does not name $copy"
-  grep -q '^Profiles {' "$profiles" && grep -q 'ActProfile = "NULL"' "$profiles" ||
-    e2e_fail "$what: no fresh list after quit: $(cat "$profiles")"
+  grep -q '^Profiles {' "$profiles" && grep -q 'ActProfile = "80-76-65-89-69-82-"' "$profiles" ||
+    e2e_fail "$what: no fresh list (with the default profile made at the menu) after quit: $(cat "$profiles")"
 }
 
 e2e_start_display

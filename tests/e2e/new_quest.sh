@@ -45,8 +45,9 @@ clicks() {  # n: clicks a little apart, in the picture area
 e2e_start_display
 e2e_start_game
 e2e_wait_window 30
-wait_screen menu 60 450 420 '$2 > $1 + 40 && $2 > $3 + 40'
-e2e_click 512 500   # OPTIONS
+wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+sleep 4            # the opening show: the buttons answer once it has ended
+e2e_click 80 416    # OPTIONS
 wait_screen options 10 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
 e2e_click 330 600   # Credits
 # The scroll over the top of the screen, where only the dimmed menu was.
@@ -55,9 +56,13 @@ sleep 0.5
 e2e_click 520 300   # ends the credits
 wait_screen options-again 10 512 40 '$1 < 200'
 e2e_click 694 600   # OK
-wait_screen menu-after-options 10 450 420 '$2 > $1 + 40 && $2 > $3 + 40'
+wait_screen menu-after-options 10 800 500 '$1 > $2 + 40 && $1 > 180'
 sleep 0.5
-e2e_click 512 420   # PLAY
+e2e_click 80 530    # PLAY
+# The mode window: its panel spins in, then its buttons fade in.
+sleep 1.5
+e2e_screenshot "$E2E_TMP/mode-window.png" window
+e2e_click 392 370   # TIMED
 # The hero pick's plum panel over the menu's sky.
 wait_screen hero-pick 10 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
 sleep 1             # fully faded in: clicks before that do not count

@@ -14,8 +14,9 @@ e2e_start_display
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
 e2e_start_game
 e2e_wait_window 30
-e2e_wait_screen menu 60 450 450 '$2 > $1 + 40 && $2 > $3 + 40'
-e2e_click 512 525   # OPTIONS
+e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+sleep 4            # the opening show: the buttons answer once it has ended
+e2e_click 80 416    # OPTIONS
 e2e_wait_screen options 10 600 262 '$1 > 240 && $2 > 230 && $3 > 200'
 e2e_click 511 297   # the music bar: volume 161 / 323
 sleep 0.5
@@ -28,7 +29,8 @@ e2e_log "SIGTERM saved the new volume"
 # --- a close request while the game is paused in the background ---
 e2e_start_game
 e2e_wait_window 30
-e2e_wait_screen menu 60 450 450 '$2 > $1 + 40 && $2 > $3 + 40'
+e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+sleep 4            # the opening show: the buttons answer once it has ended
 xdotool windowfocus "$(xwininfo -root | awk '/Window id/ { print $4 }')"
 for _ in $(seq 1 50); do grep -q . "$E2E_LOG" && e2e_screenshot "$E2E_TMP/paused.png" window &&
   e2e_pixel_is "$E2E_TMP/paused.png" 450 450 '$2 < 100' && break; sleep 0.2; done

@@ -35,8 +35,9 @@ size=$(e2e_window_size)
 # The loading screen: its red ribbon under the title, in the middle of the
 # screen; then the menu's green PLAY button.
 e2e_wait_screen loading 30 400 445 '$1 > 150 && $2 < 110 && $3 < 90'
-e2e_wait_screen menu 60 450 450 '$2 > $1 + 40 && $2 > $3 + 40'
-e2e_click 512 525   # OPTIONS
+e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+sleep 4            # the opening show: the buttons answer once it has ended
+e2e_click 80 416    # OPTIONS
 e2e_wait_screen options 10 600 262 '$1 > 240 && $2 > 230 && $3 > 200'
 e2e_click 511 297   # the music bar: volume 161 / 323
 sleep 0.5
@@ -44,7 +45,9 @@ e2e_screenshot "$E2E_TMP/options-changed.png" window
 e2e_click 694 600   # OK
 e2e_wait_screen menu-again 10 600 262 '!($1 > 240 && $2 > 230 && $3 > 200)'
 sleep 0.5
-e2e_click 512 600   # EXIT
+e2e_click 80 630    # EXIT
+sleep 0.6
+e2e_key Return     # yes to the quit question
 e2e_wait_exit 20
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 

@@ -22,13 +22,15 @@ read -r w h < <(identify -format '%w %h\n' "$E2E_TMP/window.png")
 
 # Resized from outside (as a player dragging its edge, or a tiling window
 # manager) at the menu: the picture keeps its shape between black bands.
+menu_wall() { e2e_pixel "$1" "$2" "$3" | awk -F, '{ exit !($1 > $2 + 40 && $1 > 180) }'; }
 menu_green() { e2e_pixel "$1" "$2" "$3" | awk -F, '{ exit !($2 > $1 + 40 && $2 > $3 + 40) }'; }
 for _ in $(seq 1 150); do
   e2e_screenshot "$E2E_TMP/menu.png" window
-  menu_green "$E2E_TMP/menu.png" 450 450 && break
+  menu_wall "$E2E_TMP/menu.png" 800 500 && break
   sleep 0.2
 done
-menu_green "$E2E_TMP/menu.png" 450 450 || e2e_fail "no menu to resize"
+menu_wall "$E2E_TMP/menu.png" 800 500 || e2e_fail "no menu to resize"
+sleep 4  # the opening show: the buttons appear at its end
 xdotool windowmove "$E2E_WINDOW" 0 0 windowsize "$E2E_WINDOW" 1280 768
 for _ in $(seq 1 50); do [ "$(e2e_window_size)" = "1280 768" ] && break; sleep 0.1; done
 [ "$(e2e_window_size)" = "1280 768" ] || e2e_fail "the window was not resized: $(e2e_window_size)"
@@ -40,10 +42,10 @@ for x in 20 120 1160 1260; do
   [ "$(e2e_pixel "$E2E_TMP/resized.png" "$x" 450)" = "0,0,0" ] || e2e_fail "no black band at x $x of the resized window"
 done
 # The Play button where it was, moved right by the band, and just as wide.
-for x in $((128 + 400)) $((128 + 624)); do
-  menu_green "$E2E_TMP/resized.png" "$x" 450 || e2e_fail "the Play button is not at x $x in the resized window"
+for x in $((128 + 28)) $((128 + 130)); do
+  menu_green "$E2E_TMP/resized.png" "$x" 530 || e2e_fail "the Play button is not at x $x in the resized window"
 done
-menu_green "$E2E_TMP/resized.png" $((128 + 660)) 450 && e2e_fail "the Play button is stretched in the resized window"
+menu_green "$E2E_TMP/resized.png" $((128 + 150)) 530 && e2e_fail "the Play button is stretched in the resized window"
 
 e2e_close_window
 e2e_wait_exit 15

@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "support/Restore.h"
 #include "player/MainMenu.h"
+#include "player/PopUp.h"
 
 namespace {
 
@@ -94,9 +95,13 @@ TEST_F(ControlTest, MainMenuRunsTheFlowFromPlayBackToExit) {
     SetAspectResolution(1024, 768, 3);
     auto pointer = std::make_unique<TMouse>();
     mouse = pointer.get();
+    testsupport::Restore keepPopUp(myPopUp);
     TMainMenu menu;
     menu.setup();
     mainMenu = &menu;
+    TPopUp question;
+    question.setup();
+    myPopUp = &question;
     Control::setAction("MAIN-MENU", [&] { return menu.mainLoop(Control::showBegin); });
     ASSERT_FALSE(menu.Gui->getItem("PLAY")->isNull());
 
@@ -107,7 +112,12 @@ TEST_F(ControlTest, MainMenuRunsTheFlowFromPlayBackToExit) {
             firstFade.push_back(menu.fade);
             lastShowBegin = Control::showBegin;
         }
-        if (menu.fade != 0 || menu.dFade != 0) return;
+        if (stage == 2 && question.alpha == 1 && question.dAlpha == 1) {
+            hb->tapKey(platform::KEY_RETURN);  // yes to the quit question
+            ++stage;
+        }
+        // The buttons answer once the opening show has ended.
+        if (menu.fade != 0 || menu.dFade != 0 || menu.beginPer != 1) return;
         // PLAY on the first visit, EXIT on the second.
         if (stage != 1 - Control::showBegin) return;
         auto [x, y] = widgetPoint(*menu.Gui, stage == 0 ? "PLAY" : "EXIT");
@@ -119,7 +129,7 @@ TEST_F(ControlTest, MainMenuRunsTheFlowFromPlayBackToExit) {
     const std::string out = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(Control::where, "END");
-    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(stage, 3);
     EXPECT_EQ(Control::showBegin, 0);
     ASSERT_EQ(firstFade.size(), 2u);
     EXPECT_EQ(firstFade[0], 0.0f);  // first visit: no fade from black

@@ -23,6 +23,7 @@
 #include "play/MainGame.h"
 #include "support/Restore.h"
 #include "player/MainMenu.h"
+#include "player/PopUp.h"
 #include "player/ProfileManager.h"
 
 namespace {
@@ -279,7 +280,8 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
             pointerOnMenu = mouse->_v;
             systemPointerOnMenu = hb->pointerVisible;
         }
-        if (stage == 0 && mainMenu->fade == 0) {
+        // The buttons answer once the opening show has ended.
+        if (stage == 0 && mainMenu->fade == 0 && mainMenu->beginPer == 1) {
             auto [x, y] = widgetPoint(*mainMenu->Gui, "OPTIONS");
             areaClick(*hb, x, y);
             stage = 1;
@@ -294,12 +296,16 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
             auto [x, y] = widgetPoint(*mainMenu->Gui, "EXIT");
             areaClick(*hb, x, y);
             stage = 4;
+        } else if (stage == 4 && myPopUp && myPopUp->alpha == 1 && myPopUp->dAlpha == 1) {
+            auto [x, y] = widgetPoint(*myPopUp->Gui, "yes");  // yes to the quit question
+            areaClick(*hb, x, y);
+            stage = 5;
         }
     });
     EXPECT_EQ(emberwickMain(composeGame), 0);
 
     EXPECT_EQ(Control::where, "END");
-    EXPECT_EQ(stage, 4);
+    EXPECT_EQ(stage, 5);
     EXPECT_GT(partnerFrames, 60);  // two partner pictures of 1.5 s each
     EXPECT_GT(loadingFrames, 0);
     EXPECT_EQ(firstMenuFade, 0.0f);  // the first visit starts without the fade from black
@@ -348,6 +354,10 @@ TEST_F(StartupTest, WholeStartReachesTheMenuAndEndsThroughExit) {
             systemPointerOnMenu = hb->pointerVisible;
             hb->tapKey(platform::KEY_ESCAPE);
             stage = 1;
+        } else if (stage == 1 && myPopUp && myPopUp->alpha == 1 && myPopUp->dAlpha == 1) {
+            auto [x, y] = widgetPoint(*myPopUp->Gui, "yes");  // Esc asks the quit question
+            areaClick(*hb, x, y);
+            stage = 2;
         }
     });
     EXPECT_EQ(emberwickMain(composeGame), 0);

@@ -15,8 +15,10 @@
 #include "framework/Wiring.h"
 #include "framework/gui/Gui.h"
 #include "platform/Headless.h"
+#include "platform/Input.h"
 #include "player/HeroPick.h"
 #include "player/MainMenu.h"
+#include "player/PopUp.h"
 #include "support/DrawState.h"
 #include "support/TestData.h"
 #include "world/Story.h"
@@ -36,6 +38,7 @@ TEST(NewQuestFlowTest, PlayLeadsThroughTheHeroPickAndStoryOneToTheMap) {
     TMainMenu* savedMenu = mainMenu;
     THeroPick* savedPick = heroPick;
     TStory* savedStory = story;
+    TPopUp* savedPopUp = myPopUp;
     const int savedHero = questHero;
     bdir = testsupport::kData;
     TMouse pointer;
@@ -43,6 +46,9 @@ TEST(NewQuestFlowTest, PlayLeadsThroughTheHeroPickAndStoryOneToTheMap) {
     TMainMenu menu;
     THeroPick pick;
     TStory screen;
+    TPopUp question;
+    question.setup();
+    myPopUp = &question;
     menu.setup();
     pick.setup();
     screen.setup();
@@ -68,7 +74,8 @@ TEST(NewQuestFlowTest, PlayLeadsThroughTheHeroPickAndStoryOneToTheMap) {
                 heroPicture = screen.actPart->images[1]->img;
         }
         if (!h.script.empty()) return;
-        if (stage == 0 && Control::where == "MAIN-MENU" && menu.fade == 0) {
+        // The menu's buttons answer once its opening show has ended.
+        if (stage == 0 && Control::where == "MAIN-MENU" && menu.fade == 0 && menu.beginPer == 1) {
             auto w = menu.Gui->getItem("PLAY");
             h.click(w->dim->x, w->dim->y);
             stage = 1;
@@ -84,6 +91,9 @@ TEST(NewQuestFlowTest, PlayLeadsThroughTheHeroPickAndStoryOneToTheMap) {
             auto w = menu.Gui->getItem("EXIT");
             h.click(w->dim->x, w->dim->y);
             stage = 4;
+        } else if (stage == 4 && question.alpha == 1 && question.dAlpha == 1) {
+            h.tapKey(platform::KEY_RETURN);  // yes to the quit question
+            stage = 5;
         }
     };
     testing::internal::CaptureStdout();
@@ -99,7 +109,7 @@ TEST(NewQuestFlowTest, PlayLeadsThroughTheHeroPickAndStoryOneToTheMap) {
     hb.onPresent = nullptr;
     hb.script.clear();
 
-    EXPECT_EQ(stage, 4);
+    EXPECT_EQ(stage, 5);
     EXPECT_EQ(Control::where, "END");
     EXPECT_EQ(pick.wyn, 1);
     EXPECT_EQ(questHero, 1);
@@ -124,6 +134,7 @@ TEST(NewQuestFlowTest, PlayLeadsThroughTheHeroPickAndStoryOneToTheMap) {
     mainMenu = savedMenu;
     heroPick = savedPick;
     story = savedStory;
+    myPopUp = savedPopUp;
     questHero = savedHero;
     Control::resetActions();
 }

@@ -1,0 +1,334 @@
+// The main menu's control side and the windows on its PLAY road, run headless
+// on the shipped data: the default profile made before the first frame, the
+// results of PLAY with and without a level in progress, the quit question's
+// answers (also during its fade-out), and the mode window's deafness to keys.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "board/Level.h"
+#include "framework/DeltaTime.h"
+#include "framework/Display.h"
+#include "framework/Mouse.h"
+#include "framework/SystemFolders.h"
+#include "framework/gui/Gui.h"
+#include "framework/gui/GuiObject.h"
+#include "platform/Headless.h"
+#include "platform/Input.h"
+#include "player/HeroPick.h"
+#include "player/MainMenu.h"
+#include "player/PopUp.h"
+#include "player/ProfileManager.h"
+#include "player/QuestContinue.h"
+#include "support/DrawState.h"
+#include "support/TempDir.h"
+#include "support/TestData.h"
+
+namespace {
+
+class MainMenuTest : public testing::Test {
+public:
+    platform::HeadlessBackend* hb = nullptr;
+    testsupport::TempDir dir;
+    std::string savedRoot, savedDocs;
+    TMouse pointer;
+    TMouse* savedMouse = nullptr;
+    TMainMenu* savedMenu = nullptr;
+    TProfileManager* savedManager = nullptr;
+    TPopUp* savedPopUp = nullptr;
+    TQuestContinue* savedContinue = nullptr;
+    TModeSelection* savedMode = nullptr;
+    THeroPick* savedPick = nullptr;
+    TMainMenu menu;
+    TProfileManager manager;
+    TPopUp pop;
+    TQuestContinue cont;
+    TModeSelection mode;
+    THeroPick pick;
+    int frames = 0;
+    bool modeClicked = false;
+    std::function<void()> step;  // runs at every present, while the script is empty
+
+    void SetUp() override {
+        if (!std::filesystem::exists(testsupport::kData + "gfx/gui/mainMenu/en/mainMenu.gui"))
+            GTEST_SKIP() << "no data folder at " << testsupport::kData;
+        hb = &platform::useHeadlessBackend();
+        deltaTime.SetFPS(60);
+        ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
+        SetAspectResolution(1024, 768, 3);
+        testsupport::resetDrawState();
+        savedRoot = bdir;
+        savedDocs = myDocsFolder;
+        bdir = testsupport::kData;
+        myDocsFolder = dir.path.string() + "/docs";
+        std::filesystem::create_directories(myDocsFolder + "/Profiles");
+        Paths::getPaths();
+        savedMouse = mouse;
+        savedMenu = mainMenu;
+        savedManager = profileManager;
+        savedPopUp = myPopUp;
+        savedContinue = questContinue;
+        savedMode = modeSelection;
+        savedPick = heroPick;
+        mouse = &pointer;
+        mainMenu = &menu;
+        profileManager = &manager;
+        myPopUp = &pop;
+        questContinue = &cont;
+        modeSelection = &mode;
+        heroPick = &pick;
+        menu.setup();
+        manager.setup();
+        pop.setup();
+        cont.setup();
+        mode.setup();
+        pick.setup();
+        pick.alpha = pick.dAlpha = 0;  // as a closed window: the drivers wait for it to open
+        profilesLoaded = 1;
+        hb->onPresent = [this](platform::HeadlessBackend& h) {
+            if (++frames > 4000) throw std::runtime_error("a window did not close");
+            if (h.script.empty() && step) step();
+        };
+    }
+
+    void TearDown() override {
+        if (!hb) return;
+        hb->onPresent = nullptr;
+        hb->script.clear();
+        bdir = savedRoot;
+        myDocsFolder = savedDocs;
+        Paths::getPaths();
+        mouse = savedMouse;
+        TMouse::_m = savedMouse;
+        mainMenu = savedMenu;
+        profileManager = savedManager;
+        myPopUp = savedPopUp;
+        questContinue = savedContinue;
+        modeSelection = savedMode;
+        heroPick = savedPick;
+    }
+
+    void clickItem(TEkran& screen, const std::string& id) {
+        auto w = screen.Gui->getItem(id);
+        ASSERT_TRUE(w) << id;
+        hb->click(w->dim->x, w->dim->y);
+    }
+
+    TProfilePtr addProfile(const std::string& name) {
+        auto p = std::make_shared<TProfile>();
+        p->name = name;
+        manager.profiles.addLast(p);
+        manager.profile = p;
+        return p;
+    }
+
+    // Answers the mode window with `modeId` once its buttons are up, then the
+    // hero pick with "his".
+    void answerModeAndHero(const std::string& modeId, int* modeOpened = nullptr) {
+        if (mode.state == "HIDE") modeClicked = false;
+        if (mode.state == "SHOW" && mode.dAlpha == 1 && mode.alpha == 1) {
+            if (modeClicked) return;  // the click is on its way
+            modeClicked = true;
+            if (modeOpened) ++*modeOpened;
+            clickItem(mode, modeId);
+        } else if (pick.alpha == 1 && pick.dAlpha == 1) {
+            clickItem(pick, "his");
+        }
+    }
+};
+
+TEST_F(MainMenuTest, FirstStartMakesTheDefaultProfileBeforeTheFirstFrameThenQuitsThroughTheQuestion) {
+    bool checked = false;
+    std::string nameAtFirstFrame;
+    bool listOnDisk = false;
+    step = [&] {
+        if (!checked) {
+            checked = true;
+            nameAtFirstFrame = manager.profile ? manager.profile->name : "(none)";
+            listOnDisk = std::filesystem::exists(Paths::profilesMainFile);
+            hb->tapKey(platform::KEY_ESCAPE);  // keys work during the opening show
+        } else if (pop.alpha == 1 && pop.dAlpha == 1) {
+            hb->tapKey(platform::KEY_RETURN);
+        }
+    };
+    EXPECT_EQ(menu.mainLoop(1), "END");
+    EXPECT_EQ(nameAtFirstFrame, "Player");
+    EXPECT_TRUE(listOnDisk);
+    EXPECT_EQ(menu.txtProfileText, "Hello, Player!");
+    EXPECT_EQ(menu.fade, 1);
+    EXPECT_TRUE(std::filesystem::exists(myDocsFolder + "/Profiles/" + manager.profile->getMyID() + "/profile.dat"));
+}
+
+TEST_F(MainMenuTest, PlayWithoutASavedLevelAsksModeAndHeroAndGivesNewQuest) {
+    auto p = addProfile("Ann");
+    int modeOpened = 0;
+    step = [&] { answerModeAndHero("relaxed", &modeOpened); };
+    menu.goPlay();
+    EXPECT_EQ(menu.wynik, "NEW-QUEST");
+    EXPECT_EQ(menu.dFade, 1);
+    EXPECT_EQ(modeOpened, 1);
+    EXPECT_EQ(p->gameMode, "RELAXED");
+    EXPECT_EQ(p->hero, 1);
+    EXPECT_EQ(questHero, 1);
+    // The new hero's figure for the current district.
+    EXPECT_EQ(menu.heroImg, TProfile::charMale[p->heroLand()]);
+}
+
+TEST_F(MainMenuTest, PlayWithASavedLevelGoesThroughTheQuestContinueWindow) {
+    struct Case {
+        const char* name;
+        std::function<void(MainMenuTest&)> answer;  // drives the quest-continue window
+        const char* wynik;
+        int modeOpens;
+        float dFade;
+    };
+    const Case cases[] = {
+        {"resume", [](MainMenuTest& t) { t.clickItem(t.cont, "resume"); }, "RESUME-QUEST", 0, 1},
+        {"back button", [](MainMenuTest& t) { t.clickItem(t.cont, "exit"); }, "", 0, 0},
+        {"Esc", [](MainMenuTest& t) { t.hb->tapKey(platform::KEY_ESCAPE); }, "", 0, 0},
+        {"new, confirmed", [](MainMenuTest& t) { t.clickItem(t.cont, "new"); }, "NEW-QUEST", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = addProfile(std::string("P") + c.name[0]);
+        p->questLevel = std::make_shared<TLevel>();
+        p->gameMode = "TIMED";
+        menu.dFade = 0;
+        menu.wynik = "old";
+        int answered = 0, modeOpened = 0;
+        step = [&] {
+            if (!answered && cont.alpha == 1 && cont.dAlpha == 1) {
+                answered = 1;
+                c.answer(*this);
+            } else if (pop.alpha == 1 && pop.dAlpha == 1) {
+                clickItem(pop, "yes");
+            } else {
+                answerModeAndHero("relaxed", &modeOpened);
+            }
+        };
+        menu.goPlay();
+        EXPECT_EQ(menu.wynik, c.wynik);
+        EXPECT_EQ(modeOpened, c.modeOpens);
+        EXPECT_EQ(menu.dFade, c.dFade);
+        // A resumed quest keeps its mode.
+        EXPECT_EQ(p->gameMode, c.modeOpens ? "RELAXED" : "TIMED");
+    }
+}
+
+TEST_F(MainMenuTest, NewQuestAnsweredNoKeepsTheContinueWindowWaiting) {
+    auto p = addProfile("Ann");
+    p->questLevel = std::make_shared<TLevel>();
+    int stage = 0;
+    step = [&] {
+        if (stage == 0 && cont.alpha == 1 && cont.dAlpha == 1) {
+            stage = 1;
+            clickItem(cont, "new");
+        } else if (stage == 1 && pop.alpha == 1 && pop.dAlpha == 1) {
+            stage = 2;
+            clickItem(pop, "no");
+        } else if (stage == 2 && pop.alpha == 0 && cont.alpha == 1 && cont.dAlpha == 1) {
+            stage = 3;  // the question is gone and the window still waits
+            clickItem(cont, "resume");
+        }
+    };
+    menu.goPlay();
+    EXPECT_EQ(stage, 3);
+    EXPECT_EQ(menu.wynik, "RESUME-QUEST");
+}
+
+TEST_F(MainMenuTest, QuitQuestionAnswers) {
+    struct Case {
+        const char* name;
+        std::function<void(MainMenuTest&, int&)> drive;
+        int answer;
+    };
+    const Case cases[] = {
+        {"Enter in the first frame", [](MainMenuTest& t, int& s) { if (s++ == 0) t.hb->tapKey(platform::KEY_RETURN); }, 1},
+        {"Esc", [](MainMenuTest& t, int& s) { if (s++ == 0) t.hb->tapKey(platform::KEY_ESCAPE); }, 0},
+        {"yes button", [](MainMenuTest& t, int& s) { if (s == 0 && t.pop.alpha == 1) { ++s; t.clickItem(t.pop, "yes"); } }, 1},
+        {"no button", [](MainMenuTest& t, int& s) { if (s == 0 && t.pop.alpha == 1) { ++s; t.clickItem(t.pop, "no"); } }, 0},
+        {"yes, then Esc while fading out",
+         [](MainMenuTest& t, int& s) {
+             if (s == 0 && t.pop.alpha == 1) { ++s; t.clickItem(t.pop, "yes"); }
+             else if (s == 1 && t.pop.dAlpha == 0 && t.pop.alpha > 0) { ++s; t.hb->tapKey(platform::KEY_ESCAPE); }
+         }, 0},
+        {"no, then yes while fading out",
+         [](MainMenuTest& t, int& s) {
+             if (s == 0 && t.pop.alpha == 1) { ++s; t.clickItem(t.pop, "no"); }
+             else if (s == 1 && t.pop.dAlpha == 0 && t.pop.alpha > 0.3f) { ++s; t.hb->tapKey(platform::KEY_RETURN); }
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int s = 0;
+        step = [&] { c.drive(*this, s); };
+        EXPECT_EQ(yesOrNo("Really?", &menu), c.answer);
+        // Every question ends where the next one starts.
+        EXPECT_EQ(pop.alpha, 0);
+        EXPECT_EQ(pop.fade, 0);
+    }
+}
+
+TEST_F(MainMenuTest, QuitQuestionOnTheMenu) {
+    addProfile("Ann");
+    // No keeps the menu waiting; yes saves the profiles and ends the game.
+    int s = 0;
+    step = [&] {
+        if (s == 0 && menu.fade == 0) { ++s; hb->tapKey(platform::KEY_ESCAPE); }
+        else if (s == 1 && pop.alpha == 1 && pop.dAlpha == 1) { ++s; clickItem(pop, "no"); }
+        else if (s == 2 && pop.alpha == 0 && menu.fade == 0) { ++s; hb->tapKey(platform::KEY_ESCAPE); }
+        else if (s == 3 && pop.alpha == 1 && pop.dAlpha == 1) { ++s; clickItem(pop, "yes"); }
+    };
+    menu.wynik = "";
+    EXPECT_EQ(menu.mainLoop(0), "END");
+    EXPECT_EQ(s, 4);
+    EXPECT_TRUE(std::filesystem::exists(Paths::profilesMainFile));
+    EXPECT_TRUE(std::filesystem::exists(myDocsFolder + "/Profiles/" + manager.profile->getMyID() + "/profile.dat"));
+}
+
+TEST_F(MainMenuTest, ModeWindowIgnoresKeysAndClicksBeforeItsButtonsAreUp) {
+    int s = 0, framesShown = 0;
+    step = [&] {
+        if (s == 0) {
+            ++s;
+            // A click on "timed" before the panel has grown is ignored.
+            clickItem(mode, "timed");
+        } else if (s == 1) {
+            ++s;
+            for (int key : {platform::KEY_ESCAPE, platform::KEY_RETURN, platform::KEY_SPACE}) hb->tapKey(key);
+        } else if (s == 2 && mode.alpha == 1) {
+            if (++framesShown == 30) {
+                ++s;
+                clickItem(mode, "relaxed");
+            }
+        }
+    };
+    EXPECT_EQ(mode.mainloop(), "RELAXED");
+    EXPECT_EQ(s, 3);
+    EXPECT_EQ(mode.fade2, 0);
+    EXPECT_EQ(mode.dFade2, 0);
+}
+
+TEST(MainMenuPulse, TargetFlipsWhenReachedAndALargeStepNeverOvershoots) {
+    float v = 0.99f, d = 1;
+    pulseStep(v, d, 0.025f, 1);
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(d, 0);
+    pulseStep(v, d, 0.025f, 100);
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(d, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModeSelectionWithoutLayout, GivesTheTimedGameInsteadOfWaitingForever) {
+    TModeSelection bare;  // no layout: no button could ever close it
+    EXPECT_EQ(bare.mainloop(), "TIMED");
+}
+
+}  // namespace
