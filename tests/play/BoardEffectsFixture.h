@@ -3,6 +3,9 @@
 #pragma once
 
 #include "../board/PlayFixture.h"
+#include "board/Chip.h"
+#include "board/Level.h"
+#include "board/Tile.h"
 #include "framework/gui/Dim.h"
 #include "play/effects/BoardEffects.h"
 #include "play/effects/ChipFantom.h"
@@ -22,6 +25,23 @@ protected:
         linkBoardEffects();
     }
     void TearDown() override {
+        // A tile and the flying tile or debris piece on it hold each other;
+        // pieces a test leaves in flight would otherwise keep the level alive.
+        if (board && board->level)
+            for (auto& row : board->level->tile)
+                for (auto& t : row)
+                    if (t) {
+                        if (t->_flyingTile) t->_flyingTile->tile = nullptr;
+                        if (t->_odpad) t->_odpad->tile = nullptr;
+                        t->_flyingTile = nullptr;
+                        t->_odpad = nullptr;
+                    }
+        if (odpady)
+            odpady->forEach([](const TOdpadPtr& o) {
+                if (o->chip) o->chip->_odpad = nullptr;
+                o->chip = nullptr;
+                o->tile = nullptr;
+            });
         resetLists();
         onDebrisMatchTypeApplied = nullptr;
         PlayFixture::TearDown();
