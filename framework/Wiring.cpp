@@ -9,6 +9,7 @@
 #include "framework/Startup.h"
 #include "play/QuestLevel.h"
 #include "play/MainGame.h"
+#include "play/FlyingNapis.h"
 #include "play/effects/BoardEffects.h"
 #include "play/effects/FireWork.h"
 #include "play/effects/FlyingCash.h"
@@ -112,6 +113,7 @@ void registerGameSteps() {
     setLoadingStep(LoadingStep::ParticleImages, [] { setupParticles(); });
     setLoadingStep(LoadingStep::Particles, [] { TParticle::setup(); });
     setLoadingStep(LoadingStep::FireWorks, [] { setupFireWorks(); });
+    setLoadingStep(LoadingStep::Napisy, [] { setupNapisy(); });
     setLoadingStep(LoadingStep::FlyingCash, [] { setupFlyingCash(); });
     setLoadingStep(LoadingStep::Teksty, [] { Teksty::setup(); });
     setLoadingStep(LoadingStep::MainGame, [] { if (mainGame) mainGame->setup(); });

@@ -227,8 +227,6 @@ public:
     virtual int LOSE();
     virtual int StopBlysk();
     virtual int _updateFromOtherScreen();
-    // The hint disappears and the next one is due after the full wait.
-    virtual int hideHint();
     // The board at rest: no debris piece alive and no chip busy.
     virtual int boardAtRest();
 
@@ -242,8 +240,64 @@ public:
     virtual int _prepareTypeButtons();
     virtual int _drawBack();
     virtual int _drawGame();
+
+    // --- HUD panels, score and time (MainGame_panels.cpp)
     virtual int _drawGUI();
+    virtual int _drawPanele();
+    virtual int _drawScoreLine();
+    virtual int _drawTime();
+    virtual int _drawAwards();
+    virtual int _drawStarEffects();
+    virtual int _updateGUI();
+
+    // --- hints (MainGame_hints.cpp)
+    // The timed hint of play: shows the best move, or takes it away again.
+    virtual int showHint();
+    // Shows the best move at once.
+    virtual int showHint2();
+    // The hint disappears and the next one is due after the full wait.
+    virtual int hideHint();
+    virtual int createArrow(int n, int x, int y, int rot);
+    // The pair of arrows of a swap between two cell centres.
+    virtual int createHintArrows(int x1, int y1, int x2, int y2);
+    virtual int _updateArrows();
+    virtual int _drawArrows();
+    virtual int _drawHintInfo();
+    // 1 when the best swap makes a match of three or more, whatever the type.
+    virtual int isMatch();
+    virtual int isChainBroken();
+    virtual int _updateAwardsSmall();
+
+    // --- the whole-board clear and the match-type switch (MainGame_switch.cpp)
+    // n: 1 SWAP, 2 CHAIN, 3 GROUP.
+    virtual int ChangeMatchType(int n);
+    virtual int sendAllToOdpady();
+    virtual int _prepareNapisy();
+    virtual int _prepareNapisy2();
+
+    // --- opening and closing shows (MainGame_shows.cpp)
+    virtual int initFlyingTiles();
+    virtual int initBegin();
+    virtual int initBegin_Show0();
+    virtual int initBegin_Show1();
+    virtual int initBegin_Show2();
+    virtual int initBegin_Show3();
+    virtual int initBegin_Show4();
+    virtual int initBegin_Show5();
+    virtual int initBegin_Show6();
+    virtual int initEnd();
+    virtual int initEnd_FlyDown();
+    virtual int initEnd_FlyAway();
+
+private:
+    int showSwapArrows();
+    int growingSquare(int pattern);
+    int sweep(int pattern);
 };
+
+// The score bar's fill in pixels for a star count and score against the
+// three star thresholds, within 0 and the bar's width w.
+float scoreLineLength(int stars, int score, int score1, int score2, int score3, float w);
 
 // The milliseconds without activity before a hint.
 constexpr int CONST_HINT_WAIT_TIME = 10000;
@@ -254,11 +308,6 @@ constexpr int CONST_HINT_WAIT_TIME = 10000;
 struct TLevelScreenLinks {
     std::function<void()> winScreen;
     std::function<std::string()> loseScreen;  // "RESTART" or "MAIN-MENU"
-    std::function<int()> flyingTilesCount;     // tiles of a show still flying
-    std::function<void()> updateFlyingTiles;
-    std::function<void()> drawFlyingTiles;
-    std::function<void()> drawOdpady;
-    std::function<void()> updateOdpady;
 };
 extern TLevelScreenLinks levelScreenLinks;
 

@@ -125,23 +125,8 @@ int TMainGame::_drawBack() {
 }
 
 int TMainGame::_drawGame() {
+    if (m3Game && m3Game->overTile) m3Game->overTile->oznaczony = 1;
     if (m3Game && m3Game->level) m3Game->draw();
-    return 0;
-}
-
-int TMainGame::_drawGUI() {
-    platform::setColor(255, 255, 255);
-    platform::setBlend(3);
-    platform::setRotation(0);
-    platform::setScale(1, 1);
-    platform::setAlpha(alpha);
-    platform::drawImage(panelUp, 0, 0);
-    platform::drawImage(panelDown, 0, static_cast<float>(768 - platform::imageHeight(panelDown)));
-    if (level) drawImgText(std::to_string(level->score), 512, 20, 1);
-    platform::setAlpha(1);
-    for (auto& b : typeButton)
-        if (b) b->draw();
-    platform::setAlpha(1);
-    _drawGui();
+    if (hintInfo) _drawHintInfo();
     return 0;
 }

@@ -19,6 +19,10 @@
 #include "play/StarEffect.h"
 #include "play/TypeButton.h"
 #include "play/effects/Caption.h"
+#include "play/FlyingNapis.h"
+#include "play/effects/FlyingTile.h"
+#include "play/effects/Odpad.h"
+#include "board/M3Para.h"
 #include "play/effects/Emitter.h"
 #include "play/effects/FireWork.h"
 #include "play/effects/Particle.h"
@@ -73,6 +77,7 @@ std::string TMainGame::mainLoop() {
 int TMainGame::prepare() {
     lcCaption = nullptr;
     _prepareSelf();
+    _prepareNapisy();
     _prepareLog();
     _prepareTypeButtons();
     _prepareMusic();
@@ -145,12 +150,15 @@ int TMainGame::update() {
     _updateFade();
     _updateOzn();
     _updateZnak();
-    if (levelScreenLinks.updateOdpady) levelScreenLinks.updateOdpady();
+    _updateOdpady();
     _updateEmitters(nullptr);
     _updatePuzzleBlask();
     _updateFireWorks();
-    _updateGui();
+    _updateGUI();
+    if (hintInfo && state == "NORMAL") hintInfo->update(hintTime);
     _updateHper();
+    _updateArrows();
+    _updateFlyingNapisy();
     for (auto& b : typeButton)
         if (b) b->update();
     updateTime = platform::millisecs() - start;
@@ -177,19 +185,19 @@ int TMainGame::draw() {
     row(0, [&] { _drawBack(); });
     row(1, [&] { _drawGame(); });
     row(2, [&] { _drawGUI(); });
-    row(3, [&] { if (levelScreenLinks.drawFlyingTiles) levelScreenLinks.drawFlyingTiles(); });
-    row(4, [&] { if (levelScreenLinks.drawOdpady) levelScreenLinks.drawOdpady(); });
+    row(3, [&] { _drawFlyingTiles(); });
+    row(4, [&] { _drawOdpady(); });
     row(5, [&] { _drawParticles(nullptr); });
     row(6, nothing);
     row(7, nothing);
     row(8, nothing);
-    row(9, nothing);
+    row(9, [&] { _drawArrows(); });
     row(10, nothing);
-    row(11, nothing);
+    row(11, [&] { _drawFlyingNapisy(); });
     row(12, [&] { _drawTrybImg(); });
     row(13, nothing);
-    row(14, nothing);
-    row(15, [&] { starEffectsList.forEach([](const TStarEffectPtr& e) { e->draw(); }); });
+    row(14, [&] { _drawAwards(); });
+    row(15, [&] { _drawStarEffects(); });
     row(16, [&] { _drawFireWorks(); });
     row(17, [&] { _drawAdditionalTip(); });
     if (cheatsMode != 0 && platform::keyDown('0') && systemFont) {

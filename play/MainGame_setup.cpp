@@ -12,6 +12,7 @@
 #include "framework/data/Fonts.h"
 #include "framework/data/TxtFile.h"
 #include "framework/gui/Gui.h"
+#include "play/Arrow.h"
 #include "play/LGLine.h"
 #include "play/MainGame.h"
 #include "play/ReportedImage.h"
@@ -86,6 +87,9 @@ int TMainGame::_setupGUI() {
 
     for (int k = 0; k < 3; ++k) starImg[k] = image(kGui + "stars" + std::to_string(k) + ".png");
     for (auto& star : starImg) platform::midHandle(star);
+
+    // The hint arrows' pictures, until the tutorial loads them for its tips too.
+    setupArrows();
 
     TStarEffect::img = image(kGui + "star.png");
     platform::midHandle(TStarEffect::img);

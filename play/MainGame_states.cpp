@@ -15,6 +15,7 @@
 #include "play/StarEffect.h"
 #include "play/TypeButton.h"
 #include "play/effects/Caption.h"
+#include "play/effects/FlyingTile.h"
 #include "play/effects/ParticleFactories.h"
 #include "play/effects/Particle.h"
 #include "player/ProfileManager.h"
@@ -52,12 +53,6 @@ int TMainGame::setStartData() {
     return 0;
 }
 
-int TMainGame::hideHint() {
-    hintInfo = nullptr;
-    hintTime = platform::millisecs() + CONST_HINT_WAIT_TIME;
-    return 0;
-}
-
 int TMainGame::boardAtRest() { return m3Game && m3Game->level ? m3Game->_nothingIsHappening() : 1; }
 
 int TMainGame::_updateState() {
@@ -86,15 +81,15 @@ int TMainGame::_STATE_Begin() {
         level->setGlobalAlpha(1);
         level->setFrameAlpha(0);
     }
+    initBegin();
     globalSnd.playMySound("level-begin", 1.0f);
     return 0;
 }
 
 int TMainGame::_STATE_BEGIN1() {
-    if (levelScreenLinks.updateFlyingTiles) levelScreenLinks.updateFlyingTiles();
+    _updateFlyingTiles();
     if (m3Game && m3Game->level) m3Game->_updateFrameAlpha();
-    const int flying = levelScreenLinks.flyingTilesCount ? levelScreenLinks.flyingTilesCount() : 0;
-    if (flying != 0 || !m3Game) return 0;
+    if (!flyingTiles->empty() || !m3Game) return 0;
     m3Game->dRAlpha = 1;
     if (m3Game->rAlpha != 1) return 0;
     const int now = platform::millisecs();
@@ -116,6 +111,13 @@ int TMainGame::_STATE_Normal() {
     bool won = false;
     if (boardAtRest() && checked == 0) {
         checked = 1;
+        if (m3Game->_MatchLeft_short() == 0) {
+            // No move left: the board clears and refills.
+            sendAllToOdpady();
+            createTextParticle(6, 512, 384, nullptr);
+            checked = 0;
+            return 0;
+        }
         // Both tests run, the tile test first: it refreshes the puzzle flag.
         const int tilesDone = level->allTilesAre(1);
         const int noPuzzle = level->thereIsNoPuzzleChip();
@@ -133,11 +135,12 @@ int TMainGame::_STATE_Normal() {
     if (!won) {
         for (auto& b : typeButton) {
             if (!b) continue;
-            b->update();
+            if (b->update() == 1 && pressed) ChangeMatchType(b->mt + 1);
         }
         _updateTime();
     }
     if (pressed || (mouse && mouse->leftHolded)) hideHint();
+    if (platform::millisecs() > hintTime) showHint();
     return 0;
 }
 
@@ -173,6 +176,7 @@ int TMainGame::_STATE_Win() {
     m3Game->dRAlpha = 0;
     m3Game->_updateFrameAlpha();
     if (m3Game->rAlpha == 0) {
+        initEnd();
         endTime = now + 1500;
         setState("WIN-END");
         CreateLCCaption();
@@ -181,7 +185,7 @@ int TMainGame::_STATE_Win() {
 }
 
 int TMainGame::_STATE_win_end() {
-    if (levelScreenLinks.updateFlyingTiles) levelScreenLinks.updateFlyingTiles();
+    _updateFlyingTiles();
     if (level) level->setGlobalAlpha(0);
     if (platform::millisecs() <= endTime) return 0;
     StopBlysk();

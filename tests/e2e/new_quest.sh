@@ -5,8 +5,9 @@
 # over the menu; a click on the boy's card starts story 1, whose pages are
 # clicked through (the dimmed town under its top band, then the morning town);
 # the story leads to the world map. A click on the old town opens its level
-# picker, and level 1 is picked there: the level screen follows (until it
-# answers, the menu comes back and says so), and the game is closed.
+# picker, and level 1 is picked there: the level screen follows with its HUD
+# and, in timed play, the time glass; a chip dragged one cell down makes a
+# match, the score grows, and the game is closed.
 source "$(dirname "$0")/lib.sh"
 
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
@@ -85,6 +86,21 @@ sleep 1
 e2e_click 210 166   # level 1's cell
 # The level screen: the cream score panel on top and the red MENU button.
 wait_screen level-screen 15 200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60'
+# Timed play: the glass stands at the right edge, its blue fill inside.
+wait_screen time-glass 10 996 300 '$3 > 180 && $3 > $1 + 40'
+sleep 5            # the captions and the opening show are over: play
+e2e_screenshot "$E2E_TMP/level-hud.png" window
+# A swap by dragging a chip one cell down makes a match: the score grows.
+xdotool mousemove --window "$E2E_WINDOW" --sync 484 302 mousedown 1
+sleep 0.2
+xdotool mousemove --window "$E2E_WINDOW" --sync 484 340
+sleep 0.2
+xdotool mouseup 1
+sleep 3
+e2e_screenshot "$E2E_TMP/after-match.png" window
+score_changed=$(compare -metric AE -crop 120x30+640+12 "$E2E_TMP/level-hud.png" "$E2E_TMP/after-match.png" null: 2>&1 || true)
+[ "${score_changed%% *}" -gt 20 ] 2>/dev/null || e2e_fail "the score did not change after the match ($score_changed)"
+e2e_log "match scored"
 e2e_close_window
 e2e_wait_exit 20
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"

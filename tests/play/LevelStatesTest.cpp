@@ -8,6 +8,7 @@
 #include "framework/SystemFolders.h"
 #include "play/MainGame.h"
 #include "play/TypeButton.h"
+#include "play/effects/FlyingTile.h"
 #include "play/effects/Particle.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
@@ -32,7 +33,7 @@ protected:
             return loseAnswer;
         };
         particlesList = std::make_shared<platform::TList<TParticle>>();
-        bind(boardtest::Grid({"1 1 1", "1 1 1"}, {"1 2 3", "2 3 1"}));
+        bind(boardtest::Grid({"1 1 1", "1 1 1"}, {"1 1 2", "2 3 1"}));
         hb->clockMs = 100000;
     }
     void TearDown() override {
@@ -88,10 +89,17 @@ TEST_F(LevelStates, OpeningWaitsForTheHudThenForTheBoardFrame) {
     screen._updateState();
     EXPECT_EQ(screen.state, "BEGIN1");
 
+    // The opening show flies every cell in; the board frame waits for it.
+    EXPECT_EQ(flyingTiles->count(), 6);
     board->rAlpha = 0.9f;
-    board->dRAlpha = 1;
-    screen._updateState();
+    for (int k = 0; k < 400 && !flyingTiles->empty(); ++k) {
+        at(100000 + 17 * k);
+        screen._updateState();
+    }
+    EXPECT_TRUE(flyingTiles->empty());
     EXPECT_EQ(screen.state, "BEGIN1");
+    EXPECT_EQ(board->dRAlpha, 1);
+    board->rAlpha = 0.96f;
     at(200000);
     screen._updateState();  // the frame reaches 1 in this step
     EXPECT_EQ(screen.state, "NORMAL");
