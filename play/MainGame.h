@@ -182,7 +182,7 @@ public:
     // level's score; the score passing the next star threshold earns that star,
     // one star per call at most.
     virtual int addScore(int x, int y, int points);
-    // A coin taken: the coin chip leaves its cell.
+    // A coin taken: the coin chip leaves its cell and flies to the counter.
     virtual int useCoin(const std::shared_ptr<TTile>& cell);
 
     // Binds a level to the screen and saves the active profile. So far only
@@ -243,6 +243,21 @@ public:
     virtual int _drawBack();
     virtual int _drawGame();
     virtual int _drawGUI();
+
+    // --- the board effects the screen runs (MainGame_effects.cpp)
+    virtual int _updateOdpady();
+    virtual int _drawOdpady();
+    virtual int _updateFlyingTiles();
+    virtual int _drawFlyingTiles();
+    virtual int _updateFlyingChips();
+    virtual int _drawFlyingChips();
+    virtual int _updateFlyingCash();
+    virtual int _drawFlyingCash();
+    // Fresh flying-tile and debris lists for a level being bound.
+    virtual int _bindEffectLists();
+    // Fresh ghost, flying-chip and cash lists for a run of the level.
+    virtual int _prepareEffectLists();
+    virtual int _destroyChipFantoms();
 };
 
 // The milliseconds without activity before a hint.
@@ -254,11 +269,6 @@ constexpr int CONST_HINT_WAIT_TIME = 10000;
 struct TLevelScreenLinks {
     std::function<void()> winScreen;
     std::function<std::string()> loseScreen;  // "RESTART" or "MAIN-MENU"
-    std::function<int()> flyingTilesCount;     // tiles of a show still flying
-    std::function<void()> updateFlyingTiles;
-    std::function<void()> drawFlyingTiles;
-    std::function<void()> drawOdpady;
-    std::function<void()> updateOdpady;
 };
 extern TLevelScreenLinks levelScreenLinks;
 

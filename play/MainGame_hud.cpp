@@ -126,6 +126,7 @@ int TMainGame::_drawBack() {
 
 int TMainGame::_drawGame() {
     if (m3Game && m3Game->level) m3Game->draw();
+    _drawFlyingChips();
     return 0;
 }
 

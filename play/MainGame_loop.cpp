@@ -120,6 +120,7 @@ int TMainGame::_prepareSelf() {
     blaskPuzzliTime = now + 12000;
     particlesList = std::make_shared<platform::TList<TParticle>>();
     if (m3Game) m3Game->zaznaczone.clear();
+    _prepareEffectLists();
     StopBlysk();
     clearParticles(nullptr);
     hintInfo = nullptr;
@@ -143,9 +144,11 @@ int TMainGame::update() {
     _updateState();
     _updateAlpha();
     _updateFade();
+    _updateFlyingCash();
     _updateOzn();
     _updateZnak();
-    if (levelScreenLinks.updateOdpady) levelScreenLinks.updateOdpady();
+    _updateOdpady();
+    _updateFlyingChips();
     _updateEmitters(nullptr);
     _updatePuzzleBlask();
     _updateFireWorks();
@@ -177,12 +180,12 @@ int TMainGame::draw() {
     row(0, [&] { _drawBack(); });
     row(1, [&] { _drawGame(); });
     row(2, [&] { _drawGUI(); });
-    row(3, [&] { if (levelScreenLinks.drawFlyingTiles) levelScreenLinks.drawFlyingTiles(); });
-    row(4, [&] { if (levelScreenLinks.drawOdpady) levelScreenLinks.drawOdpady(); });
+    row(3, [&] { _drawFlyingTiles(); });
+    row(4, [&] { _drawOdpady(); });
     row(5, [&] { _drawParticles(nullptr); });
     row(6, nothing);
     row(7, nothing);
-    row(8, nothing);
+    row(8, [&] { _drawFlyingCash(); });
     row(9, nothing);
     row(10, nothing);
     row(11, nothing);

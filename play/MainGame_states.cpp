@@ -15,6 +15,7 @@
 #include "play/StarEffect.h"
 #include "play/TypeButton.h"
 #include "play/effects/Caption.h"
+#include "play/effects/FlyingTile.h"
 #include "play/effects/ParticleFactories.h"
 #include "play/effects/Particle.h"
 #include "player/ProfileManager.h"
@@ -91,10 +92,9 @@ int TMainGame::_STATE_Begin() {
 }
 
 int TMainGame::_STATE_BEGIN1() {
-    if (levelScreenLinks.updateFlyingTiles) levelScreenLinks.updateFlyingTiles();
+    _updateFlyingTiles();
     if (m3Game && m3Game->level) m3Game->_updateFrameAlpha();
-    const int flying = levelScreenLinks.flyingTilesCount ? levelScreenLinks.flyingTilesCount() : 0;
-    if (flying != 0 || !m3Game) return 0;
+    if (!flyingTiles->empty() || !m3Game) return 0;
     m3Game->dRAlpha = 1;
     if (m3Game->rAlpha != 1) return 0;
     const int now = platform::millisecs();
@@ -172,6 +172,7 @@ int TMainGame::_STATE_Win() {
     }
     m3Game->dRAlpha = 0;
     m3Game->_updateFrameAlpha();
+    _destroyChipFantoms();
     if (m3Game->rAlpha == 0) {
         endTime = now + 1500;
         setState("WIN-END");
@@ -181,7 +182,7 @@ int TMainGame::_STATE_Win() {
 }
 
 int TMainGame::_STATE_win_end() {
-    if (levelScreenLinks.updateFlyingTiles) levelScreenLinks.updateFlyingTiles();
+    _updateFlyingTiles();
     if (level) level->setGlobalAlpha(0);
     if (platform::millisecs() <= endTime) return 0;
     StopBlysk();
