@@ -12,8 +12,10 @@ public:
 
     int OldTime = 0;
     int ElapsedTime = 0;
-    float dFps = 0;
-    float dDelta = 0;  // milliseconds of one nominal frame
+    // 60 until SetFPS says otherwise, so a clock read before start-up (or in
+    // a test) gives a finite delta rather than a division by zero.
+    float dFps = 60;
+    float dDelta = 1000.0f / 60;  // milliseconds of one nominal frame
     int CurrFps = 0;
     int FPSCounter = 0;
     int CurrTime = 0;

@@ -55,13 +55,9 @@ int TMainGame::addScore(int, int, int points) {
     return 0;
 }
 
-int TMainGame::useCoin(const std::shared_ptr<TTile>& cell) {
-    if (cell && cell->chip) cell->chip->DeleteMe();
-    if (m3Game) m3Game->overTile = nullptr;
-    return 0;
-}
-
 int TMainGame::setLevel(const std::shared_ptr<TLevel>& lvl) {
+    // Before the level changes: a puzzle still in flight counts for its own.
+    _bindEffectLists();
     level = lvl;
     if (m3Game) {
         m3Game->setLevel(lvl);

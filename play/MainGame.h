@@ -182,7 +182,7 @@ public:
     // level's score; the score passing the next star threshold earns that star,
     // one star per call at most.
     virtual int addScore(int x, int y, int points);
-    // A coin taken: the coin chip leaves its cell.
+    // A coin taken: the coin chip leaves its cell and flies to the counter.
     virtual int useCoin(const std::shared_ptr<TTile>& cell);
 
     // Binds a level to the screen and saves the active profile. So far only
@@ -288,6 +288,21 @@ public:
     virtual int initEnd();
     virtual int initEnd_FlyDown();
     virtual int initEnd_FlyAway();
+
+    // --- the board effects the screen runs (MainGame_effects.cpp)
+    virtual int _updateOdpady();
+    virtual int _drawOdpady();
+    virtual int _updateFlyingTiles();
+    virtual int _drawFlyingTiles();
+    virtual int _updateFlyingChips();
+    virtual int _drawFlyingChips();
+    virtual int _updateFlyingCash();
+    virtual int _drawFlyingCash();
+    // Fresh flying-tile and debris lists for a level being bound.
+    virtual int _bindEffectLists();
+    // Fresh ghost, flying-chip and cash lists for a run of the level.
+    virtual int _prepareEffectLists();
+    virtual int _destroyChipFantoms();
 
 private:
     int showSwapArrows();

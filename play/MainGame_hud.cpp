@@ -127,6 +127,7 @@ int TMainGame::_drawBack() {
 int TMainGame::_drawGame() {
     if (m3Game && m3Game->overTile) m3Game->overTile->oznaczony = 1;
     if (m3Game && m3Game->level) m3Game->draw();
+    _drawFlyingChips();
     if (hintInfo) _drawHintInfo();
     return 0;
 }

@@ -125,6 +125,7 @@ int TMainGame::_prepareSelf() {
     blaskPuzzliTime = now + 12000;
     particlesList = std::make_shared<platform::TList<TParticle>>();
     if (m3Game) m3Game->zaznaczone.clear();
+    _prepareEffectLists();
     StopBlysk();
     clearParticles(nullptr);
     hintInfo = nullptr;
@@ -148,9 +149,11 @@ int TMainGame::update() {
     _updateState();
     _updateAlpha();
     _updateFade();
+    _updateFlyingCash();
     _updateOzn();
     _updateZnak();
     _updateOdpady();
+    _updateFlyingChips();
     _updateEmitters(nullptr);
     _updatePuzzleBlask();
     _updateFireWorks();
@@ -190,7 +193,7 @@ int TMainGame::draw() {
     row(5, [&] { _drawParticles(nullptr); });
     row(6, nothing);
     row(7, nothing);
-    row(8, nothing);
+    row(8, [&] { _drawFlyingCash(); });
     row(9, [&] { _drawArrows(); });
     row(10, nothing);
     row(11, [&] { _drawFlyingNapisy(); });

@@ -175,6 +175,7 @@ int TMainGame::_STATE_Win() {
     }
     m3Game->dRAlpha = 0;
     m3Game->_updateFrameAlpha();
+    _destroyChipFantoms();
     if (m3Game->rAlpha == 0) {
         initEnd();
         endTime = now + 1500;

@@ -265,6 +265,7 @@ int TOdpad::draw() {
 }
 
 int TOdpad::destroy() {
+    arrived = true;
     odpady->remove(this);
     if (specChip != 0) {
         generate();
@@ -352,7 +353,9 @@ void _updateOdpady() {
     list->forEach([&](const TOdpadPtr& p) {
         p->update();
         if (p->finish == 0) allFinished = false;
-        if (p->specChip != 0 && mainGame && mainGame->m3Game) mainGame->m3Game->puzzles += 1;
+        // A puzzle that arrived in this very update is counted by the level
+        // already; counting it as in flight too would hold the win a frame.
+        if (p->specChip != 0 && !p->arrived && mainGame && mainGame->m3Game) mainGame->m3Game->puzzles += 1;
     });
     if (allFinished) TOdpad::randomizeAll();
 }

@@ -31,6 +31,7 @@ public:
     int time = 0;  // before it the piece neither moves nor casts a shadow
     std::shared_ptr<TTile> tile;
     int specChip = 0;  // a puzzle piece
+    bool arrived = false;  // destroyed this frame: no longer in flight
     float per = 0;
     int faza = 0;
     int drawTilesShadow = 1;
