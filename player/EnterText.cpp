@@ -99,9 +99,7 @@ int TEnterText::prepare(TEkran* caller, const std::string& initial, const std::s
     entry = initial;
     dAlpha = 1;
     alpha = 0;
-    platform::flushMouse();
-    platform::flushKeys();
-    if (mouse) mouse->clear();
+    flushInput();
     setWidgetState(Gui, "cancel", hideCancel ? 0 : 1);
     _exit = 0;
     return 0;

@@ -42,9 +42,7 @@ int TFreePlay::prepare(TEkran* caller) {
     dAlpha = 1;
     alpha = 0;
     wynik = "";
-    platform::flushMouse();
-    platform::flushKeys();
-    if (mouse) mouse->clear();
+    flushInput();
     return 0;
 }
 
@@ -70,11 +68,6 @@ int TFreePlay::_controlGUI() {
 }
 
 int TFreePlayContinue::setup() { return 0; }
-
-int TFreePlayContinue::_drawBack() {
-    if (ekran) ekran->draw();
-    return 0;
-}
 
 int TFreePlayContinue::draw() {
     _drawBack();
@@ -112,19 +105,6 @@ std::string TFreePlayContinue::mainLoop(TEkran* caller) {
         _controlKEYBOARD();
     }
     return wynik;
-}
-
-int TFreePlayContinue::_controlGUI() {
-    if (!Gui) return 0;
-    if (Gui->clickedItem("resume")) goResume();
-    if (Gui->clickedItem("new")) goStartNew();
-    if (Gui->clickedItem("exit")) goExit();
-    return 0;
-}
-
-int TFreePlayContinue::_controlKEYBOARD() {
-    if (platform::keyHit(platform::KEY_ESCAPE)) goExit();
-    return 0;
 }
 
 int TFreePlayContinue::goExit() {

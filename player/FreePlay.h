@@ -8,6 +8,7 @@
 
 #include "framework/Ekran.h"
 #include "platform/Graphics.h"
+#include "player/QuestContinue.h"
 
 class TFreePlay : public TEkran {
 public:
@@ -25,20 +26,21 @@ public:
     virtual int _controlGUI();
 };
 
-class TFreePlayContinue : public TEkran {
+// The quest-continue window's twin for free play: the same buttons and Esc,
+// but it ends in the frame of the choice without fading, asks nothing before
+// "new", draws the particles over its widgets and neither fades in nor
+// flushes input as it opens.
+class TFreePlayContinue : public TQuestContinue {
 public:
     int setup() override;
     int draw() override;
     int update() override;
-    virtual int _drawBack();
-    virtual int prepare(TEkran* caller);
-    // Ends in the frame of the choice: "RESUME", "NEW", or "" for exit and Esc.
-    virtual std::string mainLoop(TEkran* caller);
-    virtual int _controlGUI();
-    virtual int _controlKEYBOARD();
-    virtual int goExit();
-    virtual int goResume();
-    virtual int goStartNew();
+    int prepare(TEkran* caller) override;
+    // "RESUME", "NEW", or "" for exit and Esc.
+    std::string mainLoop(TEkran* caller) override;
+    int goExit() override;
+    int goResume() override;
+    int goStartNew() override;
 };
 
 // Created by the entry; live for the run.

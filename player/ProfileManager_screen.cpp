@@ -42,9 +42,7 @@ int TProfileManager::_prepareSelf() {
     clicked = _profile;
     over = nullptr;
     save();
-    platform::flushMouse();
-    platform::flushKeys();
-    if (mouse) mouse->clear();
+    flushInput();
     return 0;
 }
 
