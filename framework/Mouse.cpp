@@ -205,3 +205,9 @@ int loadGameCursors(TMouse& m, const std::string& root) {
     m.setCursor("paw");
     return 0;
 }
+
+void flushInput() {
+    platform::flushMouse();
+    platform::flushKeys();
+    if (mouse) mouse->clear();
+}

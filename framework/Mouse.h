@@ -88,6 +88,11 @@ public:
 extern TMouse* mouse;
 TMouse* _mysz();
 
+// What a window does as it opens, so that the click or key that opened it does
+// not answer it: drops pending key hits, typed characters and mouse presses,
+// and clears the shared pointer's buttons.
+void flushInput();
+
 // Loads the game's twelve cursors (four pointer styles, eight tool cursors) from
 // gfx/gui/ under root, hot spot (1, 1), then selects "paw".
 int loadGameCursors(TMouse& m, const std::string& root);

@@ -16,8 +16,11 @@
 #include "play/effects/Particle.h"
 #include "platform/Graphics.h"
 #include "player/Credits.h"
+#include "player/EnterText.h"
+#include "player/FreePlay.h"
 #include "player/HeroPick.h"
 #include "player/MainMenu.h"
+#include "player/MoreGames.h"
 #include "player/PopUp.h"
 #include "player/QuestContinue.h"
 #include "player/ProfileManager.h"
@@ -52,6 +55,10 @@ int createProgramObjects() {
     if (!credits) credits = new TCredits();
     if (!endOfGame) endOfGame = new TEndOfGame();
     if (!levelManager) levelManager = new TLevelManager();
+    if (!enterText) enterText = new TEnterText();
+    if (!moreGames) moreGames = new TMoreGames();
+    if (!freePlay) freePlay = new TFreePlay();
+    if (!freePlayContinue) freePlayContinue = new TFreePlayContinue();
     return 0;
 }
 
@@ -73,6 +80,7 @@ void registerGameSteps() {
         story->loadStory(1);
         return std::string("STORY");
     });
+    Control::setAction("MORE-GAMES", [] { return moreGames ? moreGames->mainLoop() : Control::unanswered("MORE-GAMES"); });
     Control::setAction("MAIN-GAME", [] { return mainGame ? mainGame->mainLoop() : Control::unanswered("MAIN-GAME"); });
     Control::setAction("RESTART-LEVEL", [] { return restartLevel(); });
     Control::setAction("STORY", [] { return story ? story->mainloop() : Control::unanswered("STORY"); });
@@ -97,6 +105,9 @@ void registerGameSteps() {
     setLoadingStep(LoadingStep::PopUp, [] { if (myPopUp) myPopUp->setup(); });
     setLoadingStep(LoadingStep::QuestContinue, [] { if (questContinue) questContinue->setup(); });
     setLoadingStep(LoadingStep::ModeSelection, [] { if (modeSelection) modeSelection->setup(); });
+    setLoadingStep(LoadingStep::EnterText, [] { if (enterText) enterText->setup(); });
+    setLoadingStep(LoadingStep::FreePlay, [] { if (freePlay) freePlay->setup(); });
+    setLoadingStep(LoadingStep::FreePlayContinue, [] { if (freePlayContinue) freePlayContinue->setup(); });
     setLoadingStep(LoadingStep::HeroPick, [] { if (heroPick) heroPick->setup(); });
     setLoadingStep(LoadingStep::LevelManager, [] {
         if (!levelManager) return;

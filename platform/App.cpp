@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/Backend.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 
@@ -100,5 +101,9 @@ void endProgram(int status) {
 void notice(const std::string& text) { backend().notice(windowTitle(), text); }
 
 bool confirm(const std::string& text, bool serious) { return backend().confirm(windowTitle(), text, serious); }
+
+bool browse(const std::string& url) { return backend().browse(url); }
+
+bool Backend::browse(const std::string& url) { return openUrl(url); }
 
 }  // namespace platform

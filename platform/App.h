@@ -27,5 +27,8 @@ void setExitHook(std::function<void()> hook);
 void notice(const std::string& text);
 // A yes/no confirmation; the headless backend answers with its scripted answer.
 bool confirm(const std::string& text, bool serious = false);
+// Opens a URL in the default web browser through the backend (the headless one
+// only records it). False when it could not be handed on.
+bool browse(const std::string& url);
 
 }  // namespace platform

@@ -77,6 +77,8 @@ public:
 
     virtual void notice(const std::string& title, const std::string& text) = 0;
     virtual bool confirm(const std::string& title, const std::string& text, bool serious) = 0;
+    // Hands a URL to the default web browser; false when it could not be handed on.
+    virtual bool browse(const std::string& url);
 
     // The mixer runs on the audio device's thread in the SDL backend.
     virtual void lockAudio() {}

@@ -154,3 +154,12 @@ HeadlessBackend& useHeadlessBackend() {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+bool HeadlessBackend::browse(const std::string& url) {
+    browsed.push_back(url);
+    return true;
+}
+
+}  // namespace platform

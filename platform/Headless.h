@@ -47,6 +47,7 @@ public:
     std::vector<DrawCall> lastFrameCalls; // the previous presented frame
     std::vector<std::string> notices;
     std::vector<std::string> confirms;    // questions asked through confirm()
+    std::vector<std::string> browsed;     // URLs handed to browse(), in order
     bool pointerVisible = true;
     int32_t clockMs = 0;
     int clockSixtieths = 0;  // 1/60 ms not yet added to clockMs, so 60 presents make 1000 ms exactly
@@ -71,6 +72,7 @@ public:
     int32_t millisecs() override { return clockMs; }
     void delay(int ms) override;
     void notice(const std::string& title, const std::string& text) override;
+    bool browse(const std::string& url) override;
     bool confirm(const std::string& title, const std::string& text, bool serious) override;
 
     int desktopW = 1920, desktopH = 1080;

@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "player/HeroPick.h"
 #include "player/PopUp.h"
+#include "player/FreePlay.h"
 #include "player/ProfileManager.h"
 #include "player/QuestContinue.h"
 
@@ -88,6 +89,11 @@ int TMainMenu::goAwards() {
 int TMainMenu::goMore() {
     dFade = 1;
     wynik = "MORE-GAMES";
+    return 0;
+}
+
+int TMainMenu::goFreePlay() {
+    if (freePlay) freePlay->mainLoop(this);
     return 0;
 }
 

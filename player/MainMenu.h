@@ -88,6 +88,8 @@ public:
     virtual int goExit();
     virtual int goOut();
     virtual int goMore();
+    // The free-play menu over this one; nothing leads here yet.
+    virtual int goFreePlay();
 };
 
 // Created by the entry; lives for the run.

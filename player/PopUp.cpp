@@ -64,9 +64,7 @@ int TPopUp::prepare(const std::string& text, TEkran* caller, int showNo) {
         if (auto* t1 = dynamic_cast<TText*>(Gui->getItem("t1").get())) t1->_txt = txt;
     }
     oblicz();
-    platform::flushMouse();
-    platform::flushKeys();
-    if (mouse) mouse->clear();
+    flushInput();
     answer = 0;
     return 0;
 }

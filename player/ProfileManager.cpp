@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "framework/SystemFolders.h"
+#include "framework/data/Fonts.h"
 #include "framework/data/TxtFile.h"
+#include "framework/gui/Gui.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/Strings.h"
 #include "platform/App.h"
@@ -79,7 +81,14 @@ int TProfileManager::loadProfiles() {
 }
 
 int TProfileManager::setup() {
-    txtPlayer = readTxtData(loadTxtFile(bdir + "txt/profileManager.txt"), 7);
+    auto texts = loadTxtFile(bdir + "txt/profileManager.txt");
+    txtTitle = readTxtData(texts, 6);
+    txtPlayer = readTxtData(texts, 7);
+    img = platform::loadImage(bdir + "gfx/gui/profileManager/panel.png");
+    titleImg = platform::loadImage(bdir + "gfx/gui/profileManager/title.png");
+    Gui = loadGui(bdir + "gfx/gui/profileManager/profileManager.gui");
+    ProfileFont = FMLoadImageFont(bdir + "gfx/fonts/Zavur.ttf", 32);
+    titleFont = FMLoadImageFont(bdir + "gfx/fonts/Zavur.ttf", 32);
     struct Land { const char* name; int femaleX; int maleX; };
     static const Land lands[5] = {
         {"oldTown", 7, -5}, {"castle", -18, -24}, {"asia", -13, -45}, {"museum", -30, -48}, {"city", -35, -25}};
@@ -94,11 +103,6 @@ int TProfileManager::setup() {
         for (const auto& img : {TProfile::charFemale[k], TProfile::charMale[k]})
             if (img) img->setHandle(static_cast<float>(img->width() / 2), static_cast<float>(img->height()));
     return 0;
-}
-
-std::string TProfileManager::mainLoop() {
-    save();
-    return "";
 }
 
 int TProfileManager::createNewProfile() {
@@ -132,6 +136,17 @@ TProfilePtr TProfileManager::profileWithName(const std::string& name, const TPro
     const std::string id = getProfileIdByName(name);
     TProfilePtr found;
     profiles.forEach([&](const TProfilePtr& p) {
+        if (p.get() != except && p->getMyID() == id) found = p;
+        return !found;
+    });
+    return found;
+}
+
+TProfilePtr TProfileManager::nameInUse(const std::string& name, const TProfile* except) {
+    if (TProfilePtr p = profileWithName(name, except)) return p;
+    const std::string id = getProfileIdByName(name);
+    TProfilePtr found;
+    _profilesList.forEach([&](const TProfilePtr& p) {
         if (p.get() != except && p->getMyID() == id) found = p;
         return !found;
     });

@@ -2,6 +2,12 @@
 // active profile. The manager owns every profile; the rest of the game reads
 // and changes the active one through `profile` and saves with save().
 //
+// It is also the players' window over the main menu: a list of up to eleven
+// rows that scrolls with UP and DOWN, where the player selects an entry with
+// the mouse and makes (NEW, at most eight), renames or deletes profiles; OK
+// commits the working list and makes the selected entry active, CANCEL and Esc
+// drop it. A new or renamed profile's own file is written at once.
+//
 //   Profiles {
 //   	i = 2
 //   	ActProfile = "65-78-78-"
@@ -27,14 +33,27 @@ public:
     std::string txtPlayer;                   // name of a profile made without asking
     TProfilePtr _profile;                    // the picked entry of the working list
     platform::TList<TProfile> _profilesList; // the working list (the same objects)
+    platform::ImagePtr img;                  // the panel, top-left at (290, 140)
+    platform::ImagePtr titleImg;             // the title plate, top-left at (310, 85)
+    int toExit = 0;
+    std::string txtTitle;                    // line 6 of profileManager.txt
+    int startN = 0;                          // working-list index shown in the first row
+    platform::FontPtr ProfileFont;
+    platform::FontPtr titleFont;
+    TProfilePtr clicked;                     // the selected entry: RENAME and DELETE act on it
+    TProfilePtr over;                        // the entry under the pointer this frame
 
-    // Reads the default profile name (line 7 of profileManager.txt) and the
-    // ten hero figures the main menu shows, each with its handle at the
-    // middle of its bottom edge.
+    static constexpr int kRows = 11;
+    static constexpr int kMostProfiles = 8;  // NEW is offered below this many
+
+    // Reads the window's texts, pictures, layout and fonts, and the ten hero
+    // figures the main menu shows, each with its handle at the middle of its
+    // bottom edge.
     int setup() override;
-    // Stand-in for the manager screen until it arrives: keeps the active
-    // profile and saves the list and that profile, as the screen does when
-    // it closes. Returns "".
+    int draw() override;
+    int update() override;
+    // The whole visit of the window over the main menu; saves on opening and on
+    // leaving. Returns "".
     virtual std::string mainLoop();
 
     // Makes the active profile one named txtPlayer and saves. When a listed
@@ -55,6 +74,39 @@ public:
     // The listed profile whose id the name gives, other than except; none when
     // the name is free. NEW and RENAME refuse a name that is in use.
     virtual TProfilePtr profileWithName(const std::string& name, const TProfile* except = nullptr);
+    // The same over the working list too (an entry made or kept there shares
+    // its folder just as well).
+    virtual TProfilePtr nameInUse(const std::string& name, const TProfile* except = nullptr);
+
+    // --- the window ---
+    virtual int _drawBack();
+    virtual int _drawProfile_OVER(const TProfilePtr& p, int x, int y);
+    virtual int _drawProfile_OVER_AND_CLICKED(const TProfilePtr& p, int x, int y);
+    virtual int _drawProfile_CLICKED(const TProfilePtr& p, int x, int y);
+    virtual int _drawProfile(const TProfilePtr& p, int x, int y);
+    virtual int _drawProfile_PICKED(const TProfilePtr& p, int x, int y);
+    virtual int _drawProfile_PICKED_AND_CLICKED(const TProfilePtr& p, int x, int y);
+    virtual int _drawProfiles();
+    virtual int _updateBack();
+    // Hover and selection by the mouse, then which buttons are offered.
+    virtual int _updateProfiles();
+    virtual int _prepareProfiles();
+    virtual int _prepareSelf();
+    virtual int prepare();
+    virtual int _controlGUI();
+    virtual int _controlKEYBOARD();
+    virtual int DOWN();
+    virtual int UP();
+    virtual int goNEW();
+    virtual int goRENAME();
+    virtual int goDELETE();
+    virtual int goOK();
+    virtual int goCANCEL();
+
+    // The working-list entry shown in row `row` (0 to 10), or none.
+    TProfilePtr shownEntry(int row);
+    // Top of the row of working-list index i.
+    static int rowY(int i, int startN) { return 191 + 32 * (i - startN); }
 };
 
 // Created by the entry; lives for the run.

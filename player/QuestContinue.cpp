@@ -16,16 +16,6 @@
 TQuestContinue* questContinue = nullptr;
 TModeSelection* modeSelection = nullptr;
 
-namespace {
-
-void flushInput() {
-    platform::flushMouse();
-    platform::flushKeys();
-    if (mouse) mouse->clear();
-}
-
-}  // namespace
-
 int TQuestContinue::setup() {
     Gui = loadGui(bdir + "gfx/gui/resume/resume_quest.gui");
     txtAreYouSure = readTxtData(loadTxtFile(bdir + "txt/resume.txt"), 4);
