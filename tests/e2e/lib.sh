@@ -5,6 +5,8 @@
 #   e2e_settings fullScreen=0  # the player's settings file, before the start
 #   e2e_start_game             # the bundle's game, with a fresh HOME
 #   e2e_wait_window            # sets E2E_WINDOW
+#   e2e_start_at_menu          # the four above for a new player, up to the main menu
+#   e2e_road_to_level          # from there to the old town's level 1
 #   e2e_screenshot shot.png    # of the whole screen (or: e2e_screenshot f.png window)
 #   e2e_click 512 384          # at a point of the game's window
 #   e2e_key Escape
@@ -248,6 +250,17 @@ e2e_story_clicks() {  # n
     e2e_click "$E2E_CLICK_X" 330
     sleep 0.4
   done
+}
+
+# A first start as a new player in a window: the settings, a private display,
+# the game, and its main menu with the opening show over.
+e2e_start_at_menu() {
+  e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
+  e2e_start_display
+  e2e_start_game
+  e2e_wait_window 30
+  e2e_wait_screens menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+  sleep 4  # the opening show: the buttons answer once it has ended
 }
 
 # From the main menu (opening show over) to level 1 of the old town, as a new

@@ -9,13 +9,7 @@
 # answers, the menu comes back and says so), and the game is closed.
 source "$(dirname "$0")/lib.sh"
 
-e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
-
-e2e_start_display
-e2e_start_game
-e2e_wait_window 30
-e2e_wait_screens menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-sleep 4            # the opening show: the buttons answer once it has ended
+e2e_start_at_menu
 e2e_click 80 416    # OPTIONS
 e2e_wait_screens options 10 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
 e2e_click 330 600   # Credits

@@ -100,12 +100,7 @@ check_record() {  # post id outcome
   [ "$(post_fields "$n" | wc -l)" -eq 39 ] || e2e_fail "post $n has $(post_fields "$n" | wc -l) fields, not 39"
 }
 
-e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
-e2e_start_display
-e2e_start_game
-e2e_wait_window 30
-e2e_wait_screens menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-sleep 4             # the opening show: the buttons answer once it has ended
+e2e_start_at_menu
 e2e_road_to_level
 [ "$(posts_count)" -eq 0 ] || e2e_fail "something was posted before a level ended"
 
