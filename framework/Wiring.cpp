@@ -24,9 +24,11 @@
 #include "player/PopUp.h"
 #include "player/QuestContinue.h"
 #include "player/ProfileManager.h"
+#include "player/profile/Profile.h"
 #include "player/Teksty.h"
 #include "player/Tutorial.h"
 #include "tools/PlayLog.h"
+#include "tools/PlaylogSender.h"
 #include "world/EndOfGame.h"
 #include "world/LevelCatalogue.h"
 #include "world/LevelManager.h"
@@ -100,6 +102,8 @@ void registerGameSteps() {
         return next;
     });
     TOptions::runCredits = [] { return credits ? credits->mainLoop() : 0; };
+    // Over the level screen the options window offers restart and main menu.
+    TOptions::levelScreen = mainGame;
 
     setLoadingStep(LoadingStep::Story, [] { if (story) story->setup(); });
     setLoadingStep(LoadingStep::PopUp, [] { if (myPopUp) myPopUp->setup(); });
@@ -153,4 +157,9 @@ void composeGame() {
     createProgramObjects();
     registerGameSteps();
     startPlayLog();
+    // Each post names the player who is active when it is sent.
+    if (playlogSender)
+        playlogSender->playerName = [] {
+            return profileManager && profileManager->profile ? profileManager->profile->name : std::string();
+        };
 }

@@ -5,6 +5,8 @@
 #   e2e_settings fullScreen=0  # the player's settings file, before the start
 #   e2e_start_game             # the bundle's game, with a fresh HOME
 #   e2e_wait_window            # sets E2E_WINDOW
+#   e2e_start_at_menu          # the four above for a new player, up to the main menu
+#   e2e_road_to_level          # from there to the old town's level 1
 #   e2e_screenshot shot.png    # of the whole screen (or: e2e_screenshot f.png window)
 #   e2e_click 512 384          # at a point of the game's window
 #   e2e_key Escape
@@ -216,4 +218,80 @@ e2e_wait_exit() {
 e2e_audio_not_silent() {
   /usr/bin/python3 "$E2E_DIR/audio_level.py" "$E2E_AUDIO" "${1:-64}" ||
     e2e_fail "the game played nothing (disk audio is silent or missing)"
+}
+
+# Takes window screenshots until every point passes its test (x y condition,
+# any number of them); fails after the timeout.
+e2e_wait_screens() {  # name timeout x y condition [x y condition ...]
+  local name=$1 deadline=$((SECONDS + $2)) ok
+  shift 2
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_game_running || e2e_fail "the game ended while waiting for the $name"
+    e2e_screenshot "$E2E_TMP/$name.png" window
+    ok=1
+    local args=("$@") i
+    for ((i = 0; i < ${#args[@]}; i += 3)); do
+      e2e_pixel_is "$E2E_TMP/$name.png" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || { ok=0; break; }
+    done
+    [ "$ok" = 1 ] && { e2e_log "$name shown"; return 0; }
+    sleep 0.2
+  done
+  e2e_fail "no $name within the time (last screenshot $E2E_TMP/$name.png)"
+}
+
+# Clicks a little apart in the picture area of a story page. Each click at a
+# new point: a move to where the pointer already is would wait for a motion
+# that never comes.
+E2E_CLICK_X=300
+e2e_story_clicks() {  # n
+  local i
+  for ((i = 0; i < $1; i++)); do
+    E2E_CLICK_X=$((E2E_CLICK_X + 13))
+    e2e_click "$E2E_CLICK_X" 330
+    sleep 0.4
+  done
+}
+
+# A first start as a new player in a window: the settings, a private display,
+# the game, and its main menu with the opening show over.
+e2e_start_at_menu() {
+  e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
+  e2e_start_display
+  e2e_start_game
+  e2e_wait_window 30
+  e2e_wait_screens menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+  sleep 4  # the opening show: the buttons answer once it has ended
+}
+
+# From the main menu (opening show over) to level 1 of the old town, as a new
+# player: PLAY, the timed mode, the boy, story 1 clicked through, the map, the
+# old town's level picker, level 1. Returns once the level screen shows.
+e2e_road_to_level() {
+  e2e_click 80 530    # PLAY
+  # The mode window: its panel spins in, then its buttons fade in.
+  sleep 1.5
+  e2e_screenshot "$E2E_TMP/mode-window.png" window
+  e2e_click 392 370   # TIMED
+  # The hero pick's plum panel over the menu's sky.
+  e2e_wait_screens hero-pick 10 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
+  sleep 1             # fully faded in: clicks before that do not count
+  e2e_click 680 400   # the boy's card
+  # Story 1, page 1: the black top band over the dimmed town.
+  e2e_wait_screens story-page-1 10 512 40 '$1 + $2 + $3 < 30' 512 300 '$1 + $2 + $3 > 150 && $3 < 200'
+  sleep 1
+  e2e_story_clicks 3  # the park picture, the pause, then page 2
+  # Page 2: no top band, the morning town's bright sky.
+  e2e_wait_screens story-page-2 10 512 150 '$3 > 180 && $3 > $1' 512 400 '$1 + $2 + $3 > 150'
+  e2e_story_clicks 5  # page 2's three further pictures, page 3 and its pause
+  e2e_story_clicks 1  # the last click ends the story: the map fades in
+  # The map: the sky strip over the hills, the old town's warm stone ground.
+  e2e_wait_screens map 10 512 8 '$3 > 200 && $3 > $1 + 60' 280 600 '$1 > 200 && $2 > 180 && $1 > $3'
+  sleep 1             # fully faded in: districts do not react before
+  e2e_click 280 600   # the old town
+  # The picker: its cream paper left of the first cell, over the dimmed map.
+  e2e_wait_screens picker 10 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
+  sleep 1
+  e2e_click 210 166   # level 1's cell
+  # The level screen: the cream score panel on top and the red MENU button.
+  e2e_wait_screens level-screen 15 200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60'
 }

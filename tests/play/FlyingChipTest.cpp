@@ -114,32 +114,30 @@ TEST_F(FlyingChipTest, AFlightFromTheCentreItselfHasScaleZeroAndErasesItsChipWit
 }
 
 TEST_F(FlyingChipTest, AChipThatLeftItsCellMeanwhileLeavesTheCellsNewChipAlone) {
-    // Inward, released on the way: the cell's new chip stays and is not hit.
-    auto f = suck(1, 0, 1, 1, 0);
-    const TChipPtr other = chip(2, 0);
-    cell(1, 0)->chip = other;
-    update(200);
-    EXPECT_TRUE(flyingChips->empty());
-    EXPECT_EQ(chip(1, 0), other);
-    EXPECT_EQ(hits(1, 0), 0);
-
-    // Inward from the centre, ended while it still holds its cell.
-    flyingChips->addLast(createFlyingChip(cell(1, 1), 512, 384, 0, 0, 0));
-    const TChipPtr other2 = chip(2, 1);
-    cell(1, 1)->chip = other2;
-    update(3);
-    EXPECT_TRUE(flyingChips->empty());
-    EXPECT_EQ(chip(1, 1), other2);
-
-    // Outward.
-    auto h = suck(1, 2, 1, 1, 0);
-    h->spec = 1;
-    const TChipPtr other3 = chip(2, 2);
-    cell(1, 2)->chip = other3;
-    update(400);
-    EXPECT_TRUE(flyingChips->empty());
-    EXPECT_EQ(chip(1, 2), other3);
-    EXPECT_EQ(hits(1, 2), 0);
+    struct Case {
+        const char* what;
+        int c;
+        bool fromCentre;  // ends at once, still holding its cell
+        int spec;
+        int frames;
+    } cases[] = {
+        {"inward, released on the way", 0, false, 0, 200},
+        {"inward from the centre", 1, true, 0, 3},
+        {"outward", 2, false, 1, 400},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto f = k.fromCentre ? createFlyingChip(cell(1, k.c), 512, 384, 0, 0, 0) : suck(1, k.c, 1, 1, 0);
+        if (k.fromCentre) flyingChips->addLast(f);
+        f->spec = k.spec;
+        // Another chip has taken the cell since the flight was made.
+        const TChipPtr other = chip(2, k.c);
+        cell(1, k.c)->chip = other;
+        update(k.frames);
+        EXPECT_TRUE(flyingChips->empty());
+        EXPECT_EQ(chip(1, k.c), other);
+        EXPECT_EQ(hits(1, k.c), 0);
+    }
 }
 
 TEST_F(FlyingChipTest, AnOutwardChipHitsItsCellOnceUnlessToldNotToAndEndsOffTheScreen) {
