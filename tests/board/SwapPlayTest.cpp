@@ -4,7 +4,7 @@
 // broken.
 #include <gtest/gtest.h>
 
-#include "PlayFixture.h"
+#include "TypePlayFixture.h"
 #include "board/M3Para.h"
 #include "framework/gui/Dim.h"
 
@@ -12,23 +12,8 @@ using namespace boardtest;
 
 namespace {
 
-class SwapPlayTest : public PlayFixture {
+class SwapPlayTest : public TypePlayFixture {
 protected:
-    // One frame as the level screen runs it in play.
-    void step() {
-        board->update();
-        board->_nothingIsHappening();
-        board->controlGame(0);
-        hb->present();
-    }
-    bool rest(int limit = 900) {
-        for (int n = 0; n < limit; ++n) {
-            step();
-            if (board->_nothingIsHappening()) return true;
-        }
-        return false;
-    }
-    bool won() { return level->allTilesAre(1) != 0 && level->thereIsNoPuzzleChip() != 0; }
     // Press on the hinted cell and pull toward its partner.
     void dragHint(const TMatchInfo& hint) {
         const auto& from = hint.tile1;
