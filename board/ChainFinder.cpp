@@ -5,14 +5,7 @@
 
 namespace {
 
-constexpr int kCoin = 56;
-
-TM3NodePtr nodeAt(const std::vector<std::vector<TM3NodePtr>>& grid, int row, int col) {
-    if (row < 0 || col < 0 || row >= static_cast<int>(grid.size())) return nullptr;
-    const auto& line = grid[static_cast<size_t>(row)];
-    if (col >= static_cast<int>(line.size())) return nullptr;
-    return line[static_cast<size_t>(col)];
-}
+using matchfind::nodeAt;
 
 // The eight neighbours in the flood's order: the row above, the two sides,
 // the row below, each from the left.
@@ -35,10 +28,7 @@ TM3NodePtr matchFinderC::minN;
 int matchFinderC::noTile(const std::shared_ptr<TTile>& cell) { return matchfind::noTile(cell); }
 
 int matchFinderC::copyTilesArray() {
-    if (Level)
-        nodes = matchfind::copyTilesArray(*Level);
-    else
-        nodes.clear();
+    nodes = matchfind::copyTilesArray(Level);
     return 0;
 }
 
@@ -46,9 +36,7 @@ TM3NodePtr matchFinderC::getFirstNode() { return nodesList.removeFirst(); }
 
 int matchFinderC::addM3Node(int row, int col, int mark) {
     auto node = nodeAt(nodes, row, col);
-    if (!node || node->a != 1 || node->n != 0) return 0;
-    if (!node->tile || node->tile->chest != 0) return 0;
-    if (node->chip == 0 || node->chip == kCoin || node->chip != chipId) return 0;
+    if (!matchfind::joins(node, chipId)) return 0;
     const TChipPtr& ch = node->tile->chip;
     // Only a resting chip can be drawn into a chain.
     if (!ch || !ch->state.empty()) return 0;

@@ -10,6 +10,7 @@
 #include "board/M3Game.h"
 #include "board/Tile.h"
 #include "board/Truncate.h"
+#include "board/TypeMatch.h"
 #include "framework/GlobalSnd.h"
 #include "framework/Mouse.h"
 #include "framework/gui/Dim.h"
@@ -38,27 +39,8 @@ void resolveChain(TM3Game& b) {
     if (n == 5) b.log_matches5 += 1;
     if (n == 6) b.log_matches6 += 1;
     if (n >= 7) b.log_matchesMore += 1;
-    for (const auto& ch : chain) ch->giveResource(0);
-    if (b.level) {
-        b.level->log_iloscMatchy += 1;
-        b.level->log_zmatchowaneChipsy += n;
-    }
     const bool bonus = n >= (b.settings ? b.settings->chain_bonusMatch : 0);
-    platform::TList<TChipFantom> fantoms;
-    for (const auto& ch : chain) {
-        if (!bonus) {
-            ch->destroy(0);
-            continue;
-        }
-        if (ch == last) {
-            if (ch->tile) ch->tile->matchHere(1);
-            ch->generateDestroyParticlesNormal(-1);
-        } else {
-            ch->destroy(0);
-        }
-        if (boardLinks.createChipFantom) fantoms.addLast(boardLinks.createChipFantom(ch));
-    }
-    if (b.level && n > b.level->highestMatch) b.level->highestMatch = n;
+    auto fantoms = clearTypeMatch(b, chain, last, bonus);
     const std::shared_ptr<TTile> cell = last->tile;
     if (bonus && cell) {
         b._moveFantomsToOne(fantoms, cell);

@@ -7,6 +7,7 @@
 #include "board/Level.h"
 #include "board/M3Game.h"
 #include "board/Tile.h"
+#include "board/TypeMatch.h"
 #include "framework/Mouse.h"
 #include "platform/App.h"
 
@@ -24,29 +25,8 @@ int TM3Game::_control_CLICK() {
         GiveRandomCoin();
     }
     const TChipPtr pressed = cell->chip;
-    const auto chips = group->toVector();
-    const int n = static_cast<int>(chips.size());
-    for (const auto& ch : chips) ch->giveResource(0);
-    if (level) {
-        level->log_iloscMatchy += 1;
-        level->log_zmatchowaneChipsy += n;
-    }
-    const bool bonus = n >= (settings ? settings->group_bonusMatch : 0);
-    platform::TList<TChipFantom> fantoms;
-    for (const auto& ch : chips) {
-        if (!bonus) {
-            ch->destroy(0);
-            continue;
-        }
-        if (ch == pressed) {
-            cell->matchHere(1);
-            ch->generateDestroyParticlesNormal(-1);
-        } else {
-            ch->destroy(0);
-        }
-        if (boardLinks.createChipFantom) fantoms.addLast(boardLinks.createChipFantom(ch));
-    }
-    if (level && n > level->highestMatch) level->highestMatch = n;
+    const bool bonus = group->count() >= (settings ? settings->group_bonusMatch : 0);
+    auto fantoms = clearTypeMatch(*this, group->toVector(), pressed, bonus);
     if (bonus) _moveFantomsToOne(fantoms, cell);
     return 0;
 }

@@ -3,10 +3,12 @@
 // be recorded instead of drawn.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "PlayFixture.h"
+#include "board/M3Para.h"
 #include "framework/gui/Dim.h"
 
 namespace boardtest {
@@ -46,6 +48,53 @@ protected:
         return false;
     }
     bool won() { return level->allTilesAre(1) != 0 && level->thereIsNoPuzzleChip() != 0; }
+
+    // The demo level: a ring of one-layer tiles round a core of two-layer
+    // tiles, refilled from the top row with the given kinds.
+    void bindDemo(const std::string& type, const std::string& kinds) {
+        bind({{"1 1 1 1 1 1", "1 2 2 2 2 1", "1 2 3 3 2 1", "1 2 3 3 2 1", "1 2 2 2 2 1", "1 1 1 1 1 1"},
+              {"2 2 5 1 4 3", "4 5 2 5 2 6", "3 4 1 6 1 4", "6 3 4 5 1 6", "3 3 2 5 3 1", "1 5 1 4 1 3"},
+              {},
+              {},
+              {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}},
+             kinds, type);
+        board->ResetCoin();
+    }
+    // A scripted player: waits for the board to rest, asks for the hint and
+    // plays it with `move` (false when the move was not taken), until the
+    // level is won or 300 moves have gone by; the number of moves.
+    template <class Move>
+    int playToWin(Move&& move) {
+        int moves = 0;
+        while (!won()) {
+            EXPECT_TRUE(rest()) << "the board never came to rest after move " << moves;
+            if (won()) break;
+            EXPECT_EQ(board->_MatchLeft_short(), 1) << "no move left after move " << moves;
+            auto hint = board->_noMatchLeft();
+            if (!hint || !hint->tile1 || hint->maxMatch < 3) {
+                ADD_FAILURE() << "no hint after move " << moves;
+                return moves;
+            }
+            if (!move(*hint)) {
+                ADD_FAILURE() << "the hint was not played at move " << moves;
+                return moves;
+            }
+            if (++moves >= 300) {
+                ADD_FAILURE() << "no win after 300 moves";
+                return moves;
+            }
+        }
+        EXPECT_TRUE(rest());
+        return moves;
+    }
+    void expectWon(const char* type, int moves) {
+        EXPECT_TRUE(won());
+        EXPECT_GE(level->highestMatch, 3);
+        EXPECT_GT(level->score, 0);
+        EXPECT_EQ(board->tilesToCollect, 0);
+        std::printf("%s: won after %d moves, %d matches, largest %d, score %d\n", type, moves, level->log_iloscMatchy,
+                    level->highestMatch, level->score);
+    }
 
     void pointAt(const TTilePtr& t) {
         pointer.x = static_cast<int>(t->dim->x);

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "TypePlayFixture.h"
-#include "board/M3Para.h"
 
 using namespace boardtest;
 
@@ -14,44 +13,12 @@ namespace {
 
 class TypeWinTest : public TypePlayFixture {
 protected:
-    // The demo level: a ring of one-layer tiles round a core of two-layer
-    // tiles, refilled from the top row. Its kinds are few enough that the
-    // board never runs out of moves (the level screen would clear it away).
-    void bindDemo(const std::string& type, const std::string& kinds) {
-        bind({{"1 1 1 1 1 1", "1 2 2 2 2 1", "1 2 3 3 2 1", "1 2 3 3 2 1", "1 2 2 2 2 1", "1 1 1 1 1 1"},
-              {"2 2 5 1 4 3", "4 5 2 5 2 6", "3 4 1 6 1 4", "6 3 4 5 1 6", "3 3 2 5 3 1", "1 5 1 4 1 3"},
-              {},
-              {},
-              {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}},
-             kinds, type);
-        board->ResetCoin();
-    }
-    // Plays until the level is won; `move` plays the hint once.
-    template <class Move>
-    int playToWin(Move&& move) {
-        int moves = 0;
-        while (!won()) {
-            EXPECT_TRUE(rest()) << "the board never came to rest after move " << moves;
-            if (won()) break;
-            EXPECT_EQ(board->_MatchLeft_short(), 1) << "no move left after move " << moves;
-            auto hint = board->_noMatchLeft();
-            if (!hint || !hint->tile1 || hint->maxMatch < 3) {
-                ADD_FAILURE() << "no hint after move " << moves;
-                return moves;
-            }
-            const int before = level->log_iloscMatchy;
-            move(*hint);
-            if (level->log_iloscMatchy != before + 1) {
-                ADD_FAILURE() << "the hint made no match at move " << moves;
-                return moves;
-            }
-            if (++moves >= 300) {
-                ADD_FAILURE() << "no win after 300 moves";
-                return moves;
-            }
-        }
-        EXPECT_TRUE(rest());
-        return moves;
+    // Whether a played hint made exactly one match.
+    template <class Play>
+    bool oneMatch(Play&& play) {
+        const int before = level->log_iloscMatchy;
+        play();
+        return level->log_iloscMatchy == before + 1;
     }
 };
 
@@ -59,6 +26,8 @@ protected:
 
 TEST_F(TypeWinTest, AChainPlayerTracesTheHintAndWins) {
     board->settings->chain_bonusMatch = 6;  // as shipped
+    // With more kinds, boards without moves come up, which the level screen
+    // clears away; the board alone cannot.
     bindDemo("CHAIN", "1 2 3 4");
     ASSERT_EQ(board->matchType, 1);
     const int moves = playToWin([&](const TMatchInfo& hint) {
@@ -69,17 +38,15 @@ TEST_F(TypeWinTest, AChainPlayerTracesTheHintAndWins) {
         std::vector<TChipPtr> path;
         for (const auto& ch : chips)
             if (std::find(path.begin(), path.end(), ch) == path.end()) path.push_back(ch);
-        ASSERT_EQ(path.front()->tile, hint.tile1);
-        press(path.front()->tile->r, path.front()->tile->c);
-        for (size_t i = 1; i < path.size(); ++i) moveTo(path[i]->tile->r, path[i]->tile->c);
-        ASSERT_EQ(board->zaznaczone.count(), static_cast<int>(path.size()));
-        release();
+        if (path.front()->tile != hint.tile1) return false;
+        return oneMatch([&] {
+            press(path.front()->tile->r, path.front()->tile->c);
+            for (size_t i = 1; i < path.size(); ++i) moveTo(path[i]->tile->r, path[i]->tile->c);
+            EXPECT_EQ(board->zaznaczone.count(), static_cast<int>(path.size()));
+            release();
+        });
     });
-    EXPECT_TRUE(won());
-    EXPECT_GE(level->highestMatch, 3);
-    EXPECT_GT(level->score, 0);
-    EXPECT_EQ(board->tilesToCollect, 0);
-    std::printf("chain: won after %d moves, longest %d, score %d\n", moves, level->highestMatch, level->score);
+    expectWon("chain", moves);
 }
 
 TEST_F(TypeWinTest, AGroupPlayerClicksTheHintAndWins) {
@@ -87,12 +54,10 @@ TEST_F(TypeWinTest, AGroupPlayerClicksTheHintAndWins) {
     bindDemo("GROUP", "1 2 3");
     ASSERT_EQ(board->matchType, 2);
     const int moves = playToWin([&](const TMatchInfo& hint) {
-        press(hint.tile1->r, hint.tile1->c);
-        release();
+        return oneMatch([&] {
+            press(hint.tile1->r, hint.tile1->c);
+            release();
+        });
     });
-    EXPECT_TRUE(won());
-    EXPECT_GE(level->highestMatch, 3);
-    EXPECT_GT(level->score, 0);
-    EXPECT_EQ(board->tilesToCollect, 0);
-    std::printf("group: won after %d moves, largest %d, score %d\n", moves, level->highestMatch, level->score);
+    expectWon("group", moves);
 }
