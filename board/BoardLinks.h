@@ -36,6 +36,8 @@ struct TBoardLinks {
         sendChipFantom;
     // The white spark shrinking onto a point where a bonus chip forms.
     std::function<void(int x, int y, int delay)> reverseBlastParticle;
+    // The number of chips a chain cleared, with its caption, rising at (x, y).
+    std::function<void(int count, int caption, float x, float y)> chainCountParticle;
     // The pieces of broken tile plates and chests.
     std::function<void()> updateTileParticles;
     std::function<void()> drawTileParticles;

@@ -172,6 +172,13 @@ public:
     int _update_bonusRot();
     int _updateZatrzas();
 
+    // The tremble of a hovered group: one pulse shared by every chip, and each
+    // chip's swing, faster with a larger speed; a factor below 1 damps it.
+    static float overPGroup;
+    static float dOverPGroup;
+    static int _update_over_Group();
+    int _update_shaking(float speed, float factor);
+
     // Actions the rest of the game takes on a chip.
     int giveResource(int amount);
     int destroyChain(int delay);

@@ -154,7 +154,7 @@ public:
     TChipPtr getLastAddedChip();
     TChipPtr getLastBeforeAddedChip();
     // The finders' answers for a cell (group, chain, short chain, swap runs),
-    // each a new list; the chain finders answer null until chains are in.
+    // each a new list.
     virtual std::shared_ptr<platform::TList<TChip>> getMatchedChips(const std::shared_ptr<TTile>& cell);
     virtual std::shared_ptr<platform::TList<TChip>> getMatchedChipsChain(const std::shared_ptr<TTile>& cell);
     virtual std::shared_ptr<platform::TList<TChip>> getMatchedChipsChainSmall(const std::shared_ptr<TTile>& cell);
@@ -246,8 +246,8 @@ public:
     platform::TList<TChip> createChipsList2();
 
     // Chains, groups, shuffles and board-wide effects are rules of their own;
-    // the frame driver and the cells call them through these, which do
-    // nothing until those rules are in.
+    // the frame driver and the cells call them through these. The shuffle
+    // pairs and the board-wide effects do nothing until those rules are in.
     virtual int _updatePary();
     virtual int _updateChipsGroup();
     virtual int _drawChain();
@@ -262,6 +262,18 @@ public:
     virtual int SHUFFLE(int pairs);
     virtual int SUCK(int r, int c, int power);
     virtual int ROTATE(int r, int c, int power);
+
+    // The chain type: which chip of a cell may be drawn into the chain, the
+    // neighbour rule and the straight run that catches a pointer moving fast
+    // along a row or column, and the chain's line.
+    TChipPtr _chipInTile(const std::shared_ptr<TTile>& tile);
+    int _canAddToChain(const std::shared_ptr<TTile>& from, const std::shared_ptr<TTile>& to);
+    std::shared_ptr<platform::TList<TChip>> _canAddToChain2(const std::shared_ptr<TTile>& from,
+                                                             const std::shared_ptr<TTile>& to);
+    virtual int drawMyLine(float x1, float y1, float x2, float y2, float a);
+    int isChain(int chainLevel);
+    // The group type: a list of chips cleared as one match.
+    int matchTilesList(const platform::TList<TChip>& list);
 
     // The cell at (r, c) of the bound level, or null.
     std::shared_ptr<TTile> cellAt(int r, int c) const;

@@ -115,11 +115,7 @@ int TMatchInfo::update(int endTime) {
 }
 
 int TM3Game::_updatePary() { return 0; }
-int TM3Game::_updateChipsGroup() { return 0; }
-int TM3Game::_drawChain() { return 0; }
 int TM3Game::_drawPaires() { return 0; }
-int TM3Game::_control_CHAIN() { return 0; }
-int TM3Game::_control_CLICK() { return 0; }
 int TM3Game::BOMB(int, int, int) { return 0; }
 int TM3Game::CROSS_HORIZONTAL(int, int, int) { return 0; }
 int TM3Game::CROSS_VERTICAL(int, int, int) { return 0; }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "board/BoardLinks.h"
+#include "board/ChainFinder.h"
 #include "board/Level.h"
 #include "board/MatchFinder.h"
 #include "board/M3Game.h"
@@ -222,10 +223,13 @@ std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChips(const std::shar
     matchFinder::Level = level;
     return matchFinder::findMatch(cell);
 }
-// The chain finder comes with the chain type.
-std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChipsChain(const std::shared_ptr<TTile>&) { return nullptr; }
-std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChipsChainSmall(const std::shared_ptr<TTile>&) {
-    return nullptr;
+std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChipsChain(const std::shared_ptr<TTile>& cell) {
+    matchFinderC::Level = level;
+    return matchFinderC::findMatch(cell);
+}
+std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChipsChainSmall(const std::shared_ptr<TTile>& cell) {
+    matchFinderC::Level = level;
+    return matchFinderC::findMatchSmall(cell);
 }
 std::shared_ptr<platform::TList<TChip>> TM3Game::getMatchedChipsSwap(const std::shared_ptr<TTile>& cell) {
     matchFinderS::Level = level;

@@ -29,11 +29,10 @@ std::vector<std::vector<TM3NodePtr>> copyTilesArray(const TLevel& level) {
     return grid;
 }
 
-}  // namespace matchfind
-
-namespace {
-
-constexpr int kCoin = 56;
+std::vector<std::vector<TM3NodePtr>> copyTilesArray(const std::shared_ptr<TLevel>& level) {
+    if (!level) return {};
+    return copyTilesArray(*level);
+}
 
 TM3NodePtr nodeAt(const std::vector<std::vector<TM3NodePtr>>& grid, int row, int col) {
     if (row < 0 || col < 0 || row >= static_cast<int>(grid.size())) return nullptr;
@@ -42,12 +41,23 @@ TM3NodePtr nodeAt(const std::vector<std::vector<TM3NodePtr>>& grid, int row, int
     return line[static_cast<size_t>(col)];
 }
 
-// The acceptance tests shared by both finders; `runs` adds the test that a
-// chip busy with something else (other than its own swap) breaks a run.
-bool accepts(const TM3NodePtr& node, int chipId, bool runs) {
+bool joins(const TM3NodePtr& node, int chipId) {
     if (!node || node->a != 1 || node->n != 0) return false;
     if (!node->tile || node->tile->chest != 0) return false;
-    if (node->chip == 0 || node->chip == kCoin || node->chip != chipId) return false;
+    constexpr int kCoin = 56;
+    return node->chip != 0 && node->chip != kCoin && node->chip == chipId;
+}
+
+}  // namespace matchfind
+
+namespace {
+
+using matchfind::nodeAt;
+
+// `runs` adds the test that a chip busy with something else (other than its
+// own swap) breaks a run.
+bool accepts(const TM3NodePtr& node, int chipId, bool runs) {
+    if (!matchfind::joins(node, chipId)) return false;
     if (runs && node->tile->chip && node->tile->chip->isMovingCheckSwap() != 0) return false;
     return true;
 }
@@ -65,10 +75,7 @@ int matchFinderS::chipId = 0;
 int matchFinderS::noTile(const std::shared_ptr<TTile>& cell) { return matchfind::noTile(cell); }
 
 int matchFinderS::copyTilesArray() {
-    if (Level)
-        nodes = matchfind::copyTilesArray(*Level);
-    else
-        nodes.clear();
+    nodes = matchfind::copyTilesArray(Level);
     return 0;
 }
 
@@ -144,10 +151,7 @@ int matchFinder::chipId = 0;
 int matchFinder::noTile(const std::shared_ptr<TTile>& cell) { return matchfind::noTile(cell); }
 
 int matchFinder::copyTilesArray() {
-    if (Level)
-        nodes = matchfind::copyTilesArray(*Level);
-    else
-        nodes.clear();
+    nodes = matchfind::copyTilesArray(Level);
     return 0;
 }
 

@@ -35,8 +35,16 @@ namespace matchfind {
 // 1 when the cell cannot take part in a search: a hole, no chip, a chip about
 // to change kind, or a chest.
 int noTile(const std::shared_ptr<TTile>& cell);
-// A fresh grid of nodes for the level, with kinds and the cell test filled in.
+// A fresh grid of nodes for the level, with kinds and the cell test filled in
+// (empty without a level).
 std::vector<std::vector<TM3NodePtr>> copyTilesArray(const TLevel& level);
+std::vector<std::vector<TM3NodePtr>> copyTilesArray(const std::shared_ptr<TLevel>& level);
+// The node at (row, col), null outside the grid.
+TM3NodePtr nodeAt(const std::vector<std::vector<TM3NodePtr>>& grid, int row, int col);
+// Whether a search may take the node in: a usable cell the search has not
+// come to, without a chest, holding a chip of the kind searched for (never a
+// coin).
+bool joins(const TM3NodePtr& node, int chipId);
 
 }  // namespace matchfind
 

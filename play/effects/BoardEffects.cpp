@@ -20,6 +20,9 @@ void linkBoardEffects() {
     boardLinks.reverseBlastParticle = [](int x, int y, int delay) {
         createReverseBlastParticle(float(x), float(y), delay, nullptr, nullptr);
     };
+    boardLinks.chainCountParticle = [](int count, int caption, float x, float y) {
+        createNumberAndTextParticle2(count, caption, x, y, nullptr);
+    };
     boardLinks.flyingCash = [](int x, int y) { CreateFlyingCash(x, y); };
     boardLinks.createOdpad = [](const std::shared_ptr<TTile>& cell, int delay) { return createOdpad(cell, delay); };
     boardLinks.createSpecOdpad = [](const std::shared_ptr<TTile>& cell) { return createSpecOdpad(cell, 0); };

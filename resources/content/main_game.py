@@ -383,9 +383,12 @@ def caption_level(path):
 
 @output(GUI + "linia.png")
 def chain_line(path):
-    img = _canvas(12, 12)
-    ImageDraw.Draw(img).ellipse((S, S, 11 * S, 11 * S), fill=(255, 245, 190, 230), outline=GOLD + (255,), width=S)
-    art.save_png(_down(img, 12, 12), path)
+    # One link of the chain line, drawn unstretched and turned at the middle
+    # of two chips: a bar pointing up, as long as most of a cell.
+    img = _canvas(12, 40)
+    ImageDraw.Draw(img).rounded_rectangle((S, S, 11 * S, 39 * S), radius=5 * S, fill=(255, 245, 190, 230),
+                                          outline=GOLD + (255,), width=S)
+    art.save_png(_down(img, 12, 40), path)
 
 
 def bolt_piece(w, h, end):

@@ -106,10 +106,12 @@ TEST_F(HintTest, DispatchByMatchType) {
     EXPECT_EQ(best->tile2, cell(0, 0));
     EXPECT_EQ(best->zaznaczone.count(), 3);
     EXPECT_EQ(best->zaznaczone.first(), chip(0, 0));
-    // The chain finder comes with the chain type: until then no chain move.
+    // The chain type asks the chain finder: the L of 2s traced from its lower chip.
     board->matchType = 1;
-    EXPECT_EQ(board->_MatchLeft_short(), 0);
-    EXPECT_EQ(board->_noMatchLeft()->maxMatch, 0);
+    EXPECT_EQ(board->_MatchLeft_short(), 1);
+    best = board->_noMatchLeft();
+    EXPECT_EQ(best->maxMatch, 7);
+    EXPECT_EQ(best->tile1, cell(1, 0));
 }
 
 TEST_F(HintTest, TheLargestGroupWinsAndTwoChipsAreNoMove) {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <set>
 
-#include "PlayFixture.h"
+#include "TypePlayFixture.h"
 #include "framework/gui/Dim.h"
 
 using namespace boardtest;
@@ -16,37 +16,15 @@ namespace {
 using Rows = std::vector<std::string>;
 const Rows k5x5 = {"1 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1"};
 
-class MatchTest : public PlayFixture {
+class MatchTest : public TypePlayFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
-        platform::globalRandom().setState(4660);
+        TypePlayFixture::SetUp();
         board->settings->swap_bonusMatch = 5;
-        // The ghosts are the level screen's; here each one is a token that
-        // records the chip it copies, and a flight records where it goes.
-        boardLinks.createChipFantom = [this](const TChipPtr& ch) {
-            ghostOf.push_back(ch);
-            auto token = std::make_shared<int>(0);
-            // Never looked into by the board: only handed back to sendChipFantom.
-            return std::shared_ptr<TChipFantom>(token, reinterpret_cast<TChipFantom*>(token.get()));
-        };
-        boardLinks.sendChipFantom = [this](const std::shared_ptr<TChipFantom>&, const std::shared_ptr<TDim>& where,
-                                           const TChipPtr& to, int count) {
-            flights.push_back({where ? where->x : -1.0f, where ? where->y : -1.0f, to, count});
-        };
+        // The ghosts are the level screen's; here they are recorded.
+        recordGhosts();
     }
-    struct Flight {
-        float x, y;
-        TChipPtr to;
-        int count;
-    };
-    int destroyed() {
-        int n = 0;
-        for (int r = 0; r < level->rows; ++r)
-            for (int c = 0; c < level->cols; ++c)
-                if (chip(r, c) && chip(r, c)->state == "DESTROY") ++n;
-        return n;
-    }
+    int destroyed() { return inState("DESTROY"); }
     int changing() {
         int n = 0;
         for (int r = 0; r < level->rows; ++r)
@@ -54,8 +32,6 @@ protected:
                 if (chip(r, c) && chip(r, c)->docelowyChip) ++n;
         return n;
     }
-    std::vector<TChipPtr> ghostOf;
-    std::vector<Flight> flights;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // broken.
 #include <gtest/gtest.h>
 
-#include "PlayFixture.h"
+#include "TypePlayFixture.h"
 #include "board/M3Para.h"
 #include "framework/gui/Dim.h"
 
@@ -12,23 +12,8 @@ using namespace boardtest;
 
 namespace {
 
-class SwapPlayTest : public PlayFixture {
+class SwapPlayTest : public TypePlayFixture {
 protected:
-    // One frame as the level screen runs it in play.
-    void step() {
-        board->update();
-        board->_nothingIsHappening();
-        board->controlGame(0);
-        hb->present();
-    }
-    bool rest(int limit = 900) {
-        for (int n = 0; n < limit; ++n) {
-            step();
-            if (board->_nothingIsHappening()) return true;
-        }
-        return false;
-    }
-    bool won() { return level->allTilesAre(1) != 0 && level->thereIsNoPuzzleChip() != 0; }
     // Press on the hinted cell and pull toward its partner.
     void dragHint(const TMatchInfo& hint) {
         const auto& from = hint.tile1;
@@ -50,31 +35,15 @@ protected:
 }  // namespace
 
 TEST_F(SwapPlayTest, AScriptedPlayerBreaksEveryTileOfADemoLevel) {
-    platform::globalRandom().setState(4660);
     board->settings->swap_bonusMatch = 4;  // as shipped
-    bind({{"1 1 1 1 1 1", "1 2 2 2 2 1", "1 2 3 3 2 1", "1 2 3 3 2 1", "1 2 2 2 2 1", "1 1 1 1 1 1"},
-          {"2 2 5 1 4 3", "4 5 2 5 2 6", "3 4 1 6 1 4", "6 3 4 5 1 6", "3 3 2 5 3 1", "1 5 1 4 1 3"},
-          {},
-          {},
-          {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}});
-    board->ResetCoin();
+    bindDemo("SWAP", "1 2 3 4 5 6");
     ASSERT_FALSE(won());
-    int moves = 0;
-    while (!won()) {
-        ASSERT_TRUE(rest()) << "the board never came to rest after move " << moves;
-        if (won()) break;
-        ASSERT_EQ(board->_MatchLeft_short(), 1) << "no move left after move " << moves;
-        auto hint = board->_noMatchLeft();
-        ASSERT_TRUE(hint && hint->tile1 && hint->tile2);
-        ASSERT_GE(hint->maxMatch, 3);
+    const int moves = playToWin([&](const TMatchInfo& hint) {
+        if (!hint.tile2) return false;
         const int swapsBefore = board->swapsCount;
-        dragHint(*hint);
-        ASSERT_EQ(board->swapsCount, swapsBefore + 1) << "the drag made no exchange";
-        ASSERT_LT(++moves, 300) << "no win after 300 moves";
-    }
+        dragHint(hint);
+        return board->swapsCount == swapsBefore + 1;
+    });
     EXPECT_GT(level->log_iloscMatchy, moves / 2);
-    EXPECT_GE(level->highestMatch, 3);
-    EXPECT_GT(level->score, 0);
-    EXPECT_EQ(board->tilesToCollect, 0);
-    std::printf("won after %d moves, %d matches, score %d\n", moves, level->log_iloscMatchy, level->score);
+    expectWon("swap", moves);
 }
