@@ -1,7 +1,5 @@
 #include "world/BirdChar.h"
 
-#include <cmath>
-
 #include "framework/DeltaTime.h"
 #include "platform/App.h"
 #include "platform/Random.h"
@@ -25,13 +23,7 @@ int TBirdChar::update() {
 
 int TBirdChar::draw() {
     if (platform::millisecs() < startTime) return 0;
-    platform::setColor(r, g, b);
-    platform::setRotation(0);
-    platform::setScale(scale, std::fabs(scale));
-    platform::setAlpha(0.9f);
-    platform::setBlend(platform::Blend::Alpha);
-    platform::drawImage(frameImage(), x, y);
-    return 0;
+    return drawFrame(r, g, b, 0.9f);
 }
 
 TBirdCharPtr CreateBirdChar(float baseScale, int side, float speed, int y) {

@@ -9,15 +9,17 @@ platform::ImagePtr TChar::frameImage() const {
     return ad->img[static_cast<size_t>(actFrame) % ad->img.size()];
 }
 
-int TChar::draw() {
-    platform::setColor(255, 255, 255);
+int TChar::drawFrame(int r, int g, int b, float alpha) const {
+    platform::setColor(r, g, b);
     platform::setRotation(0);
     platform::setScale(scale, std::fabs(scale));
-    platform::setAlpha(1);
+    platform::setAlpha(alpha);
     platform::setBlend(platform::Blend::Alpha);
     platform::drawImage(frameImage(), x, y);
     return 0;
 }
+
+int TChar::draw() { return drawFrame(255, 255, 255, 1); }
 
 int TChar::updateAnim() {
     const int now = platform::millisecs();

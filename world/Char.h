@@ -26,6 +26,8 @@ public:
     virtual int update();
 
 protected:
+    // The current frame at x, y in that colour and alpha, scale (scale, |scale|).
+    int drawFrame(int r, int g, int b, float alpha) const;
     // The image of the current frame; a frame index past the set's end (a
     // walker switching to a shorter set) wraps instead of reading past it.
     platform::ImagePtr frameImage() const;

@@ -8,6 +8,7 @@
 #include "framework/SystemFolders.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
+#include "play/EffectsFixture.h"
 #include "support/DrawState.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
@@ -87,16 +88,7 @@ TEST_F(CharAnimTest, MissingFramesLeaveEmptySlotsThatDrawNothing) {
 
 TEST_F(CharAnimTest, FrameIndexPastAShorterSetWrapsInsteadOfReadingBeyond) {
     auto shortSet = std::make_shared<TCharAnimData>();
-    for (int w = 10; w < 13; w++) {
-        auto img = std::make_shared<platform::Image>();
-        img->cellW = w;
-        img->cellH = 10;
-        img->cells.resize(1);
-        img->cells[0].w = w;
-        img->cells[0].h = 10;
-        img->cells[0].rgba.assign(static_cast<size_t>(w * 40), 255);
-        shortSet->img.push_back(img);
-    }
+    for (int w = 10; w < 13; w++) shortSet->img.push_back(effectstest::picture(w, 10));
     TChar walker;
     walker.ad = shortSet;
     walker.actFrame = 7;  // left by a longer set

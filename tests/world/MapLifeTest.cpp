@@ -9,6 +9,7 @@
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "platform/Random.h"
+#include "play/EffectsFixture.h"
 #include "play/effects/Particle.h"
 #include "support/DrawState.h"
 #include "world/BirdChar.h"
@@ -17,18 +18,7 @@
 
 namespace {
 
-platform::ImagePtr picture(int w, int h) {
-    auto img = std::make_shared<platform::Image>();
-    img->cellW = w;
-    img->cellH = h;
-    platform::Pixmap p;
-    p.w = w;
-    p.h = h;
-    p.rgba.assign(static_cast<size_t>(w * h * 4), 200);
-    img->cells.push_back(std::move(p));
-    img->midHandle();
-    return img;
-}
+using effectstest::picture;
 
 class MapLifeTest : public testing::Test {
 protected:
