@@ -29,6 +29,7 @@
 #include "player/Tutorial.h"
 #include "tools/PlayLog.h"
 #include "tools/PlaylogSender.h"
+#include "world/CharAnimData.h"
 #include "world/EndOfGame.h"
 #include "world/LevelCatalogue.h"
 #include "world/LevelManager.h"
@@ -122,6 +123,9 @@ void registerGameSteps() {
         questCatalogue = &catalogue;
     });
     setLoadingStep(LoadingStep::Mapa, [] { if (mapa) mapa->setup(); });
+    // The walker and bird frames; the park's set-up builds them in this place
+    // once the park exists (the map's birds need them before its first visit).
+    setLoadingStep(LoadingStep::Park, [] { setupCharAnims(); });
     setLoadingStep(LoadingStep::StageView, [] { if (stageView) stageView->setup(); });
     setLoadingStep(LoadingStep::EndOfGame, [] { if (endOfGame) endOfGame->setup(); });
     setLoadingStep(LoadingStep::Credits, [] { if (credits) credits->setup(); });

@@ -10,6 +10,8 @@
 #include "framework/data/Fonts.h"
 #include "framework/gui/Gui.h"
 #include "platform/Input.h"
+#include "platform/Random.h"
+#include "play/effects/Particle.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
 #include "player/profile/ProfileStage.h"
@@ -38,6 +40,11 @@ void resetDrawState() {
 const char* const kPolyFiles[5] = {"data/oldTownPoly.dat", "data/castlePoly.dat", "data/chinaPoly.dat",
                                    "data/museumPoly.dat", "data/cityPoly.dat"};
 
+// Where the flames rise; the fourth and the ninth point are the same place,
+// which burns twice as thickly.
+constexpr std::array<int, 10> kFireX{791, 839, 939, 933, 884, 992, 852, 863, 933, 783};
+constexpr std::array<int, 10> kFireY{101, 133, 159, 89, 95, 140, 70, 116, 89, 94};
+
 }  // namespace
 
 int TMapa::setup() {
@@ -56,6 +63,24 @@ int TMapa::setup() {
     platform::midHandle(star);
     starFont = FMLoadImageFont(bdir + "gfx/fonts/Zavur.ttf", 42);
     for (int i = 0; i < 5; i++) stagePosition[static_cast<size_t>(i)].loadFromFile(bdir + kPolyFiles[i]);
+    for (int i = 0; i < 5; i++) {
+        auto& cloud = TMapCloud::image[static_cast<size_t>(i)];
+        cloud = platform::loadImage(bdir + "gfx/gui/mapa/cloud" + std::to_string(i) + ".png");
+        platform::midHandle(cloud);
+    }
+    for (int k = 0; k < TCar::kTypes; k++) {
+        for (int f = 0; f < TCar::kHeadings; f++) {
+            auto& car = TCar::img[static_cast<size_t>(k)][static_cast<size_t>(f)];
+            car = platform::loadImage(bdir + "gfx/gui/mapa/cars/" + std::to_string(k) + "_" + std::to_string(f) +
+                                          ".png",
+                                      platform::IMG_FILTERED | platform::IMG_MIPMAPPED);
+            platform::midHandle(car);
+        }
+    }
+    setupCarsRoutes();
+    carsList.clear();
+    _xx = kFireX;
+    _yy = kFireY;
     return 0;
 }
 
@@ -65,7 +90,10 @@ int TMapa::prepare() {
     alpha = 1;
     dAlpha = 1;
     TProfile* p = activeProfile();
-    if (!p) return 0;
+    if (!p) {
+        prepareSky();
+        return 0;
+    }
     for (int k = 1; k <= p->stagesData.count(); k++) p->stagesData.at(k)->CountData();
     // A record the unlock appends is visited by the same pass: the count is
     // read again on every step.
@@ -78,6 +106,22 @@ int TMapa::prepare() {
     if (p->stagesData.empty()) p->getProfileStageData_WithCreation(1);
     if (p->QUEST_AbsolutelyLastLevel()) p->goToStageView = 0;
     p->gameType = "MAPA";
+    prepareSky();
+    return 0;
+}
+
+int TMapa::prepareSky() {
+    myClouds.clear();
+    myClouds.addLast(CreateMapCloud(0, 65, 140));
+    myClouds.addLast(CreateMapCloud(1, 80, 176));
+    myClouds.addLast(CreateMapCloud(2, 150, 660));
+    myClouds.addLast(CreateMapCloud(4, 505, 709));
+    // Each height is drawn before its bird, in this order.
+    bird1 = CreateBirdChar(0.2f, -1, 0.25f, 30 + platform::Rand(0, 30));
+    bird2 = CreateBirdChar(0.25f, 1, 0.3f, 60 + platform::Rand(20, 40));
+    bird3 = CreateBirdChar(0.3f, -1, 0.4f, 110 + platform::Rand(20, 30));
+    bird4 = CreateBirdChar(0.32f, 1, 0.5f, 150 + platform::Rand(10, 30));
+    _prepareCars();
     return 0;
 }
 
@@ -114,8 +158,10 @@ int TMapa::update() {
     _updateFade();
     _updatePark();
     _updateAlpha();
+    _updateParticles();
     _updateGui();
     _updateStages();
+    _updateFire();
     TProfile* p = activeProfile();
     if (Gui) {
         if (auto park = Gui->getItem("park")) {
@@ -149,17 +195,6 @@ int TMapa::_drawPark() {
 int TMapa::_drawRoofs() {
     resetDrawState();
     platform::drawImage(roofs, 0, 180);
-    return 0;
-}
-
-int TMapa::_drawRainbow() {
-    resetDrawState();
-    platform::setAlpha(rainbowA);
-    platform::drawImage(tecza, 672, 48);
-    platform::setBlend(platform::Blend::Light);
-    platform::setAlpha(rainbowA * 0.3f);
-    platform::drawImage(tecza, 672, 48);
-    resetDrawState();
     return 0;
 }
 
@@ -203,11 +238,15 @@ int TMapa::_drawStages() {
 
 int TMapa::draw() {
     _drawBack();
+    _drawCars();
     _drawPark();
     _drawRoofs();
     _drawRainbow();
+    _drawBirds();
+    _drawClouds();
     _drawStages();
     _drawGui();
+    _drawParticles();
     _drawFade();
     return 0;
 }
@@ -254,6 +293,7 @@ std::string TMapa::mainloop() {
         reopenStageView();
         if (Gui && Gui->clickedItem("play")) goPlay();
         if ((Gui && Gui->clickedItem("park")) || (mouse && mouse->leftPressed && isParkOver)) goPark();
+        if (cheatsMode && platform::keyHit(32)) nextCar = 0;  // a car at once
     } while (!(fade == 1 && dFade == 1));
     return wynik;
 }

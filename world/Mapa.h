@@ -10,9 +10,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/Ekran.h"
 #include "platform/Graphics.h"
+#include "platform/List.h"
+#include "world/BirdChar.h"
+#include "world/MapCar.h"
+#include "world/MapCloud.h"
 #include "world/StagePosition.h"
 
 class TProfileStage;
@@ -27,26 +32,53 @@ public:
     platform::ImagePtr tecza;
     platform::ImagePtr star;  // the districts' star slots
     platform::FontPtr starFont;
+    platform::TList<TMapCloud> myClouds;  // rebuilt on every visit
+    platform::TList<TCar> carsList;       // kept across visits
+    platform::TList<TRoute> routes;       // the five routes, ids 1 to 5
+    TBirdCharPtr bird1, bird2, bird3, bird4;  // made on every visit
     std::array<TStagePosition, 5> stagePosition;  // element i: stage i + 1
+    int nextCar = 0;  // ms deadline of the next car
     int isParkOver = 0;
-    float rainbowA = 0.4f;
+    float rainbowA = 0;
+    float dRainbowA = 0;
     int showFire = 0;
     std::shared_ptr<TProfileStage> overStage;
+    int nextPart = 0;  // ms deadline of the next burst of flames
+    std::array<int, 10> _xx{};  // the fire points
+    std::array<int, 10> _yy{};
     int byloStageView = 0;
+    int lastRoute = 0;  // id of the route handed out last
 
     int setup() override;
     int draw() override;
     int update() override;
+
+    // The car routes.
+    virtual TCarRoutePartPtr CreateRoutePart(int id, int x1, int y1, int x2, int y2, int mx, int my, float speed,
+                                             std::vector<int> frames, float startScale, float endScale);
+    virtual int setupRoute1();
+    virtual int setupRoute2();
+    virtual int setupRoute3();
+    virtual int setupRoute4();
+    virtual int setupRoute5();
+    virtual int setupCarsRoutes();
 
     virtual int _drawBack();
     virtual int _drawStages();
     virtual int _drawPark();
     virtual int _drawRoofs();
     virtual int _drawRainbow();
+    virtual int _drawBirds();
+    virtual int _drawClouds();
+    virtual int _drawCars();
+    virtual int _updateFire();
     virtual int stageOver(int index);
     virtual int _updateStages();
     virtual int _updatePark();
     virtual int pickStage(const std::shared_ptr<TProfileStage>& stage);
+    virtual int _prepareCars();
+    // Every visit's new clouds and birds, then the first cars.
+    virtual int prepareSky();
     virtual int prepare();
     // Runs a visit until it has faded out; "MAIN-GAME" or "PARK".
     virtual std::string mainloop();
@@ -62,6 +94,11 @@ public:
     virtual int goPlay();
     virtual int goPlayWithoutAdditional();
     virtual int goPark();
+
+    // The cars.
+    virtual TCarPtr addNewCar();
+    virtual TRoutePtr GetRandomRoute();
+    virtual TCarPtr CreateCar(int typ, const TRoutePtr& route);
 };
 
 // One district's stars and star count, or its unlock animation while that runs.

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "play/effects/Particle.h"
 #include "play/effects/ParticleFactories.h"
+#include "player/PopUp.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
 #include "player/profile/ProfileStage.h"
@@ -289,7 +290,7 @@ int TStageView::PlayLevel(TLevelData& level) {
     return 0;
 }
 
-int TStageView::askWantToPlay() { return 1; }
+int TStageView::askWantToPlay() { return yesOrNo(txtWantToPlay, this); }
 
 int TStageView::update() {
     _updateSystem(0);

@@ -100,8 +100,7 @@ public:
 
     // The button's action, run once the window is fully open.
     virtual int buttonAct();
-    // The unlock show's question; yes / no. Without a question box the
-    // player is taken to be willing.
+    // The unlock show's question, asked over the window; 1 yes, 0 no.
     virtual int askWantToPlay();
     // Top-left corner of the cell of the i-th level (from 0).
     int cellX(int i) const;

@@ -37,6 +37,32 @@ def _poly(name):
     return [pts[k] for k in sorted(pts)]
 
 
+# The cars' road segments (start, end, control; None for a straight road), in
+# the order the routes drive them: the five routes make one loop across the town.
+ROAD_SEGMENTS = (
+    ((475, 780), (490, 452), None), ((490, 452), (505, 437), (496, 439)), ((505, 437), (664, 363), None),
+    ((664, 363), (694, 359), (680, 358)), ((694, 359), (1060, 355), None),
+    ((1060, 349), (705, 350), None), ((705, 350), (670, 341), (687, 350)), ((670, 341), (553, 271), None),
+    ((553, 271), (557, 243), (545, 263)), ((557, 243), (662, 157), (598, 192)),
+    ((646, 162), (536, 245), (593, 188)), ((536, 245), (435, 299), (508, 270)), ((435, 299), (396, 295), (421, 306)),
+    ((396, 295), (238, 219), None),
+    ((243, 225), (395, 311), None), ((395, 311), (389, 333), (405, 320)), ((389, 333), (343, 366), None),
+    ((343, 366), (311, 376), (330, 370)), ((311, 376), (-60, 450), None),
+    ((-60, 460), (327, 381), (129, 415)), ((327, 381), (363, 386), (345, 379)), ((363, 386), (458, 433), None),
+    ((458, 433), (474, 466), (476, 441)), ((474, 466), (458, 790), None),
+)
+
+
+def _curve(seg, steps=24):
+    (x1, y1), (x2, y2), m = seg
+    mx, my = m if m else ((x1 + x2) / 2, (y1 + y2) / 2)
+    out = []
+    for i in range(steps + 1):
+        p = i / steps
+        out.append((x1 + 2 * p * (mx - x1) + p * p * (x1 - 2 * mx + x2), y1 + 2 * p * (my - y1) + p * p * (y1 - 2 * my + y2)))
+    return out
+
+
 def _star_shape(cx, cy, r_out, r_in, n=5):
     pts = []
     for i in range(2 * n):
@@ -46,11 +72,21 @@ def _star_shape(cx, cy, r_out, r_in, n=5):
     return pts
 
 
+def _road_mask():
+    mask = Image.new("L", (W, H), 0)
+    d = ImageDraw.Draw(mask)
+    for seg in ROAD_SEGMENTS:
+        d.line(_curve(seg), fill=255, width=30)
+    return mask
+
+
 def _houses(d, poly, tint, rng, count):
     xs = [p[0] for p in poly]
     ys = [p[1] for p in poly]
     mask = Image.new("L", (W, H), 0)
     ImageDraw.Draw(mask).polygon(poly, fill=255)
+    # Nothing is built on the road.
+    mask.paste(0, (0, 0), _road_mask())
     placed = 0
     tries = 0
     while placed < count and tries < count * 30:
@@ -96,16 +132,17 @@ def _map():
         d.polygon([(x * S, y * S) for x, y in poly], fill=ground)
         d.line([(x * S, y * S) for x, y in poly + poly[:1]], fill=art.darker(tint, 0.35), width=4 * S, joint="curve")
         _houses(d, poly, tint, rng, 26)
-    # Roads: a ring around the park and spokes into every district.
+    # The loop road the map's cars drive, traced along their route segments.
     road = (214, 196, 160)
     edge = (150, 130, 100)
-    ring = [(365, 245), (645, 245), (655, 440), (360, 440)]
-    spokes = [((360, 440), (190, 560)), ((365, 245), (250, 180)), ((500, 440), (520, 600)),
-              ((645, 245), (780, 200)), ((655, 440), (860, 580))]
-    for width, colour in ((16, edge), (12, road)):
-        d.line([(x * S, y * S) for x, y in ring + ring[:1]], fill=colour, width=width * S, joint="curve")
-        for a, b in spokes:
-            d.line([(a[0] * S, a[1] * S), (b[0] * S, b[1] * S)], fill=colour, width=width * S)
+    for width, colour in ((22, edge), (17, road)):
+        for seg in ROAD_SEGMENTS:
+            d.line([(x * S, y * S) for x, y in _curve(seg)], fill=colour, width=width * S, joint="curve")
+    for seg in ROAD_SEGMENTS:
+        pts = _curve(seg)
+        for i in range(0, len(pts) - 1, 2):
+            d.line([(pts[i][0] * S, pts[i][1] * S), (pts[i + 1][0] * S, pts[i + 1][1] * S)], fill=(246, 240, 220),
+                   width=S)
     # Park lawn (the park picture is drawn over it).
     d.rounded_rectangle((372 * S, 256 * S, 638 * S, 424 * S), 30 * S, fill=(110, 176, 84),
                         outline=(70, 120, 50), width=3 * S)

@@ -263,10 +263,10 @@ e2e_start_at_menu() {
   sleep 4  # the opening show: the buttons answer once it has ended
 }
 
-# From the main menu (opening show over) to level 1 of the old town, as a new
-# player: PLAY, the timed mode, the boy, story 1 clicked through, the map, the
-# old town's level picker, level 1. Returns once the level screen shows.
-e2e_road_to_level() {
+# From the main menu (opening show over) to the world map, as a new player:
+# PLAY, the timed mode, the boy, story 1 clicked through. Returns once the map
+# has faded in.
+e2e_road_to_map() {
   e2e_click 80 530    # PLAY
   # The mode window: its panel spins in, then its buttons fade in.
   sleep 1.5
@@ -287,6 +287,11 @@ e2e_road_to_level() {
   # The map: the sky strip over the hills, the old town's warm stone ground.
   e2e_wait_screens map 10 512 8 '$3 > 200 && $3 > $1 + 60' 280 600 '$1 > 200 && $2 > 180 && $1 > $3'
   sleep 1             # fully faded in: districts do not react before
+}
+
+# From the world map to level 1 of the old town through its level picker.
+# Returns once the level screen shows.
+e2e_map_to_level() {
   e2e_click 280 600   # the old town
   # The picker: its cream paper left of the first cell, over the dimmed map.
   e2e_wait_screens picker 10 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
@@ -294,4 +299,10 @@ e2e_road_to_level() {
   e2e_click 210 166   # level 1's cell
   # The level screen: the cream score panel on top and the red MENU button.
   e2e_wait_screens level-screen 15 200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60'
+}
+
+# From the main menu to level 1 of the old town, as a new player.
+e2e_road_to_level() {
+  e2e_road_to_map
+  e2e_map_to_level
 }

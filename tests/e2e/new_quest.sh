@@ -4,9 +4,12 @@
 # a click ends them. Then the main menu's PLAY opens the hero pick
 # over the menu; a click on the boy's card starts story 1, whose pages are
 # clicked through (the dimmed town under its top band, then the morning town);
-# the story leads to the world map. A click on the old town opens its level
-# picker, and level 1 is picked there: the level screen follows with its HUD
-# and, in timed play, the time glass; a chip dragged one cell down makes a
+# the story leads to the world map, where cars drive the roads and clouds
+# drift (two screenshots a moment apart differ on the roads and in the
+# clouds, away from the pulsing rainbow), and the F key lights flames over the
+# museum district and puts them out again. A click on the old town opens its
+# level picker, and level 1 is picked there: the level screen follows with its
+# HUD and, in timed play, the time glass; a chip dragged one cell down makes a
 # match, the score grows, and the game is closed.
 source "$(dirname "$0")/lib.sh"
 
@@ -22,7 +25,33 @@ e2e_wait_screens options-again 10 512 40 '$1 < 200'
 e2e_click 694 600   # OK
 e2e_wait_screens menu-after-options 10 800 500 '$1 > $2 + 40 && $1 > 180'
 sleep 0.5
-e2e_road_to_level   # PLAY, TIMED, the boy, story 1, the map, the old town's level 1
+e2e_road_to_map     # PLAY, TIMED, the boy, story 1
+# The map's life: cars on the middle band of roads, clouds drifting near the
+# bottom; the rainbow (top right) and the birds (top) are left out.
+sleep 1
+e2e_screenshot "$E2E_TMP/map-life-1.png" window
+sleep 1.5
+e2e_screenshot "$E2E_TMP/map-life-2.png" window
+region_changed() {  # geometry: WxH+X+Y
+  local n
+  n=$(compare -metric AE -fuzz 4% "$E2E_TMP/map-life-1.png[$1]" "$E2E_TMP/map-life-2.png[$1]" null: 2>&1 | cut -d' ' -f1)
+  [ "${n%.*}" -gt 30 ] 2>/dev/null
+}
+region_changed 1024x330+0+210 || e2e_fail "no car moved on the map's roads"
+region_changed 1024x140+0+628 || e2e_fail "the map's low clouds stood still"
+e2e_log "cars and clouds move"
+e2e_key f           # the fire in the museum district
+sleep 0.7
+e2e_screenshot "$E2E_TMP/map-fire.png" window
+hot_pixels() {  # shot: near-white flame pixels over the museum district
+  convert "$1" -crop 250x130+770+40 +repage -fx '(r>0.99 && g>0.9)' -format '%[fx:int(mean*w*h)]' info:
+}
+[ "$(hot_pixels "$E2E_TMP/map-fire.png")" -gt 300 ] || e2e_fail "F lit no fire on the map"
+[ "$(hot_pixels "$E2E_TMP/map-life-2.png")" -lt 50 ] || e2e_fail "flames on the map before F"
+e2e_log "the F key lights the fire"
+e2e_key f
+sleep 0.8
+e2e_map_to_level    # the old town's level 1
 # Timed play: the glass stands at the right edge, its blue fill inside.
 e2e_wait_screens time-glass 10 996 300 '$3 > 180 && $3 > $1 + 40'
 sleep 5            # the captions and the opening show are over: play
