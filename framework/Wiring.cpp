@@ -22,6 +22,8 @@
 #include "player/ProfileManager.h"
 #include "player/Teksty.h"
 #include "player/Tutorial.h"
+#include "player/levelend/LoseScreen.h"
+#include "player/levelend/WinScreen.h"
 #include "tools/PlayLog.h"
 #include "world/EndOfGame.h"
 #include "world/LevelCatalogue.h"
@@ -51,6 +53,8 @@ int createProgramObjects() {
     if (!credits) credits = new TCredits();
     if (!endOfGame) endOfGame = new TEndOfGame();
     if (!levelManager) levelManager = new TLevelManager();
+    if (!winScreen) winScreen = new TWinScreen();
+    if (!loseScreen) loseScreen = new TLoseScreen();
     return 0;
 }
 
@@ -91,8 +95,13 @@ void registerGameSteps() {
         return next;
     });
     TOptions::runCredits = [] { return credits ? credits->mainLoop() : 0; };
+    // The level screen's outcomes open the win and lose screens over it.
+    levelScreenLinks.winScreen = [] { if (winScreen) winScreen->mainLoop(); };
+    levelScreenLinks.loseScreen = [] { return loseScreen ? loseScreen->mainLoop() : std::string("RESTART"); };
 
     setLoadingStep(LoadingStep::Story, [] { if (story) story->setup(); });
+    setLoadingStep(LoadingStep::WinScreen, [] { if (winScreen) winScreen->setup(); });
+    setLoadingStep(LoadingStep::LoseScreen, [] { if (loseScreen) loseScreen->setup(); });
     setLoadingStep(LoadingStep::PopUp, [] { if (myPopUp) myPopUp->setup(); });
     setLoadingStep(LoadingStep::QuestContinue, [] { if (questContinue) questContinue->setup(); });
     setLoadingStep(LoadingStep::ModeSelection, [] { if (modeSelection) modeSelection->setup(); });
