@@ -60,7 +60,7 @@ def win_panel(path):
     panel = art.rounded_panel((560, 460), fill=art.mix(NIGHT, art.SKY_BLUE, 0.25), radius=36)
     d = ImageDraw.Draw(panel)
     # A lighter plate behind the summary rows, so the outlined numbers read well.
-    d.rounded_rectangle((40, 180, 510, 410), 18, fill=art.mix(NIGHT, art.WHITE, 0.12) + (255,),
+    d.rounded_rectangle((30, 140, 520, 384), 18, fill=art.mix(NIGHT, art.WHITE, 0.12) + (255,),
                         outline=art.lighter(NIGHT, 0.3) + (255,), width=2)
     art.save_png(panel, path)
 
