@@ -147,39 +147,35 @@ static void buildRows(TWinScreen& ws, const Row* rows, int count) {
     }
 }
 
-static void creditProfile(const TLevel& level, int total) {
-    TProfile* p = profileManager ? profileManager->profile.get() : nullptr;
-    if (!p) return;
-    p->score = addClamped(p->score, level.score);
-    p->allCash = addClamped(p->allCash, total);
-}
-
-int TWinScreen::_prepareRelaxedMode() {
+// The rows of a mode's summary, then the profile's score and cash.
+static int prepareMode(TWinScreen& ws, bool timed) {
     if (!mainGame || !mainGame->level) return 0;
     const TLevel& level = *mainGame->level;
-    const TWinSummary s = winSummary(level, false);
-    const Row rows[] = {{&txtGold, level.cashCollected, 330, 1500, false},
-                        {&txtCoinsCollected, level.coinsCollected, 390, 2000, false},
-                        {&txtScoreBonus, s.scoreBonus, 450, 2500, false},
-                        {&txtGoldTotal, s.total, 510, 3500, true}};
-    buildRows(*this, rows, 4);
-    creditProfile(level, s.total);
+    const TWinSummary s = winSummary(level, timed);
+    if (timed) {
+        const Row rows[] = {{&ws.txtGold, level.cashCollected, 320, 1500, false},
+                            {&ws.txtCoinsCollected, level.coinsCollected, 365, 2000, false},
+                            {&ws.txtTimeBonus, s.timeBonus, 415, 2500, false},
+                            {&ws.txtScoreBonus, s.scoreBonus, 460, 3000, false},
+                            {&ws.txtGoldTotal, s.total, 510, 4000, true}};
+        buildRows(ws, rows, 5);
+    } else {
+        const Row rows[] = {{&ws.txtGold, level.cashCollected, 330, 1500, false},
+                            {&ws.txtCoinsCollected, level.coinsCollected, 390, 2000, false},
+                            {&ws.txtScoreBonus, s.scoreBonus, 450, 2500, false},
+                            {&ws.txtGoldTotal, s.total, 510, 3500, true}};
+        buildRows(ws, rows, 4);
+    }
+    if (TProfile* p = profileManager ? profileManager->profile.get() : nullptr) {
+        p->score = addClamped(p->score, level.score);
+        p->allCash = addClamped(p->allCash, s.total);
+    }
     return 0;
 }
 
-int TWinScreen::_prepareTimedMode() {
-    if (!mainGame || !mainGame->level) return 0;
-    const TLevel& level = *mainGame->level;
-    const TWinSummary s = winSummary(level, true);
-    const Row rows[] = {{&txtGold, level.cashCollected, 320, 1500, false},
-                        {&txtCoinsCollected, level.coinsCollected, 365, 2000, false},
-                        {&txtTimeBonus, s.timeBonus, 415, 2500, false},
-                        {&txtScoreBonus, s.scoreBonus, 460, 3000, false},
-                        {&txtGoldTotal, s.total, 510, 4000, true}};
-    buildRows(*this, rows, 5);
-    creditProfile(level, s.total);
-    return 0;
-}
+int TWinScreen::_prepareRelaxedMode() { return prepareMode(*this, false); }
+
+int TWinScreen::_prepareTimedMode() { return prepareMode(*this, true); }
 
 int TWinScreen::_prepareSummary() {
     lines = 0;

@@ -65,23 +65,23 @@ int TWinText::draw() {
     return 0;
 }
 
-int TWinText::drawAll() {
+namespace {
+
+template <typename F>
+int eachWinText(F&& step) {
     if (!winTexts) return 0;
-    winTexts->forEach([](const TWinTextPtr& t) {
-        if (t) t->draw();
+    winTexts->forEach([&](const TWinTextPtr& t) {
+        if (t) step(*t);
         return true;
     });
     return 0;
 }
 
-int TWinText::updateAll() {
-    if (!winTexts) return 0;
-    winTexts->forEach([](const TWinTextPtr& t) {
-        if (t) t->update();
-        return true;
-    });
-    return 0;
-}
+}  // namespace
+
+int TWinText::drawAll() { return eachWinText([](TWinText& t) { t.draw(); }); }
+
+int TWinText::updateAll() { return eachWinText([](TWinText& t) { t.update(); }); }
 
 namespace {
 

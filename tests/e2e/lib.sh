@@ -172,6 +172,37 @@ e2e_wait_screen() {  # name timeout x y condition
   e2e_fail "no $1 within $2 s (last screenshot $E2E_TMP/$1.png)"
 }
 
+# Takes window screenshots until one passes every point's test; fails after
+# the timeout. The last screenshot is kept as $E2E_TMP/<name>.png.
+e2e_wait_points() {  # name timeout x y condition [x y condition ...]
+  local name=$1 deadline=$((SECONDS + $2)) ok
+  shift 2
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_game_running || e2e_fail "the game ended while waiting for the $name"
+    e2e_screenshot "$E2E_TMP/$name.png" window
+    ok=1
+    local args=("$@") i
+    for ((i = 0; i < ${#args[@]}; i += 3)); do
+      e2e_pixel_is "$E2E_TMP/$name.png" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || { ok=0; break; }
+    done
+    [ "$ok" = 1 ] && { e2e_log "$name shown"; return 0; }
+    sleep 0.2
+  done
+  e2e_fail "no $name within the time (last screenshot $E2E_TMP/$name.png)"
+}
+
+# n clicks a little apart in a story's picture area. Each goes to a new point:
+# a move to where the pointer already is would wait for a motion that never comes.
+E2E_CLICK_X=300
+e2e_clicks() {  # n
+  local i
+  for ((i = 0; i < $1; i++)); do
+    E2E_CLICK_X=$((E2E_CLICK_X + 13))
+    e2e_click "$E2E_CLICK_X" 330
+    sleep 0.4
+  done
+}
+
 # Clicks (button 1 unless given) at a point given in window coordinates.
 e2e_click() {
   xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2" click "${3:-1}"
