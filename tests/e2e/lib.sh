@@ -203,6 +203,54 @@ e2e_clicks() {  # n
   done
 }
 
+# Runs the game from a copy of the bundle in which one data file is replaced
+# by the bundle's own file passed through sed (the sed arguments follow the
+# path); every other data file is linked. The program file is a real copy, so
+# the game finds the copied data folder beside it.
+e2e_bundle_with() {  # data-relative path, sed arguments...
+  local path=$1 copy=$E2E_TMP/Emberwick.app/Contents
+  shift
+  mkdir -p "$copy/MacOS" "$copy/Resources"
+  cp "$E2E_GAME" "$copy/MacOS/emberwick"
+  cp -rs "$E2E_DATA/." "$copy/Resources/"
+  rm "$copy/Resources/$path"
+  sed "$@" "$E2E_DATA/$path" >"$copy/Resources/$path"
+  cmp -s "$E2E_DATA/$path" "$copy/Resources/$path" && e2e_fail "the changes left $path as it was"
+  E2E_GAME=$copy/MacOS/emberwick
+  E2E_DATA=$copy/Resources
+}
+
+# The level screen: its cream score panel on top and the red MENU button.
+E2E_LEVEL_SCREEN=(200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60')
+
+# Starts the game and plays a new quest in the timed mode from the main menu
+# through the hero pick (the boy), story 1 and the map to level 1 of the old
+# town, up to its level screen.
+e2e_new_quest_to_level_one() {
+  e2e_start_game
+  e2e_wait_window 30
+  e2e_wait_points menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+  sleep 4             # the opening show: the buttons answer once it has ended
+  e2e_click 80 530    # PLAY
+  sleep 1.5
+  e2e_click 392 370   # TIMED
+  e2e_wait_points hero-pick 10 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
+  sleep 1
+  e2e_click 680 400   # the boy's card
+  e2e_wait_points story-page-1 10 512 40 '$1 + $2 + $3 < 30' 512 300 '$1 + $2 + $3 > 150 && $3 < 200'
+  sleep 1
+  e2e_clicks 3
+  e2e_wait_points story-page-2 10 512 150 '$3 > 180 && $3 > $1' 512 400 '$1 + $2 + $3 > 150'
+  e2e_clicks 6
+  e2e_wait_points map 10 512 8 '$3 > 200 && $3 > $1 + 60' 280 600 '$1 > 200 && $2 > 180 && $1 > $3'
+  sleep 1
+  e2e_click 280 600   # the old town
+  e2e_wait_points picker 10 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
+  sleep 1
+  e2e_click 210 166   # level 1's cell
+  e2e_wait_points level-screen 15 "${E2E_LEVEL_SCREEN[@]}"
+}
+
 # Clicks (button 1 unless given) at a point given in window coordinates.
 e2e_click() {
   xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2" click "${3:-1}"
