@@ -27,6 +27,8 @@
 #include "player/profile/Profile.h"
 #include "player/Teksty.h"
 #include "player/Tutorial.h"
+#include "player/levelend/LoseScreen.h"
+#include "player/levelend/WinScreen.h"
 #include "tools/PlayLog.h"
 #include "tools/PlaylogSender.h"
 #include "world/CharAnimData.h"
@@ -62,6 +64,8 @@ int createProgramObjects() {
     if (!moreGames) moreGames = new TMoreGames();
     if (!freePlay) freePlay = new TFreePlay();
     if (!freePlayContinue) freePlayContinue = new TFreePlayContinue();
+    if (!winScreen) winScreen = new TWinScreen();
+    if (!loseScreen) loseScreen = new TLoseScreen();
     return 0;
 }
 
@@ -105,8 +109,13 @@ void registerGameSteps() {
     TOptions::runCredits = [] { return credits ? credits->mainLoop() : 0; };
     // Over the level screen the options window offers restart and main menu.
     TOptions::levelScreen = mainGame;
+    // The level screen's outcomes open the win and lose screens over it.
+    levelScreenLinks.winScreen = [] { if (winScreen) winScreen->mainLoop(); };
+    levelScreenLinks.loseScreen = [] { return loseScreen ? loseScreen->mainLoop() : std::string("RESTART"); };
 
     setLoadingStep(LoadingStep::Story, [] { if (story) story->setup(); });
+    setLoadingStep(LoadingStep::WinScreen, [] { if (winScreen) winScreen->setup(); });
+    setLoadingStep(LoadingStep::LoseScreen, [] { if (loseScreen) loseScreen->setup(); });
     setLoadingStep(LoadingStep::PopUp, [] { if (myPopUp) myPopUp->setup(); });
     setLoadingStep(LoadingStep::QuestContinue, [] { if (questContinue) questContinue->setup(); });
     setLoadingStep(LoadingStep::ModeSelection, [] { if (modeSelection) modeSelection->setup(); });

@@ -62,6 +62,9 @@ int TMapa::setup() {
     star = platform::loadImage(bdir + "gfx/gui/mapa/star.png");
     platform::midHandle(star);
     starFont = FMLoadImageFont(bdir + "gfx/fonts/Zavur.ttf", 42);
+    // The stage records draw their own stars with these.
+    TProfileStage::star = star;
+    TProfileStage::starFont = starFont;
     for (int i = 0; i < 5; i++) stagePosition[static_cast<size_t>(i)].loadFromFile(bdir + kPolyFiles[i]);
     for (int i = 0; i < 5; i++) {
         auto& cloud = TMapCloud::image[static_cast<size_t>(i)];
@@ -145,8 +148,7 @@ int TMapa::_updateStages() {
     if (!p) return 0;
     for (int k = 1; k <= p->stagesData.count(); k++) {
         auto record = p->stagesData.at(k);
-        // The unlock animation grows the district's stars in over a second.
-        if (record->showPer < 1) record->showPer = std::min(1.0f, record->showPer + 0.0166f * delta);
+        record->update();
         if (stageOver(record->id - 1)) overStage = record;
     }
     if (overStage && mouse && mouse->leftPressed && Gui && Gui->_over.empty()) pickStage(overStage);
@@ -198,39 +200,13 @@ int TMapa::_drawRoofs() {
     return 0;
 }
 
-int drawProfileStage(TProfileStage& stage, const platform::ImagePtr& star, const platform::FontPtr& font) {
-    if (!stage.stage) return 0;
-    const float x = static_cast<float>(stage.stage->posX), y = static_cast<float>(stage.stage->posY);
-    const float show = std::clamp(stage.showPer, 0.0f, 1.0f);
-    // Three slots: lit by the share of stars won, grown in by the unlock show.
-    const int lit = static_cast<int>(stage.starPer * 3 + 0.001f);
-    for (int i = 0; i < 3; i++) {
-        platform::setBlend(platform::Blend::Alpha);
-        platform::setScale(show * 0.8f, show * 0.8f);
-        if (i < lit) platform::setColor(255, 255, 255);
-        else platform::setColor(90, 90, 110);
-        platform::setAlpha(i < lit ? show : show * 0.8f);
-        platform::drawImage(star, x + static_cast<float>((i - 1) * 70) * 0.6f, y - 50 + (i == 1 ? -10.0f : 0.0f));
-    }
-    platform::setScale(1, 1);
-    const int count = stage.additionalUnlocked && stage.stage ? static_cast<int>(stage.stage->levels.size())
-                                                               : stage.stage->ile;
-    const std::string text = std::to_string(stage.stars) + "/" + std::to_string(3 * count);
-    platform::setFont(font);
-    const float tx = x - static_cast<float>(platform::textWidth(text) / 2);
-    platform::setColor(40, 24, 10);
-    platform::setAlpha(show * 0.6f);
-    platform::drawText(text, tx + 2, y - 12);
-    platform::setColor(255, 236, 150);
-    platform::setAlpha(show);
-    platform::drawText(text, tx, y - 14);
     return 0;
 }
 
 int TMapa::_drawStages() {
     TProfile* p = activeProfile();
     if (p) {
-        for (int k = 1; k <= p->stagesData.count(); k++) drawProfileStage(*p->stagesData.at(k), star, starFont);
+        for (int k = 1; k <= p->stagesData.count(); k++) p->stagesData.at(k)->draw();
     }
     resetDrawState();
     return 0;

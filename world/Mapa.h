@@ -101,8 +101,5 @@ public:
     virtual TCarPtr CreateCar(int typ, const TRoutePtr& route);
 };
 
-// One district's stars and star count, or its unlock animation while that runs.
-int drawProfileStage(TProfileStage& stage, const platform::ImagePtr& star, const platform::FontPtr& font);
-
 // Created by the entry; lives for the run.
 extern TMapa* mapa;

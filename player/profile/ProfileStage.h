@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/Graphics.h"
 #include "platform/List.h"
 #include "player/profile/QuestCatalogue.h"
 
@@ -48,7 +49,35 @@ public:
     // Recounts stars and starPer from the catalogue's level counts. A stage
     // without levels (or one the catalogue lacks) has a share of 0. Returns 0.
     virtual int CountData();
+
+    // The stage's stars on the world map (ProfileStage_draw.cpp): three slots
+    // in an arch over the stage's anchor, filled from the bottom by the star
+    // share, and the count "stars/max" below; while showPer < 1 the slots fly
+    // in on circles round the anchor, trailing sparkles, and the count grows.
+    virtual int DrawStarFlying(float x, float y, float progress);
+    virtual int DrawUnlockedText(float x, float y, float progress);
+    virtual int drawUnlocked();
+    virtual int draw();
+    virtual int drawStar(int x, int y);
+    virtual int DrawStarPart(int x, int y, float fill);
+    virtual int update();
+    virtual int generate();
+    virtual int GenerateParticle(float x, float y, float progress);
+    virtual int FinishUnlock();
+    virtual int isOver();
+
+    // Set by the world map's setup: the slot picture and the count's font.
+    static platform::ImagePtr star;
+    static platform::FontPtr starFont;
+    static constexpr float starAdx = 70;  // side slots from the anchor
+    static constexpr float starAdy = 50;  // top slot above the anchor
 };
+
+// How full each slot is for a star share: {top, left, right}, each 0 to 1.
+struct TStarFill {
+    float top = 0, left = 0, right = 0;
+};
+TStarFill starFillOf(float starPer);
 
 using TProfileStagePtr = std::shared_ptr<TProfileStage>;
 using TProfileLevelPtr = std::shared_ptr<TProfileLevel>;

@@ -174,6 +174,26 @@ e2e_wait_screen() {  # name timeout x y condition
   e2e_fail "no $1 within $2 s (last screenshot $E2E_TMP/$1.png)"
 }
 
+# Runs the game from a copy of the bundle in which one data file is replaced
+# by the bundle's own file passed through sed (the sed arguments follow the
+# path); every other data file is linked. The program file is a real copy, so
+# the game finds the copied data folder beside it.
+e2e_bundle_with() {  # data-relative path, sed arguments...
+  local path=$1 copy=$E2E_TMP/Emberwick.app/Contents
+  shift
+  mkdir -p "$copy/MacOS" "$copy/Resources"
+  cp "$E2E_GAME" "$copy/MacOS/emberwick"
+  cp -rs "$E2E_DATA/." "$copy/Resources/"
+  rm "$copy/Resources/$path"
+  sed "$@" "$E2E_DATA/$path" >"$copy/Resources/$path"
+  cmp -s "$E2E_DATA/$path" "$copy/Resources/$path" && e2e_fail "the changes left $path as it was"
+  E2E_GAME=$copy/MacOS/emberwick
+  E2E_DATA=$copy/Resources
+}
+
+# The level screen: its cream score panel on top and the red MENU button.
+E2E_LEVEL_SCREEN=(200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60')
+
 # Clicks (button 1 unless given) at a point given in window coordinates.
 e2e_click() {
   xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2" click "${3:-1}"
@@ -298,7 +318,7 @@ e2e_map_to_level() {
   sleep 1
   e2e_click 210 166   # level 1's cell
   # The level screen: the cream score panel on top and the red MENU button.
-  e2e_wait_screens level-screen 15 200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60'
+  e2e_wait_screens level-screen 15 "${E2E_LEVEL_SCREEN[@]}"
 }
 
 # From the main menu to level 1 of the old town, as a new player.
