@@ -20,6 +20,7 @@
 #include "player/PopUp.h"
 #include "player/QuestContinue.h"
 #include "player/ProfileManager.h"
+#include "player/profile/Profile.h"
 #include "player/Teksty.h"
 #include "player/Tutorial.h"
 #include "tools/PlayLog.h"
@@ -28,6 +29,7 @@
 #include "world/LevelManager.h"
 #include "world/Mapa.h"
 #include "world/MiniStory.h"
+#include "world/Park.h"
 #include "world/StageView.h"
 #include "world/Story.h"
 
@@ -40,6 +42,7 @@ int createProgramObjects() {
     if (!miniStory) miniStory = new TMiniStory();
     if (!stageView) stageView = new TStageView();
     if (!mapa) mapa = new TMapa();
+    if (!park) park = new TPark();
     if (!options) options = new TOptions();
     if (!loading) loading = new TLoadingScreen();
     if (!mouse) mouse = new TMouse();
@@ -82,6 +85,16 @@ void registerGameSteps() {
         if (next == "MAIN-GAME" && mainGame) mainGame->setStartData();
         return next;
     });
+    // After a win, and from the map once the park is open.
+    Control::setAction("PARK", [] { return park ? park->mainloop() : Control::unanswered("PARK"); });
+    // A saved quest goes on where it stood: its level bound to the level
+    // screen, then the screen the profile was on.
+    Control::setAction("RESUME-QUEST", [] {
+        TProfile* p = profileManager ? profileManager->profile.get() : nullptr;
+        if (!p) return std::string("NEW-QUEST");
+        if (mainGame && p->questLevel) mainGame->setLevel(p->questLevel);
+        return p->gameType.empty() ? std::string("MAIN-GAME") : p->gameType;
+    });
     // The map entered with the current district's level picker open.
     Control::setAction("SHOW-STAGE", [] {
         if (!mapa) return Control::unanswered("SHOW-STAGE");
@@ -105,6 +118,9 @@ void registerGameSteps() {
         catalogue = questCatalogueOf(*levelManager);
         questCatalogue = &catalogue;
     });
+    setLoadingStep(LoadingStep::Park, [] { if (park) park->setup(); });
+    // Until the tutorial runs its tips, leaving the park only drops the one on show.
+    parkLinks.killTutorial = [] { if (tutorial) tutorial->actTip = nullptr; };
     setLoadingStep(LoadingStep::Mapa, [] { if (mapa) mapa->setup(); });
     setLoadingStep(LoadingStep::StageView, [] { if (stageView) stageView->setup(); });
     setLoadingStep(LoadingStep::EndOfGame, [] { if (endOfGame) endOfGame->setup(); });
