@@ -30,6 +30,7 @@
 #include "world/Mapa.h"
 #include "world/MiniStory.h"
 #include "world/Park.h"
+#include "world/QuestFlow.h"
 #include "world/StageView.h"
 #include "world/Story.h"
 
@@ -87,6 +88,7 @@ void registerGameSteps() {
     });
     // After a win, and from the map once the park is open.
     Control::setAction("PARK", [] { return park ? park->mainloop() : Control::unanswered("PARK"); });
+    Control::setAction("CHECK_WHERE_TO_GO_FROM_PARK", [] { return checkWhereToGoFromPark(); });
     // A saved quest goes on where it stood: its level bound to the level
     // screen, then the screen the profile was on.
     Control::setAction("RESUME-QUEST", [] {

@@ -555,7 +555,7 @@ OBJECTS = {
     28: (B, [(lambda: gazebo(), 730, 270)], 6, 0, 0),
     31: (B, [(lambda: sandbox(), 40, 450)], 7, 0, 0),
     30: (B, [(lambda: bridge(), 250, 440)], 8, 0, 0),
-    42: (B, [(lambda: hedge(), 30, 250)], 6, 0, 0),
+    42: (B, [(lambda: hedge(), 740, 400)], 6, 0, 0),
     41: (B, [(lambda: birdhouse(), 940, 420)], 7, 0, 0),
     43: (B, [(lambda: balloons(), 800, 500)], 5, 0, 0),
     33: (B, [(lambda: carousel(), 150, 480)], 8, 0, 0),
@@ -598,6 +598,13 @@ def objects_text():
         lines.append("\t}")
     lines += ["}", ""]
     return "\n".join(lines)
+
+
+def _middle():
+    img = Image.new("RGBA", (1, 26), (0, 0, 0, 0))
+    for y in range(5, 26):
+        img.putpixel((0, y), art.DARK_BROWN + (255,))
+    return img
 
 
 def offer_button(oid):
@@ -695,21 +702,30 @@ def _register():
         s.line([(15, 29), (25, 39), (42, 17)], art.WHITE, 6)
         art.save_png(s.done(), path)
 
+    # The price bar: the game hangs the ends and the middle at different
+    # heights (left and middle 2 pixels above the bar's point, the right end 3
+    # below), so each picture places the bar where the three meet, 21 high.
+    def _bar(w, top, shape):
+        s = Sprite(w, 26)
+        if shape == "left":
+            s.ellipse(0, top, 2 * w, top + 21, art.DARK_BROWN, outline=False)
+        elif shape == "right":
+            s.ellipse(-w, top, w, top + 21, art.DARK_BROWN, outline=False)
+        else:
+            s.rect(0, top, w, top + 21, art.DARK_BROWN, outline=False)
+        return s.done()
+
     @output(GUI + "cash0.png")
     def cash0(path):
-        s = Sprite(12, 26)
-        s.ellipse(0, 0, 24, 26, art.DARK_BROWN, outline=False)
-        art.save_png(s.done(), path)
+        art.save_png(_bar(12, 5, "left"), path)
 
     @output(GUI + "cash1.png")
     def cash1(path):
-        art.save_png(Image.new("RGBA", (1, 26), art.DARK_BROWN + (255,)), path)
+        art.save_png(_middle(), path)
 
     @output(GUI + "cash2.png")
     def cash2(path):
-        s = Sprite(12, 26)
-        s.ellipse(-12, 0, 12, 26, art.DARK_BROWN, outline=False)
-        art.save_png(s.done().transform((12, 26), Image.AFFINE, (1, 0, 0, 0, 1, -3)), path)
+        art.save_png(_bar(12, 0, "right"), path)
 
     @output(GUI + "btnPlay.png")
     def btn_play(path):

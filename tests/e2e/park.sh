@@ -4,8 +4,9 @@
 # menu; the map's park picture leads into the park, where the first phase's
 # four offers fly in. MAP does nothing before the first purchase; the first
 # offer (the rubbish bags) is picked and bought on its buy panel, the bags fade
-# away, and MAP then leads back to the map. On quit the profile holds the
-# purchase: the cash paid, the bags gone from the park, the first purchase made.
+# away, and PLAY then goes on to the stage's next level on the level screen.
+# The profile holds the purchase: the cash paid, the bags gone from the park,
+# the first purchase made, and the quest moved on to level 3.
 source "$(dirname "$0")/lib.sh"
 
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
@@ -63,9 +64,17 @@ e2e_screenshot "$E2E_TMP/park-panel.png" window
 e2e_click 483 715   # BUY
 sleep 2             # the bags fade out
 e2e_screenshot "$E2E_TMP/park-bought.png" window
-cp "$E2E_TMP/park-bought.png" "${E2E_SHOT_DIR:-$E2E_TMP}/park-bought.png" 2>/dev/null || true
-e2e_click 96 722    # MAP
-e2e_wait_screen map-again 10 512 8 '$3 > 200 && $3 > $1 + 60'
+e2e_click 928 722   # PLAY
+# The level screen: the cream score panel on top and the red MENU button.
+deadline=$((SECONDS + 15))
+while :; do
+  e2e_screenshot "$E2E_TMP/level.png" window
+  e2e_pixel_is "$E2E_TMP/level.png" 885 740 '$1 > $2 + 60 && $1 > $3 + 60' &&
+    e2e_pixel_is "$E2E_TMP/level.png" 200 25 '$1 > 200 && $2 > 200 && $3 > 170' && break
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no level screen after PLAY (last screenshot $E2E_TMP/level.png)"
+  sleep 0.3
+done
+e2e_log "level screen shown"
 e2e_close_window
 e2e_wait_exit 20
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
@@ -74,5 +83,6 @@ grep -Eq 'isKupioneRaz = 1' "$saved" || e2e_fail "no first purchase in the saved
 grep -Eq 'allCash = 35' "$saved" || e2e_fail "the price was not paid: $(grep -i allcash "$saved")"
 items=$(awk '/park \{/,/\}/' "$saved" | grep -Ec 'item[0-9]+ =')
 [ "$items" -eq 17 ] || e2e_fail "the park holds $items objects, not 17"
+grep -Eq 'nrLevelu = 3' "$saved" || e2e_fail "the quest did not move on: $(grep -i nrLevelu "$saved")"
 awk '/park \{/,/\}/' "$saved" | grep -Eq 'item[0-9]+ = 7$' && e2e_fail "the bags are still in the park"
 e2e_log "ok"
