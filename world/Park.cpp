@@ -19,6 +19,7 @@
 #include "player/profile/Profile.h"
 #include "world/ParkButton.h"
 #include "world/ParkObj.h"
+#include "world/WorldDraw.h"
 
 TPark* park = nullptr;
 TParkLinks parkLinks;
@@ -28,14 +29,6 @@ namespace {
 constexpr float kDeg = 3.14159265f / 180.0f;
 
 TProfile* activeProfile() { return profileManager ? profileManager->profile.get() : nullptr; }
-
-void resetDrawState() {
-    platform::setColor(255, 255, 255);
-    platform::setAlpha(1);
-    platform::setBlend(platform::Blend::Alpha);
-    platform::setScale(1, 1);
-    platform::setRotation(0);
-}
 
 void run(const std::function<void()>& link) {
     if (link) link();

@@ -738,7 +738,7 @@ def _register():
     @output("sfx/soundfx/ambient1.ogg")
     def ambient(path):
         from gen import synth as sy
-        n = sy.noise(12.0, 151, 700, 500, attack=1.5, decay=4.0)
+        n = sy.noise(12.0, 151, 700, 500, attack=1.5, decay=30.0)
         for k, t in enumerate((1.2, 3.4, 5.1, 7.8, 9.6)):  # birdsong chirps over the breeze
             for i in range(3):
                 sy.add(n, sy.glide(2400 + 300 * ((k + i) % 3), 3200, 0.07), at=t + i * 0.11, gain=0.25)
