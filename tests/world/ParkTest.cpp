@@ -428,6 +428,51 @@ TEST_F(ParkFixture, HoveredRubbishPulsesInPlaceAndAnObjectAtZeroDrawsNothing) {
     EXPECT_FALSE(sawSix);
 }
 
+TEST_F(ParkFixture, HoveredBuildingOfferIsPreviewedOverEverythingUnlessADialogRuns) {
+    p().parkEtap = 3;
+    screen._prepareAvailableButtons();
+    settle();
+    auto b = button(0);  // object 19, not held
+    ASSERT_EQ(b->po->id, 19);
+    screen.overButton = b;
+    screen.overPer = 0.4f;
+    auto drawnAt = [&](const platform::ImagePtr& img) {
+        for (size_t i = 0; i < hb->frameCalls.size(); i++)
+            if (hb->frameCalls[i].image == img) return static_cast<int>(i);
+        return -1;
+    };
+    hb->frameCalls.clear();
+    screen._drawObjects();
+    const int preview = drawnAt(b->po->img[0]);
+    ASSERT_GE(preview, 0);
+    EXPECT_FLOAT_EQ(hb->frameCalls[static_cast<size_t>(preview)].state.alpha, 0.4f);
+    EXPECT_GT(preview, drawnAt(getParkObject(18)->img[0]));  // after the held objects
+    for (const auto& d : screen.drawObjects.toVector()) EXPECT_NE(d->obj->id, 19);
+    int dialog = 1;
+    parkLinks.miniStoryActive = [&] { return dialog; };
+    hb->frameCalls.clear();
+    screen._drawObjects();
+    EXPECT_EQ(drawnAt(b->po->img[0]), -1);
+}
+
+TEST_F(ParkFixture, PriceIsRedOnlyAboveTheCashAndUsedOffersShowNoPrice) {
+    screen._prepareAvailableButtons();
+    settle();
+    auto priceColour = [&](int column) {
+        hb->frameCalls.clear();
+        button(column)->draw();
+        for (const auto& c : hb->frameCalls)
+            if (c.kind == platform::DrawCall::Text) return std::string(c.text) + ":" + std::to_string(c.state.g);
+        return std::string("none");
+    };
+    p().allCash = 10;
+    EXPECT_EQ(priceColour(0), "10:255");
+    p().allCash = 9;
+    EXPECT_EQ(priceColour(0), "10:0");
+    button(1)->used = 1;
+    EXPECT_EQ(priceColour(1), "none");
+}
+
 // ---------------------------------------------------------- entry and walks ----
 
 TEST_F(ParkFixture, EntryShowsEveryHeldObjectExceptThoseReplaced) {
