@@ -93,7 +93,7 @@ void registerGameSteps() {
     // screen, then the screen the profile was on.
     Control::setAction("RESUME-QUEST", [] {
         TProfile* p = profileManager ? profileManager->profile.get() : nullptr;
-        if (!p) return std::string("NEW-QUEST");
+        if (!p) return Control::unanswered("RESUME-QUEST");
         if (mainGame && p->questLevel) mainGame->setLevel(p->questLevel);
         return p->gameType.empty() ? std::string("MAIN-GAME") : p->gameType;
     });
