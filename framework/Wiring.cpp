@@ -37,6 +37,8 @@
 #include "world/LevelManager.h"
 #include "world/Mapa.h"
 #include "world/MiniStory.h"
+#include "world/Park.h"
+#include "world/QuestFlow.h"
 #include "world/StageView.h"
 #include "world/Story.h"
 
@@ -49,6 +51,7 @@ int createProgramObjects() {
     if (!miniStory) miniStory = new TMiniStory();
     if (!stageView) stageView = new TStageView();
     if (!mapa) mapa = new TMapa();
+    if (!park) park = new TPark();
     if (!options) options = new TOptions();
     if (!loading) loading = new TLoadingScreen();
     if (!mouse) mouse = new TMouse();
@@ -98,6 +101,17 @@ void registerGameSteps() {
         if (next == "MAIN-GAME" && mainGame) mainGame->setStartData();
         return next;
     });
+    // After a win, and from the map once the park is open.
+    Control::setAction("PARK", [] { return park ? park->mainloop() : Control::unanswered("PARK"); });
+    Control::setAction("CHECK_WHERE_TO_GO_FROM_PARK", [] { return checkWhereToGoFromPark(); });
+    // A saved quest goes on where it stood: its level bound to the level
+    // screen, then the screen the profile was on.
+    Control::setAction("RESUME-QUEST", [] {
+        TProfile* p = profileManager ? profileManager->profile.get() : nullptr;
+        if (!p) return Control::unanswered("RESUME-QUEST");
+        if (mainGame && p->questLevel) mainGame->setLevel(p->questLevel);
+        return p->gameType.empty() ? std::string("MAIN-GAME") : p->gameType;
+    });
     // The map entered with the current district's level picker open.
     Control::setAction("SHOW-STAGE", [] {
         if (!mapa) return Control::unanswered("SHOW-STAGE");
@@ -131,10 +145,13 @@ void registerGameSteps() {
         catalogue = questCatalogueOf(*levelManager);
         questCatalogue = &catalogue;
     });
+    // The park's set-up builds the walker and bird frames first (the map's
+    // birds need them before its first visit).
+    parkLinks.setupCharAnims = [] { setupCharAnims(); };
+    setLoadingStep(LoadingStep::Park, [] { if (park) park->setup(); });
+    // Until the tutorial runs its tips, leaving the park only drops the one on show.
+    parkLinks.killTutorial = [] { if (tutorial) tutorial->actTip = nullptr; };
     setLoadingStep(LoadingStep::Mapa, [] { if (mapa) mapa->setup(); });
-    // The walker and bird frames; the park's set-up builds them in this place
-    // once the park exists (the map's birds need them before its first visit).
-    setLoadingStep(LoadingStep::Park, [] { setupCharAnims(); });
     setLoadingStep(LoadingStep::StageView, [] { if (stageView) stageView->setup(); });
     setLoadingStep(LoadingStep::EndOfGame, [] { if (endOfGame) endOfGame->setup(); });
     setLoadingStep(LoadingStep::Credits, [] { if (credits) credits->setup(); });

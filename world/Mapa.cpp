@@ -16,6 +16,7 @@
 #include "player/profile/Profile.h"
 #include "player/profile/ProfileStage.h"
 #include "world/StageView.h"
+#include "world/WorldDraw.h"
 
 TMapa* mapa = nullptr;
 
@@ -27,14 +28,6 @@ TProfile* activeProfile() { return profileManager ? profileManager->profile.get(
 bool parkOpen(TProfile& p) {
     const auto first = p.stagesData.first();
     return first && !first->levels.empty();
-}
-
-void resetDrawState() {
-    platform::setColor(255, 255, 255);
-    platform::setAlpha(1);
-    platform::setBlend(platform::Blend::Alpha);
-    platform::setScale(1, 1);
-    platform::setRotation(0);
 }
 
 const char* const kPolyFiles[5] = {"data/oldTownPoly.dat", "data/castlePoly.dat", "data/chinaPoly.dat",

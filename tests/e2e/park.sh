@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The park in the real program. A saved quest that stands on the map after a
+# first won level (prepared in the per-user folder) is resumed from the main
+# menu; the map's park picture leads into the park, where the first phase's
+# four offers fly in. MAP does nothing before the first purchase; the first
+# offer (the rubbish bags) is picked and bought on its buy panel, the bags fade
+# away, and PLAY then goes on to the stage's next level on the level screen.
+# The profile holds the purchase: the cash paid, the bags gone from the park,
+# the first purchase made, and the quest moved on to level 3.
+source "$(dirname "$0")/lib.sh"
+
+e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
+dir=$E2E_HOME/Library/Preferences/.Emberwick/Profiles
+mkdir -p "$dir/65-78-78-"
+printf 'Profiles {\n\ti = 1\n\tActProfile = "65-78-78-"\n\tProfile1 = "Ann", "65-78-78-"\n}\n' >"$dir/profiles.dat"
+{
+  printf 'profile {\n\tname = "Ann"\n\tnrLevelu = 2\n\tnrStage = 1\n\tscore = 1500\n\tgameType = "MAPA"\n'
+  printf '\tgameMode = "TIMED"\n\tmatchType = "SWAP"\n\tulozone = 0\n\thero = 1\n\tallCash = 40\n'
+  printf '\tisKupioneRaz = 0\n\tquestLevel = 1\n\tlevelTime = 0\n'
+  printf '\tstages {\n\t\ti = 1\n\t\tstage1 {\n\t\t\tid = 1\n\t\t\tlevels = 1\n\t\t\tadditionalUnlocked = 0\n'
+  printf '\t\t\tadditionalStart = 0\n\t\t\tlevel1 = "1|1500|100|1"\n\t\t}\n\t}\n'
+  printf '\tpark {\n\t\ti = 18\n'
+  for k in $(seq 1 18); do printf '\t\titem%d = %d\n' "$k" "$k"; done
+  printf '\t}\n}\n'
+} >"$dir/65-78-78-/profile.dat"
+cp "$E2E_DATA/data/levels/quest/s1-l2.lvl" "$dir/65-78-78-/questlevel.lvl"
+
+in_park() {  # screenshot: the park's lawn beside the fountain path and its cream top panel
+  e2e_pixel_is "$1" 120 600 '$2 > $1 + 30 && $2 > $3 + 30' && e2e_pixel_is "$1" 512 30 '$1 > 220 && $2 > 210 && $3 > 170'
+}
+
+e2e_start_display
+e2e_start_game
+e2e_wait_window 30
+e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+sleep 4             # the opening show: the buttons answer once it has ended
+e2e_click 80 530    # PLAY: the saved quest can be resumed
+e2e_wait_screen resume-window 10 400 400 '$1 + $2 + $3 > 200'
+sleep 1
+e2e_click 400 400   # Resume
+# The map: the sky strip over the hills.
+e2e_wait_screen map 15 512 8 '$3 > 200 && $3 > $1 + 60'
+sleep 1
+e2e_click 500 347   # the park picture in the middle of the map
+deadline=$((SECONDS + 15))
+while :; do
+  e2e_screenshot "$E2E_TMP/park.png" window
+  in_park "$E2E_TMP/park.png" && break
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no park within 15 s (last screenshot $E2E_TMP/park.png)"
+  sleep 0.3
+done
+e2e_log "park shown"
+sleep 3             # the offers fly in, the last 1.1 s after entry
+e2e_screenshot "$E2E_TMP/park-offers.png" window
+# The first offer's cream plaque rests at 315..405 x 675..765; its price bar is dark.
+e2e_pixel_is "$E2E_TMP/park-offers.png" 330 690 '$1 > 220 && $2 > 180' || e2e_fail "no offer in the first column"
+e2e_click 96 722    # MAP: nothing before the first purchase
+sleep 1.5
+e2e_screenshot "$E2E_TMP/park-still.png" window
+in_park "$E2E_TMP/park-still.png" || e2e_fail "MAP left the park before any purchase"
+e2e_click 370 700   # the first offer: its buy panel unrolls beside it
+sleep 1
+e2e_screenshot "$E2E_TMP/park-panel.png" window
+e2e_click 483 715   # BUY
+sleep 2             # the bags fade out
+e2e_screenshot "$E2E_TMP/park-bought.png" window
+e2e_click 928 722   # PLAY
+# The level screen: the cream score panel on top and the red MENU button.
+deadline=$((SECONDS + 15))
+while :; do
+  e2e_screenshot "$E2E_TMP/level.png" window
+  e2e_pixel_is "$E2E_TMP/level.png" 885 740 '$1 > $2 + 60 && $1 > $3 + 60' &&
+    e2e_pixel_is "$E2E_TMP/level.png" 200 25 '$1 > 200 && $2 > 200 && $3 > 170' && break
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no level screen after PLAY (last screenshot $E2E_TMP/level.png)"
+  sleep 0.3
+done
+e2e_log "level screen shown"
+e2e_close_window
+e2e_wait_exit 20
+[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
+saved=$dir/65-78-78-/profile.dat
+grep -Eq 'isKupioneRaz = 1' "$saved" || e2e_fail "no first purchase in the saved profile: $(cat "$saved")"
+grep -Eq 'allCash = 35' "$saved" || e2e_fail "the price was not paid: $(grep -i allcash "$saved")"
+items=$(awk '/park \{/,/\}/' "$saved" | grep -Ec 'item[0-9]+ =')
+[ "$items" -eq 17 ] || e2e_fail "the park holds $items objects, not 17"
+grep -Eq 'nrLevelu = 3' "$saved" || e2e_fail "the quest did not move on: $(grep -i nrLevelu "$saved")"
+awk '/park \{/,/\}/' "$saved" | grep -Eq 'item[0-9]+ = 7$' && e2e_fail "the bags are still in the park"
+e2e_log "ok"
