@@ -191,6 +191,9 @@ e2e_bundle_with() {  # data-relative path, sed arguments...
   E2E_DATA=$copy/Resources
 }
 
+# The park: its lawn beside the fountain path and its cream top panel.
+E2E_PARK_SCREEN=(120 600 '$2 > $1 + 30 && $2 > $3 + 30' 512 30 '$1 > 220 && $2 > 210 && $3 > 170')
+
 # The level screen: its cream score panel on top and the red MENU button.
 E2E_LEVEL_SCREEN=(200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60')
 

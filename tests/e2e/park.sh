@@ -25,8 +25,8 @@ printf 'Profiles {\n\ti = 1\n\tActProfile = "65-78-78-"\n\tProfile1 = "Ann", "65
 } >"$dir/65-78-78-/profile.dat"
 cp "$E2E_DATA/data/levels/quest/s1-l2.lvl" "$dir/65-78-78-/questlevel.lvl"
 
-in_park() {  # screenshot: the park's lawn beside the fountain path and its cream top panel
-  e2e_pixel_is "$1" 120 600 '$2 > $1 + 30 && $2 > $3 + 30' && e2e_pixel_is "$1" 512 30 '$1 > 220 && $2 > 210 && $3 > 170'
+in_park() {  # screenshot
+  e2e_pixel_is "$1" "${E2E_PARK_SCREEN[@]:0:3}" && e2e_pixel_is "$1" "${E2E_PARK_SCREEN[@]:3:3}"
 }
 
 e2e_start_display
@@ -42,14 +42,7 @@ e2e_click 400 400   # Resume
 e2e_wait_screen map 15 512 8 '$3 > 200 && $3 > $1 + 60'
 sleep 1
 e2e_click 500 347   # the park picture in the middle of the map
-deadline=$((SECONDS + 15))
-while :; do
-  e2e_screenshot "$E2E_TMP/park.png" window
-  in_park "$E2E_TMP/park.png" && break
-  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no park within 15 s (last screenshot $E2E_TMP/park.png)"
-  sleep 0.3
-done
-e2e_log "park shown"
+e2e_wait_screens park 15 "${E2E_PARK_SCREEN[@]}"
 sleep 3             # the offers fly in, the last 1.1 s after entry
 e2e_screenshot "$E2E_TMP/park-offers.png" window
 # The first offer's cream plaque rests at 315..405 x 675..765; its price bar is dark.
@@ -65,16 +58,7 @@ e2e_click 483 715   # BUY
 sleep 2             # the bags fade out
 e2e_screenshot "$E2E_TMP/park-bought.png" window
 e2e_click 928 722   # PLAY
-# The level screen: the cream score panel on top and the red MENU button.
-deadline=$((SECONDS + 15))
-while :; do
-  e2e_screenshot "$E2E_TMP/level.png" window
-  e2e_pixel_is "$E2E_TMP/level.png" 885 740 '$1 > $2 + 60 && $1 > $3 + 60' &&
-    e2e_pixel_is "$E2E_TMP/level.png" 200 25 '$1 > 200 && $2 > 200 && $3 > 170' && break
-  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no level screen after PLAY (last screenshot $E2E_TMP/level.png)"
-  sleep 0.3
-done
-e2e_log "level screen shown"
+e2e_wait_screens level 15 "${E2E_LEVEL_SCREEN[@]}"
 e2e_close_window
 e2e_wait_exit 20
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"

@@ -4,7 +4,7 @@
 # stars and three coins. A new quest in the timed mode reaches level 1 from
 # the main menu; the level is won at once and the win screen opens over it
 # (bolts, then the panel, the stars and the summary rows); OK closes it, the
-# level leaves (to the main menu while there is no park), and the profile on
+# level leaves for the park, and the profile on
 # disk holds the level's score.
 source "$(dirname "$0")/lib.sh"
 
@@ -20,8 +20,8 @@ sleep 4             # the stars and every summary row are in
 e2e_screenshot "$E2E_TMP/win-screen.png" window
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/win-screen.png" "$E2E_SHOTS/"
 e2e_click 512 540   # OK
-# The rows fly out and a black cover ends the screen.
-e2e_wait_screens menu-after-win 20 800 500 '$1 > $2 + 40 && $1 > 180'
+# The rows fly out and a black cover ends the screen; the park follows.
+e2e_wait_screens park-after-win 20 "${E2E_PARK_SCREEN[@]}"
 profile=$(ls "$E2E_HOME"/Library/Preferences/.Emberwick/Profiles/*/profile.dat | head -1)
 grep -q 'score = 12345$' "$profile" || e2e_fail "the profile does not hold the level's score: $(grep -i score "$profile")"
 e2e_close_window
