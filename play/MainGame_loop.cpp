@@ -19,6 +19,7 @@
 #include "play/StarEffect.h"
 #include "play/TypeButton.h"
 #include "play/effects/Caption.h"
+#include "play/effects/ChipFantom.h"
 #include "play/FlyingNapis.h"
 #include "play/effects/FlyingTile.h"
 #include "play/effects/Odpad.h"
@@ -125,6 +126,7 @@ int TMainGame::_prepareSelf() {
     blaskPuzzliTime = now + 12000;
     particlesList = std::make_shared<platform::TList<TParticle>>();
     if (m3Game) m3Game->zaznaczone.clear();
+    chipFantoms = std::make_shared<TChipFantomList>();
     StopBlysk();
     clearParticles(nullptr);
     hintInfo = nullptr;

@@ -15,6 +15,7 @@
 #include "play/StarEffect.h"
 #include "play/TypeButton.h"
 #include "play/effects/Caption.h"
+#include "play/effects/ChipFantom.h"
 #include "play/effects/FlyingTile.h"
 #include "play/effects/ParticleFactories.h"
 #include "play/effects/Particle.h"
@@ -175,6 +176,9 @@ int TMainGame::_STATE_Win() {
     }
     m3Game->dRAlpha = 0;
     m3Game->_updateFrameAlpha();
+    if (chipFantoms)
+        for (const auto& g : chipFantoms->toVector())
+            if (g) g->destroy();
     if (m3Game->rAlpha == 0) {
         initEnd();
         endTime = now + 1500;
