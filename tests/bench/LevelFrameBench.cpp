@@ -10,9 +10,10 @@
 //   cmake --build <dir> --target bench_level_frame
 //   xvfb-run -a -s "-screen 0 1280x1024x24" <dir>/tests/bench/bench_level_frame
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "bench/BenchClock.h"
 
 #include "board/Level.h"
 #include "board/LevelFile.h"
@@ -39,10 +40,6 @@ using namespace platform;
 namespace {
 
 constexpr int kLive = 500, kFrames = 300;
-
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 void topUp() {
     while (particlesList->count() < kLive) {

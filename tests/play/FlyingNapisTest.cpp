@@ -7,6 +7,7 @@
 #include "play/MainGame.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
+#include "support/Restore.h"
 
 namespace {
 
@@ -66,8 +67,7 @@ TEST_F(FlyingCaptions, LeftwardCaptionRunsItsThreePhasesAndLeaves) {
 
 TEST_F(FlyingCaptions, OpeningPairNamesTheTypeAndTheLevel) {
     TProfileManager players;
-    TProfileManager* saved = profileManager;
-    profileManager = &players;
+    testsupport::Restore<TProfileManager*> keepPlayers(profileManager, &players);
     players.profile = std::make_shared<TProfile>();
     players.profile->matchType = "CHAIN";
     players.profile->nrLevelu = 12;
@@ -75,7 +75,6 @@ TEST_F(FlyingCaptions, OpeningPairNamesTheTypeAndTheLevel) {
     screen.txtLevel = "Level ";
     createFlyingNapis("stale", 0, 0, 0, 0, nullptr, 1, 0);
     screen._prepareNapisy();
-    profileManager = saved;
     auto caps = flyingNapisy->toVector();
     ASSERT_EQ(caps.size(), 2u);
     EXPECT_EQ(caps[0]->txt, "Chain");

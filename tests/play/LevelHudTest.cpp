@@ -6,6 +6,7 @@
 #include "LevelScreenFixture.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
+#include "support/Restore.h"
 
 namespace {
 
@@ -42,8 +43,6 @@ class LevelHud : public playtest::LevelScreenFixture {
 protected:
     void SetUp() override {
         LevelScreenFixture::SetUp();
-        savedManager = profileManager;
-        profileManager = &players;
         players.profile = std::make_shared<TProfile>();
         screen.pasek = picture(300, 20);
         screen.timeLine = picture(20, 400);
@@ -54,10 +53,6 @@ protected:
         screen.actLd->score2 = 2000;
         screen.actLd->score3 = 3000;
     }
-    void TearDown() override {
-        profileManager = savedManager;
-        LevelScreenFixture::TearDown();
-    }
     std::vector<platform::DrawCall> callsOf(const platform::ImagePtr& img) {
         std::vector<platform::DrawCall> out;
         for (const auto& c : hb->frameCalls)
@@ -65,7 +60,7 @@ protected:
         return out;
     }
     TProfileManager players;
-    TProfileManager* savedManager = nullptr;
+    testsupport::Restore<TProfileManager*> keepPlayers{profileManager, &players};
 };
 
 TEST_F(LevelHud, ScoreBarDrawsTheLeftPartOfTheFill) {

@@ -12,6 +12,7 @@
 #include "play/effects/Particle.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
+#include "support/Restore.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ class MatchSwitch : public boardtest::PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        savedManager = profileManager;
-        profileManager = &players;
         players.profile = std::make_shared<TProfile>();
         players.profile->matchType = "SWAP";
         players.profile->nrLevelu = 7;
@@ -38,7 +37,6 @@ protected:
     void TearDown() override {
         onDebrisMatchTypeApplied = nullptr;
         odpady = std::make_shared<TOdpadList>();
-        profileManager = savedManager;
         PlayFixture::TearDown();
     }
     // Debris frames until the list is empty (at most `limit`).
@@ -50,7 +48,7 @@ protected:
         _updateOdpady();
     }
     TProfileManager players;
-    TProfileManager* savedManager = nullptr;
+    testsupport::Restore<TProfileManager*> keepPlayers{profileManager, &players};
 };
 
 TEST_F(MatchSwitch, ChangeClearsTheBoardThenAppliesTheTypeWithItsCaptions) {

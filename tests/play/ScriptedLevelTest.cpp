@@ -19,6 +19,7 @@
 #include "play/effects/Particle.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
+#include "support/Restore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -33,14 +34,9 @@ protected:
         deltaTime.OldTime = hb->clockMs;
         ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
         SetAspectResolution(1024, 768, 3);
-        savedDocs = myDocsFolder;
-        myDocsFolder = docs.path.string();
-        savedManager = profileManager;
-        profileManager = &players;
         players.profile = std::make_shared<TProfile>();
         players.profile->matchType = "SWAP";
         players.profile->name = "Scripted";
-        savedLinks = levelScreenLinks;
         levelScreenLinks = TLevelScreenLinks();
         levelScreenLinks.winScreen = [this] { ++winScreens; };
         levelScreenLinks.loseScreen = [this] {
@@ -69,9 +65,6 @@ protected:
     void TearDown() override {
         hb->onPresent = nullptr;
         hb->script.clear();
-        levelScreenLinks = savedLinks;
-        profileManager = savedManager;
-        myDocsFolder = savedDocs;
         odpady = std::make_shared<TOdpadList>();
         flyingTiles = std::make_shared<TFlyingTileList>();
         PlayFixture::TearDown();
@@ -99,10 +92,10 @@ protected:
     }
 
     testsupport::TempDir docs;
-    std::string savedDocs;
+    testsupport::Restore<std::string> keepDocs{myDocsFolder, docs.path.string()};
     TProfileManager players;
-    TProfileManager* savedManager = nullptr;
-    TLevelScreenLinks savedLinks;
+    testsupport::Restore<TProfileManager*> keepPlayers{profileManager, &players};
+    testsupport::Restore<TLevelScreenLinks> keepLinks{levelScreenLinks};
     int winScreens = 0;
     int loseScreens = 0;
     int normalAt = 0;
