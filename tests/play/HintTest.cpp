@@ -121,6 +121,32 @@ TEST_F(Hints, ArrowsFadeOutsidePlayAndLeaveOnceGone) {
     EXPECT_EQ(screen.arrows.count(), 0) << "alpha and target reached 0 in this frame: gone";
 }
 
+TEST_F(Hints, ArrowPulsesAlongItsAxisAwayFromItsTarget) {
+    platform::Pixmap px;
+    px.w = px.h = 8;
+    px.rgba.assign(8 * 8 * 4, 255);
+    TArrow::img[0] = platform::imageFromPixmap(px);
+    TArrow a;
+    a.x = 100.7f;
+    a.y = 200;
+    a.rot = 180;
+    a.p = 1;
+    a.a = 1;
+    hb->frameCalls.clear();
+    a.draw();
+    ASSERT_EQ(hb->frameCalls.size(), 1u);
+    EXPECT_NEAR(hb->frameCalls[0].x, 100, 1e-3);  // the anchor cut to whole pixels
+    EXPECT_NEAR(hb->frameCalls[0].y, 175, 1e-3);  // 25 pixels up at the pulse's top
+    EXPECT_FLOAT_EQ(hb->frameCalls[0].state.rotation, 180);
+    TArrow::img[0] = nullptr;
+    // The pulse turns back at its ends: 1 -> target 0 -> back to 1 in 40 frames.
+    a.update();
+    EXPECT_EQ(a.dP, 0);
+    for (int k = 0; k < 20; ++k) a.update();
+    EXPECT_EQ(a.p, 0);
+    EXPECT_EQ(a.dP, 1);
+}
+
 TEST_F(Hints, SwapTestAnswersWhateverTheType) {
     board->matchType = 2;
     EXPECT_EQ(screen.isMatch(), 1);
