@@ -163,6 +163,13 @@ int TMainGame::update() {
     _updateFlyingNapisy();
     for (auto& b : typeButton)
         if (b) b->update();
+    // Debug switches of the tile drawing passes.
+    if (cheatsMode != 0 && platform::keyDown(platform::KEY_LALT)) {
+        auto flip = [](int& v) { v = v == 0 ? 1 : 0; };
+        if (platform::keyHit('1') > 0) flip(LightUpFromTile);
+        if (platform::keyHit('2') > 0) flip(LightUpFromTileBlysk);
+        if (platform::keyHit('3') > 0) flip(LightUpFromTilePoblysk);
+    }
     updateTime = platform::millisecs() - start;
     return 0;
 }

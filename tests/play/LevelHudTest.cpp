@@ -6,6 +6,9 @@
 #include "LevelScreenFixture.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
+#include "board/Tile.h"
+#include "framework/System.h"
+#include "platform/Input.h"
 #include "support/Restore.h"
 
 namespace {
@@ -134,6 +137,32 @@ TEST_F(LevelHud, LevelWithoutFullTimeShowsAnEmptyGlass) {
     screen._drawTime();
     EXPECT_TRUE(callsOf(screen.timeLine).empty());
     EXPECT_TRUE(callsOf(screen.timeBar).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Alt with 1, 2 or 3 flips a tile drawing pass, only in cheat mode.
+TEST_F(LevelHud, AltDigitsFlipTheTileDrawingPassesOnlyInCheatMode) {
+    testsupport::Restore<int> keepCheats(cheatsMode, 0);
+    testsupport::Restore<int> keep1(LightUpFromTile, 1);
+    testsupport::Restore<int> keep2(LightUpFromTileBlysk, 1);
+    auto press = [&](std::vector<int> keys) {
+        platform::FrameInput f;
+        f.keysDown = keys;
+        hb->script.push_back(f);
+        platform::present();
+    };
+    press({platform::KEY_LALT, '1'});
+    screen.update();
+    EXPECT_EQ(LightUpFromTile, 1);
+    cheatsMode = 1;
+    press({'1', '2'});
+    screen.update();
+    EXPECT_EQ(LightUpFromTile, 0);
+    EXPECT_EQ(LightUpFromTileBlysk, 0);
+    hb->script.clear();
 }
 
 }  // namespace
