@@ -166,3 +166,22 @@ TEST_F(LevelHud, AltDigitsFlipTheTileDrawingPassesOnlyInCheatMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelHud, TextFormsOfScoreAndTimes) {
+    EXPECT_EQ(screen.getCutString(42, 6), "000042");
+    EXPECT_EQ(screen.getCutString(1234567, 6), "1234567");
+    screen.level->score = 950;
+    EXPECT_EQ(screen.getScoreString(), "000950");
+    EXPECT_EQ(screen.getTimeString(65), "01:05");
+    EXPECT_EQ(screen.getTimeString(600), "10:00");
+    screen.level->czas = 30;
+    screen.level->maxCzas = 125;
+    EXPECT_EQ(screen.getTimeLeft(), "00:30");
+    EXPECT_EQ(screen.getGameTime(), "01:35");
+    EXPECT_EQ(cutFloat(3.75f), "3.7");
+    EXPECT_EQ(cutFloat(12.0f), "12.0");
+}
+
+}  // namespace
