@@ -9,8 +9,10 @@
 #include "board/Tile.h"
 #include "board/Truncate.h"
 #include "framework/DeltaTime.h"
+#include "framework/Ekran.h"
 #include "framework/gui/Dim.h"
 #include "framework/gui/RGB.h"
+#include "play/effects/Degrees.h"
 #include "play/effects/ParticleFactories.h"
 #include "platform/App.h"
 #include "platform/Random.h"
@@ -20,23 +22,12 @@ float TChip::dOverPGroup = 1.0f;
 
 namespace {
 
-float sinDeg(float deg) { return static_cast<float>(std::sin(static_cast<double>(deg) * M_PI / 180.0)); }
-float cosDeg(float deg) { return static_cast<float>(std::cos(static_cast<double>(deg) * M_PI / 180.0)); }
-
 // Moves the value toward its target by the step, never past it.
-void approach(float& value, float target, float step) {
-    if (value < target) {
-        value += step;
-        if (value > target) value = target;
-    } else if (value > target) {
-        value -= step;
-        if (value < target) value = target;
-    }
-}
+void approach(float& value, float target, float step) { value = approachValue(value, target, step, 1); }
 
 // Whole pixels of a point at radius r and angle a from (x, y).
-int wholeX(float x, int r, int a) { return truncToInt(x + static_cast<float>(r) * cosDeg(static_cast<float>(a))); }
-int wholeY(float y, int r, int a) { return truncToInt(y + static_cast<float>(r) * sinDeg(static_cast<float>(a))); }
+int wholeX(float x, int r, int a) { return truncToInt(x + static_cast<float>(r) * cosD(static_cast<float>(a))); }
+int wholeY(float y, int r, int a) { return truncToInt(y + static_cast<float>(r) * sinD(static_cast<float>(a))); }
 
 }  // namespace
 
@@ -45,14 +36,14 @@ int TChip::_update_picked() {
     if (doverP == 0) doverP = 1;
     if (overP == doverP) doverP = -doverP;
     approach(overP, doverP, 0.05f * delta);
-    overRot = 30 * sinDeg(90 * overP);
+    overRot = 30 * sinD(90 * overP);
     return 0;
 }
 
 int TChip::_update_not_picked() {
     doverP = 0;
     approach(overP, 0, 0.05f * delta);
-    overRot = 30 * sinDeg(90 * overP);
+    overRot = 30 * sinD(90 * overP);
     return 0;
 }
 
@@ -102,35 +93,40 @@ int TChip::_update_powerUp() {
     return 0;
 }
 
-int TChip::_update_powerUp_Bomb() {
+namespace {
+
+// Every `spacing` ms, `count` sparks, each between two points drawn round the
+// cell's centre within `radius` (r1, a1, r2, a2 in that order): fire, or
+// earth and grass.
+void sparksRound(TChip& ch, int spacing, int count, int radius, bool ground) {
     const int now = platform::millisecs();
-    if (!tile || !tile->dim || !(now > powerPartTime)) return 0;
-    powerPartTime = now + 50;
-    const float x = tile->dim->x;
-    const float y = tile->dim->y;
-    for (int i = 0; i < 11; ++i) {
-        const int r1 = platform::Rand(0, 20);
+    if (!ch.tile || !ch.tile->dim || !(now > ch.powerPartTime)) return;
+    ch.powerPartTime = now + spacing;
+    const float x = ch.tile->dim->x;
+    const float y = ch.tile->dim->y;
+    for (int i = 0; i < count; ++i) {
+        const int r1 = platform::Rand(0, radius);
         const int a1 = platform::Rand(0, 360);
-        const int r2 = platform::Rand(0, 20);
+        const int r2 = platform::Rand(0, radius);
         const int a2 = platform::Rand(0, 360);
-        createChipFireParticle(wholeX(x, r1, a1), wholeY(y, r1, a1), wholeX(x, r2, a2), wholeY(y, r2, a2), 0);
+        const int x1 = wholeX(x, r1, a1), y1 = wholeY(y, r1, a1);
+        const int x2 = wholeX(x, r2, a2), y2 = wholeY(y, r2, a2);
+        if (ground)
+            createGroundParticle(x1, y1, x2, y2, 0, 1000);
+        else
+            createChipFireParticle(x1, y1, x2, y2, 0);
     }
+}
+
+}  // namespace
+
+int TChip::_update_powerUp_Bomb() {
+    sparksRound(*this, 50, 11, 20, false);
     return 0;
 }
 
 int TChip::_update_PowerUp_CrossFire() {
-    const int now = platform::millisecs();
-    if (!tile || !tile->dim || !(now > powerPartTime)) return 0;
-    powerPartTime = now + 100;
-    const float x = tile->dim->x;
-    const float y = tile->dim->y;
-    for (int i = 0; i < 9; ++i) {
-        const int r1 = platform::Rand(0, 15);
-        const int a1 = platform::Rand(0, 360);
-        const int r2 = platform::Rand(0, 15);
-        const int a2 = platform::Rand(0, 360);
-        createGroundParticle(wholeX(x, r1, a1), wholeY(y, r1, a1), wholeX(x, r2, a2), wholeY(y, r2, a2), 0, 1000);
-    }
+    sparksRound(*this, 100, 9, 15, true);
     return 0;
 }
 
@@ -144,8 +140,8 @@ void swirl(float x, float y, float phase, int arms, bool rotate) {
     for (int k = 1; k <= arms; ++k) {
         const float ae = static_cast<float>(B) + step * static_cast<float>(k);
         const float am = ae + 20;
-        const float ex = x + 24 * cosDeg(ae), ey = y + 24 * sinDeg(ae);
-        const float mx = x + 16 * cosDeg(am), my = y + 16 * sinDeg(am);
+        const float ex = x + 24 * cosD(ae), ey = y + 24 * sinD(ae);
+        const float mx = x + 16 * cosD(am), my = y + 16 * sinD(am);
         const int v = platform::Rand(200, 255);
         if (!rotate) {
             createParticle(platform::Rand(1, 4), x, y, ex, ey, mx, my, createRGB(0, v, v), 1, 0, 0.4f, 0.5f, 0, 360, 3,
@@ -221,8 +217,8 @@ int TChip::_updateZatrzas() {
 
 float TChip::getShakeX() {
     const float P = shakePower;
-    if (trzas > 0.5f) return sinDeg((trzas - 0.5f) / 0.5f * 90) * P;
-    return -sinDeg((1 - trzas / 0.5f) * 90) * P;
+    if (trzas > 0.5f) return sinD((trzas - 0.5f) / 0.5f * 90) * P;
+    return -sinD((1 - trzas / 0.5f) * 90) * P;
 }
 
 float TChip::getShakeY() { return 0; }

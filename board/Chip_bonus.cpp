@@ -10,14 +10,12 @@
 #include "framework/GlobalSnd.h"
 #include "framework/gui/Dim.h"
 #include "framework/gui/RGB.h"
+#include "play/effects/Degrees.h"
 #include "play/effects/ParticleFactories.h"
 #include "platform/Random.h"
 #include "platform/Report.h"
 
 namespace {
-
-float sinDeg(float deg) { return static_cast<float>(std::sin(static_cast<double>(deg) * M_PI / 180.0)); }
-float cosDeg(float deg) { return static_cast<float>(std::cos(static_cast<double>(deg) * M_PI / 180.0)); }
 
 // The level 1..3 of a kind id within the first id of its family, else 0.
 int levelOf(int id, int first) { return (id >= first && id <= first + 2) ? id - first + 1 : 0; }
@@ -31,11 +29,11 @@ void crossfireRing(float x, float y, int step, int R0, int d0, int jitter) {
         const int life = 1000 + platform::Rand(-70, 70);
         const int delay = d0 + platform::Rand(-jitter, jitter);
         const float fa = static_cast<float>(a);
-        const float ex = x + cosDeg(fa) * static_cast<float>(R);
-        const float ey = y + sinDeg(fa) * static_cast<float>(R);
+        const float ex = x + cosD(fa) * static_cast<float>(R);
+        const float ey = y + sinD(fa) * static_cast<float>(R);
         const float h = static_cast<float>(R / 2);
-        const float mx = x + cosDeg(fa) * h;
-        const float my = y + sinDeg(fa) * h;
+        const float mx = x + cosD(fa) * h;
+        const float my = y + sinD(fa) * h;
         const int n = 24 + platform::Rand(0, 1);
         createParticle(n, x, y, ex, ey, mx, my, white(), 1, 0, 0.5f, 1, 0, 360, 3, delay, life, nullptr);
     }

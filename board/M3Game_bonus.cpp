@@ -46,6 +46,15 @@ void forSquare(const TM3Game& g, int row, int col, int R, Visit visit) {
         }
 }
 
+// The whole-pixel position of the effect's own cell.
+bool centrePoint(const TM3Game& g, int row, int col, int& cx, int& cy) {
+    auto centre = g.cellAt(row, col);
+    if (!centre || !centre->dim) return false;
+    cx = truncToInt(centre->dim->x);
+    cy = truncToInt(centre->dim->y);
+    return true;
+}
+
 float atan2Deg(float dy, float dx) { return static_cast<float>(std::atan2(dy, dx) * 180.0 / M_PI); }
 
 // Distance and angle from the point (x, y) to the cell's position.
@@ -138,10 +147,8 @@ int TM3Game::CROSS_FAKE(const std::shared_ptr<TTile>& cell) {
 }
 
 int TM3Game::SUCK(int row, int col, int R) {
-    auto centre = cellAt(row, col);
-    if (!centre || !centre->dim) return 0;
-    const int cx = truncToInt(centre->dim->x);
-    const int cy = truncToInt(centre->dim->y);
+    int cx = 0, cy = 0;
+    if (!centrePoint(*this, row, col, cx, cy)) return 0;
     int d = 0;
     forSquare(*this, row, col, R, [&](const TTilePtr& cell, int, int) {
         if (!cell->chip) return;
@@ -163,10 +170,8 @@ int TM3Game::SUCK(int row, int col, int R) {
 }
 
 int TM3Game::ROTATE(int row, int col, int n) {
-    auto centre = cellAt(row, col);
-    if (!centre || !centre->dim) return 0;
-    const int cx = truncToInt(centre->dim->x);
-    const int cy = truncToInt(centre->dim->y);
+    int cx = 0, cy = 0;
+    if (!centrePoint(*this, row, col, cx, cy)) return 0;
     for (int k = 1; k <= n; ++k) {
         const int delay = k * 150;
         ROTATE_TILE(cx, cy, row, col + k, delay);

@@ -6,6 +6,7 @@
 #include "board/M3Game.h"
 #include "board/Tile.h"
 #include "board/Truncate.h"
+#include "play/effects/Degrees.h"
 #include "platform/App.h"
 #include "platform/Random.h"
 
@@ -28,8 +29,6 @@ void destroyAll(platform::TList<TChip>& chips) {
     chips.forEach([](const TChipPtr& ch) { ch->destroy(0); });
 }
 
-float sinDeg(float deg) { return static_cast<float>(std::sin(static_cast<double>(deg) * M_PI / 180.0)); }
-float cosDeg(float deg) { return static_cast<float>(std::cos(static_cast<double>(deg) * M_PI / 180.0)); }
 
 }  // namespace
 
@@ -91,8 +90,8 @@ int TM3Game::SHAKE_CHIPS(int row, int col, int delay, int n) {
     for (int i = 1; i <= N; ++i)
         for (int j = 0; j <= 360; ++j) {
             const float fi = static_cast<float>(i);
-            const int r = truncToInt(static_cast<float>(row) + sinDeg(static_cast<float>(j)) * fi);
-            const int c = truncToInt(static_cast<float>(col) + cosDeg(static_cast<float>(j)) * fi);
+            const int r = truncToInt(static_cast<float>(row) + sinD(static_cast<float>(j)) * fi);
+            const int c = truncToInt(static_cast<float>(col) + cosD(static_cast<float>(j)) * fi);
             auto t = cellAt(r, c);
             if (!t || !t->chip) continue;
             TChip& ch = *t->chip;

@@ -8,13 +8,11 @@
 #include "board/Truncate.h"
 #include "framework/gui/Dim.h"
 #include "framework/gui/RGB.h"
+#include "play/effects/Degrees.h"
 #include "play/effects/ParticleFactories.h"
 #include "platform/Random.h"
 
 namespace {
-
-float sinDeg(float deg) { return static_cast<float>(std::sin(static_cast<double>(deg) * M_PI / 180.0)); }
-float cosDeg(float deg) { return static_cast<float>(std::cos(static_cast<double>(deg) * M_PI / 180.0)); }
 
 float jitter() { return static_cast<float>(platform::Rand(-4, 4)); }
 
@@ -35,7 +33,7 @@ void strands(int side, At at) {
     const TRGBPtr green = createRGB(28, 147, 5);
     for (int i = 1; i <= 24; ++i) {
         const float p = static_cast<float>(i) / 24.0f;
-        const float bulge = 20 * sinDeg(180 * p) * static_cast<float>(side);
+        const float bulge = 20 * sinD(180 * p) * static_cast<float>(side);
         const int delay = truncToInt(p * 300);
         float x = 0, y = 0;
         at(p, bulge, x, y);
@@ -95,11 +93,11 @@ int TTile::generateDestroyParticlesCross(float angle) {
     const float y = dim ? dim->y : 0.0f;
     for (int k = 0; k < 15; ++k) {
         const float d = static_cast<float>(platform::Rand(-25, 25));
-        const float px = x + d * cosDeg(angle);
-        const float py = y + d * sinDeg(angle);
+        const float px = x + d * cosD(angle);
+        const float py = y + d * sinD(angle);
         const float s = platform::Rand(0, 1) == 0 ? -1.0f : 1.0f;
-        const float qx = px + 25 * cosDeg(angle + 90 * s);
-        const float qy = py + 25 * sinDeg(angle + 90 * s);
+        const float qx = px + 25 * cosD(angle + 90 * s);
+        const float qy = py + 25 * sinD(angle + 90 * s);
         createChipFireParticle(truncToInt(px), truncToInt(py), truncToInt(qx), truncToInt(qy), -1000);
     }
     return 0;

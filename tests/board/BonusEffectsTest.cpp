@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
+#include "BonusFixture.h"
 #include "board/Chip.h"
 #include "framework/gui/Dim.h"
 #include "play/effects/Odpad.h"
@@ -30,22 +30,14 @@ struct Flight {
     float distance, angle;
 };
 
-class BonusEffectsTest : public PlayFixture {
+class BonusEffectsTest : public BonusFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
-        platform::globalRandom().setState(4660);
-        hb->clockMs = 1000;
-        particlesList = std::make_shared<TParticleList>();
+        BonusFixture::SetUp();
         boardLinks.createFlyingChip = [this](const TTilePtr& t, int x, int y, float d, float a, int delay, int out) {
             flights.push_back({t->r, t->c, x, y, delay, out, d, a});
         };
     }
-    void TearDown() override {
-        particlesList = std::make_shared<TParticleList>();
-        PlayFixture::TearDown();
-    }
-    int now() { return platform::millisecs(); }
     // Per cell: the destroy delay of a chip the effect destroyed, "." else.
     Rows destroyDelays() {
         Rows out;

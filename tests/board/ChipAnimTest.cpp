@@ -6,7 +6,7 @@
 #include <cmath>
 #include <set>
 
-#include "PlayFixture.h"
+#include "BonusFixture.h"
 #include "board/Chip.h"
 #include "framework/gui/Dim.h"
 #include "play/effects/Particle.h"
@@ -15,20 +15,8 @@ using namespace boardtest;
 
 namespace {
 
-class ChipAnimTest : public PlayFixture {
+class ChipAnimTest : public BonusFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        platform::globalRandom().setState(4660);
-        hb->clockMs = 1000;
-        particlesList = std::make_shared<TParticleList>();
-    }
-    void TearDown() override {
-        particlesList = std::make_shared<TParticleList>();
-        delta = 1;
-        PlayFixture::TearDown();
-    }
-    void tick(int ms) { hb->clockMs += ms; }
     int count() { return particlesList->count(); }
 };
 

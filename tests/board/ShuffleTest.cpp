@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
+#include "BonusFixture.h"
 #include "board/Chip.h"
 #include "board/M3Para.h"
 
@@ -17,13 +17,8 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-class ShuffleTest : public PlayFixture {
+class ShuffleTest : public BonusFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        platform::globalRandom().setState(4660);
-        hb->clockMs = 1000;
-    }
     // Every chip on a cell names that cell, and no chip is on two cells.
     void expectLinksConsistent() {
         std::set<TChip*> seen;
