@@ -157,27 +157,26 @@ void swirl(float x, float y, float phase, int arms, bool rotate) {
     }
 }
 
+// The swirl turns once per 100 frames and emits every 50 ms.
+void swirlStep(TChip& ch, int arms, bool rotate) {
+    if (ch.powerUpP < 1) ch.powerUpP = std::min(1.0f, ch.powerUpP + 0.01f * delta);
+    const int now = platform::millisecs();
+    if (ch.tile && ch.tile->dim && now > ch.powerPartTime) {
+        ch.powerPartTime = now + 50;
+        swirl(ch.tile->dim->x, ch.tile->dim->y, ch.powerUpP, arms, rotate);
+    }
+    if (ch.powerUpP == 1) ch.powerUpP = 0;
+}
+
 }  // namespace
 
 int TChip::_update_PowerUp_Suck() {
-    if (powerUpP < 1) powerUpP = std::min(1.0f, powerUpP + 0.01f * delta);
-    const int now = platform::millisecs();
-    if (tile && tile->dim && now > powerPartTime) {
-        powerPartTime = now + 50;
-        swirl(tile->dim->x, tile->dim->y, powerUpP, 4, false);
-    }
-    if (powerUpP == 1) powerUpP = 0;
+    swirlStep(*this, 4, false);
     return 0;
 }
 
 int TChip::_update_PowerUp_Rotate() {
-    if (powerUpP < 1) powerUpP = std::min(1.0f, powerUpP + 0.01f * delta);
-    const int now = platform::millisecs();
-    if (tile && tile->dim && now > powerPartTime) {
-        powerPartTime = now + 50;
-        swirl(tile->dim->x, tile->dim->y, powerUpP, 2, true);
-    }
-    if (powerUpP == 1) powerUpP = 0;
+    swirlStep(*this, 2, true);
     return 0;
 }
 
