@@ -314,3 +314,42 @@ TEST_F(BonusEffectsTest, CrossfireMakesBeamsAndRingsByLevelThenFiresBothWavesAnd
         EXPECT_EQ(destroyDelays(), (Rows{". " + h + " .", h + " . " + h, ". " + h + " ."}));
     }
 }
+
+TEST_F(BonusEffectsTest, EffectsChainABombFiresABonusChipInItsSquareOnceItsDelayHasRun) {
+    bind({{"1 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1"}, {"1 2 3 4 5", "2 104 105 1 2", "3 4 5 6 1"}});
+    auto first = std::make_shared<TChipData>(*board->getBonusChipData(104));
+    auto second = std::make_shared<TChipData>(*board->getBonusChipData(105));
+    first->moc = second->moc = 1;
+    chip(1, 1)->cd = first;
+    auto reached = chip(1, 2);
+    reached->cd = second;
+    auto beyond = chip(1, 3);
+    testing::internal::CaptureStdout();
+    chip(1, 1)->destroy(0);
+    cell(1, 1)->updateChip();
+    EXPECT_EQ(first->ileRazy, 1);
+    EXPECT_EQ(reached->startTime - now(), 50);
+    EXPECT_EQ(beyond->state, "");
+    int frames = 0;
+    while (second->ileRazy == 0 && frames < 20) {
+        frame();
+        ++frames;
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(second->ileRazy, 1);
+    EXPECT_EQ(frames, 4);  // past 50 ms on frames of 16.7 ms
+    EXPECT_EQ(beyond->state, "DESTROY");
+
+    // Outside play a bonus chip given a destroy type does not fire.
+    bind({{"1 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1"}, {"1 2 3 4 5", "2 104 105 1 2", "3 4 5 6 1"}});
+    second->ileRazy = 0;
+    chip(1, 1)->cd = first;
+    chip(1, 2)->cd = second;
+    testing::internal::CaptureStdout();
+    chip(1, 1)->destroy(0);
+    cell(1, 1)->updateChip();
+    screen.state = "WIN";
+    for (int i = 0; i < 30; ++i) frame();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(second->ileRazy, 0);
+}
