@@ -17,7 +17,6 @@
 #include "play/MainGame.h"
 #include "platform/App.h"
 #include "platform/Random.h"
-#include "platform/Report.h"
 
 namespace {
 
