@@ -35,6 +35,20 @@ protected:
             board->bonusList.addLast(k);
         }
     }
+    void TearDown() override {
+        // Debris pieces taken off their list by the refill keep their chip's
+        // and cell's links to them: break them for every board of the test.
+        for (auto& lvl : bound)
+            for (auto& row : lvl->tile)
+                for (auto& t : row) {
+                    if (!t) continue;
+                    if (t->chip) t->chip->_odpad = nullptr;
+                    t->_odpad = nullptr;
+                    t->_flyingTile = nullptr;
+                }
+        for (auto& ch : carried) ch->_odpad = nullptr;
+        BoardEffectsFixture::TearDown();
+    }
     // One frame of the level screen's board work.
     void step() {
         board->update();
@@ -54,7 +68,12 @@ protected:
         Rows withBonus = chips;
         withBonus[2].replace(withBonus[2].find('X'), 1, std::to_string(bonusId));
         bind(boardtest::Grid(Rows(5, "1 1 1 1 1"), withBonus));
+        bound.push_back(level);
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c) carried.push_back(chip(r, c));
     }
+    std::vector<TLevelPtr> bound;
+    std::vector<TChipPtr> carried;
     std::set<TChip*> onBoard() {
         std::set<TChip*> out;
         for (int r = 0; r < 5; ++r)
