@@ -36,15 +36,6 @@ e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0 soundVolume=
 wait_for() {  # name timeout x y condition
   e2e_wait_screen "$@"
 }
-CLICK_X=300
-clicks() {
-  local i
-  for ((i = 0; i < $1; i++)); do
-    CLICK_X=$((CLICK_X + 13))
-    e2e_click "$CLICK_X" 330
-    sleep 0.4
-  done
-}
 # The centre of cell (row, column) of a 7 x 7 board of 56-pixel cells centred
 # on (512, 386), as the timed mode places it.
 cell_x() { echo $((316 + 56 * $1)); }
@@ -79,9 +70,9 @@ sleep 1
 e2e_click 680 400   # the boy's card
 wait_for story-page-1 10 512 40 '$1 + $2 + $3 < 30'
 sleep 1
-clicks 3            # the park picture, the pause, then page 2
+e2e_clicks 3            # the park picture, the pause, then page 2
 wait_for story-page-2 10 512 150 '$3 > 180 && $3 > $1'
-clicks 6            # the rest of the opening story: the map fades in
+e2e_clicks 6            # the rest of the opening story: the map fades in
 wait_for map 10 512 8 '$3 > 200 && $3 > $1 + 60'
 sleep 1
 e2e_click 280 600   # the old town

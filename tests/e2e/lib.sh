@@ -177,6 +177,18 @@ e2e_click() {
   xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2" click "${3:-1}"
 }
 
+# Clicks n times a little apart in the middle of the window (story pages
+# advance on any click; each click lands 13 pixels right of the last).
+E2E_CLICK_X=300
+e2e_clicks() {  # n
+  local i
+  for ((i = 0; i < $1; i++)); do
+    E2E_CLICK_X=$((E2E_CLICK_X + 13))
+    e2e_click "$E2E_CLICK_X" 330
+    sleep 0.4
+  done
+}
+
 # Moves the pointer to a point given in window coordinates.
 e2e_move() {
   xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2"

@@ -32,15 +32,6 @@ wait_screen() {  # name timeout x y condition [x y condition ...]
 }
 # Each click at a new point: a move to where the pointer already is would
 # wait for a motion that never comes.
-CLICK_X=300
-clicks() {  # n: clicks a little apart, in the picture area
-  local i
-  for ((i = 0; i < $1; i++)); do
-    CLICK_X=$((CLICK_X + 13))
-    e2e_click "$CLICK_X" 330
-    sleep 0.4
-  done
-}
 
 e2e_start_display
 e2e_start_game
@@ -70,11 +61,11 @@ e2e_click 680 400   # the boy's card
 # Story 1, page 1: the black top band over the dimmed town.
 wait_screen story-page-1 10 512 40 '$1 + $2 + $3 < 30' 512 300 '$1 + $2 + $3 > 150 && $3 < 200'
 sleep 1
-clicks 3            # the park picture, the pause, then page 2
+e2e_clicks 3            # the park picture, the pause, then page 2
 # Page 2: no top band, the morning town's bright sky.
 wait_screen story-page-2 10 512 150 '$3 > 180 && $3 > $1' 512 400 '$1 + $2 + $3 > 150'
-clicks 5            # page 2's three further pictures, page 3 and its pause
-clicks 1            # the last click ends the story: the map fades in
+e2e_clicks 5            # page 2's three further pictures, page 3 and its pause
+e2e_clicks 1            # the last click ends the story: the map fades in
 # The map: the sky strip over the hills, the old town's warm stone ground.
 wait_screen map 10 512 8 '$3 > 200 && $3 > $1 + 60' 280 600 '$1 > 200 && $2 > 180 && $1 > $3'
 sleep 1             # fully faded in: districts do not react before
