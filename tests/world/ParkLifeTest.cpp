@@ -106,6 +106,22 @@ TEST_F(ParkLifeTest, WalkersReachEachPartsEndAndCycleTheirPaths) {
     }
 }
 
+TEST_F(ParkLifeTest, TheDogBarksOnTheFirstStepThenEverySevenToElevenSeconds) {
+    auto w = CreateWomanDogChar();
+    EXPECT_EQ(w->dogTime, 0);
+    w->update();
+    const int first = w->dogTime;
+    EXPECT_GE(first - hb->clockMs, 7000);
+    EXPECT_LE(first - hb->clockMs, 11000);
+    hb->clockMs = first;  // not yet: the deadline is passed only after it
+    w->update();
+    EXPECT_EQ(w->dogTime, first);
+    hb->clockMs = first + 1;
+    w->update();
+    EXPECT_GE(w->dogTime, first + 1 + 7000);
+    EXPECT_LE(w->dogTime, first + 1 + 11000);
+}
+
 // The walkers and children (by their sets) present on entry at each phase.
 std::multiset<int> castOf(platform::TList<TChar>& list) {
     std::multiset<int> ids;
