@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/SystemFolders.h"
+#include "support/TestData.h"
 #include "play/MainGame.h"
 #include "player/ProfileManager.h"
 #include "player/Tutorial.h"
@@ -78,6 +79,9 @@ protected:
             f->id = id;
             awardsFemale.addLast(f);
         }
+        // Starting a quest reads the dialogs afresh, from the shipped data.
+        savedData = bdir;
+        bdir = testsupport::kData;
         savedMini = miniStory;
         miniStory = &mini;
         for (int id = 1; id <= 14; ++id) {
@@ -109,6 +113,7 @@ protected:
         awardsFemale.clear();
         TTutorial::tipsList.clear();
         miniStory = savedMini;
+        bdir = savedData;
         tutorial = savedTutorial;
         stageView = savedStageView;
         mainGame = savedMainGame;
@@ -130,6 +135,7 @@ protected:
 
 private:
     std::string savedDocs;
+    std::string savedData;
     TMiniStory* savedMini = nullptr;
     TTutorial* savedTutorial = nullptr;
     TStageView* savedStageView = nullptr;

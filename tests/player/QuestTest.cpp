@@ -1,8 +1,6 @@
 // The profile record's lookups and counts, and the quest rules.
 #include "ProfileFixture.h"
 #include "board/Level.h"
-#include "support/Restore.h"
-#include "support/TestData.h"
 
 namespace profiletest {
 namespace {
@@ -330,9 +328,6 @@ TEST_F(Quest, StartNewResetsTheQuest) {
     win(p, 3, 2, 3);
     p.awards.push_back(getAwardById(3, 1));
     tut.actTip = TTutorial::getTipById("MATCH");
-    // A new quest reads the dialogs afresh, from the shipped data.
-    testsupport::Restore<std::string> keepData{bdir};
-    bdir = testsupport::kData;
     EXPECT_EQ(p.QUEST_startNew(), 0);
     EXPECT_EQ(p.nrStageu, 1);
     EXPECT_EQ(p.nrLevelu, 0);
