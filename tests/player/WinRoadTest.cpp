@@ -116,7 +116,7 @@ TEST_F(WinRoad, WinEarnsAnAwardThatTheProfileOnDiskHolds) {
     testsupport::Restore<TGiveAward*> keepPopUp{giveAward, &popUp};
     testsupport::Restore<std::function<void(TEkran*)>> keepRules{winAwardRules, winScreenAwardRules};
     player->hero = 1;
-    bind(boardtest::Grid({"1 1 1", "1 1 1"}, {"1 2 3", "2 3 1"}));
+    bind(boardtest::Grid({"1 1 1", "1 1 1"}, {"1 1 2", "2 2 1"}));  // a move left
     level->score = 100000 - 100;
     level->stars = 1;
     hb->clockMs = 100000;

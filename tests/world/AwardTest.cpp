@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/DeltaTime.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/TxtFile.h"
 #include "player/ProfileManager.h"
@@ -322,6 +323,9 @@ protected:
     testsupport::Restore<TProfileManager*> keepManager{profileManager, &players};
     testsupport::Restore<TAwardsScreen*> keepShelf{awardsScreen, &shelf};
     testsupport::Restore<TGiveAward*> keepPopUp{giveAward, &popUp};
+    // The frame clock of later tests starts afresh with their own backend.
+    testsupport::Restore<TDeltaTime> keepFrameClock{deltaTime};
+    testsupport::Restore<float> keepDelta{delta};
 };
 
 class CountingScreen : public TEkran {
