@@ -31,8 +31,11 @@
 #include "player/levelend/WinScreen.h"
 #include "tools/PlayLog.h"
 #include "tools/PlaylogSender.h"
+#include "world/AwardRules.h"
+#include "world/AwardsScreen.h"
 #include "world/CharAnimData.h"
 #include "world/EndOfGame.h"
+#include "world/GiveAward.h"
 #include "world/LevelCatalogue.h"
 #include "world/LevelManager.h"
 #include "world/Mapa.h"
@@ -70,6 +73,8 @@ int createProgramObjects() {
     if (!freePlayContinue) freePlayContinue = new TFreePlayContinue();
     if (!winScreen) winScreen = new TWinScreen();
     if (!loseScreen) loseScreen = new TLoseScreen();
+    if (!awardsScreen) awardsScreen = new TAwardsScreen();
+    if (!giveAward) giveAward = new TGiveAward();
     return 0;
 }
 
@@ -91,6 +96,7 @@ void registerGameSteps() {
         story->loadStory(1);
         return std::string("STORY");
     });
+    Control::setAction("AWARDS", [] { return awardsScreen ? awardsScreen->mainloop() : Control::unanswered("AWARDS"); });
     Control::setAction("MORE-GAMES", [] { return moreGames ? moreGames->mainLoop() : Control::unanswered("MORE-GAMES"); });
     Control::setAction("MAIN-GAME", [] { return mainGame ? mainGame->mainLoop() : Control::unanswered("MAIN-GAME"); });
     Control::setAction("RESTART-LEVEL", [] { return restartLevel(); });
@@ -126,6 +132,8 @@ void registerGameSteps() {
     TOptions::levelScreen = mainGame;
     // The level screen's outcomes open the win and lose screens over it.
     levelScreenLinks.winScreen = [] { if (winScreen) winScreen->mainLoop(); };
+    // The win screen's OK runs the award rules a won level may meet.
+    winAwardRules = [](TEkran* behind) { winScreenAwardRules(behind); };
     levelScreenLinks.loseScreen = [] { return loseScreen ? loseScreen->mainLoop() : std::string("RESTART"); };
 
     setLoadingStep(LoadingStep::Story, [] { if (story) story->setup(); });
@@ -156,9 +164,20 @@ void registerGameSteps() {
     setLoadingStep(LoadingStep::MiniStory, [] { if (miniStory) miniStory->setup(); });
     // Until the tutorial runs its tips, leaving the park only drops the one on show.
     parkLinks.killTutorial = [] { if (tutorial) tutorial->actTip = nullptr; };
+    // The park's awards, over the park: its buildings when a fade-out ends
+    // (before the mini-dialogs that ending starts), its cleaning when the
+    // last rubbish has gone.
+    parkLinks.fadeOutEnded = [dialogs = parkLinks.fadeOutEnded](TParkObj& o) {
+        CheckAward_ParkRebuild(park);
+        CheckAward_ParkDone(park);
+        if (dialogs) dialogs(o);
+    };
+    parkLinks.rubbishRemoved = [] { CheckAward_ParkCleared(park); };
     setLoadingStep(LoadingStep::Mapa, [] { if (mapa) mapa->setup(); });
     setLoadingStep(LoadingStep::StageView, [] { if (stageView) stageView->setup(); });
     setLoadingStep(LoadingStep::EndOfGame, [] { if (endOfGame) endOfGame->setup(); });
+    // Before the profiles are read: they name their awards by id.
+    setLoadingStep(LoadingStep::AwardsScreen, [] { if (awardsScreen) awardsScreen->setup(); });
     setLoadingStep(LoadingStep::Credits, [] { if (credits) credits->setup(); });
     setLoadingStep(LoadingStep::ParticleImages, [] { setupParticles(); });
     setLoadingStep(LoadingStep::Particles, [] { TParticle::setup(); });

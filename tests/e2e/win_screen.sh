@@ -5,8 +5,10 @@
 # score of 12345, two stars and three coins. A new quest in the timed mode
 # reaches level 1 from the main menu; the drag breaks the last tiles, the
 # level is won and the win screen opens over it (bolts, then the panel, the
-# stars and the summary rows); OK closes it and the park follows, where the
-# first offer is bought and PLAY leaves. The profile on disk holds the score.
+# stars and the summary rows); OK brings the first level's award in its pop-up,
+# a click closes both and the park follows, where the first offer is bought
+# and PLAY leaves. The profile on disk holds the score, the award and the
+# purchase.
 source "$(dirname "$0")/lib.sh"
 
 e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "1 1 1 1 1 1 1"/' \
@@ -29,6 +31,13 @@ sleep 4             # the stars and every summary row are in
 e2e_screenshot "$E2E_TMP/win-screen.png" window
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/win-screen.png" "$E2E_SHOTS/"
 e2e_click 512 540   # OK
+# The first won level earns award 4: its pop-up over the dimmed win screen
+# waits for a click.
+sleep 1.5
+e2e_screenshot "$E2E_TMP/award-pop-up.png" window
+[ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/award-pop-up.png" "$E2E_SHOTS/"
+e2e_pixel_is "$E2E_TMP/award-pop-up.png" 150 150 '$1 + $2 + $3 < 200' || e2e_fail "no award pop-up after OK"
+e2e_click 600 300   # the pop-up fades out
 # The rows fly out and a black cover ends the screen; the park follows.
 e2e_wait_screens park-after-win 20 "${E2E_PARK_SCREEN[@]}"
 sleep 3             # the offers fly in, the last 1.1 s after entry
@@ -49,6 +58,7 @@ profile=$(ls "$E2E_HOME"/Library/Preferences/.Emberwick/Profiles/*/profile.dat |
 score=$(sed -n 's/^\s*score = \([0-9]*\)$/\1/p' "$profile" | head -1)
 [ "${score:-0}" -gt 12345 ] || e2e_fail "the profile does not hold the level's score: $(grep -i score "$profile")"
 grep -q 'isKupioneRaz = 1' "$profile" || e2e_fail "the profile does not hold the purchase"
+grep -q 'award1 = 4$' "$profile" || e2e_fail "the profile does not hold the first level's award"
 e2e_close_window
 e2e_wait_exit 20
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"

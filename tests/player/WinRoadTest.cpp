@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "../board/PlayFixture.h"
 #include "framework/SystemFolders.h"
@@ -20,6 +21,10 @@
 #include "support/Restore.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
+#include "world/Award.h"
+#include "world/AwardRules.h"
+#include "world/AwardsScreen.h"
+#include "world/GiveAward.h"
 
 namespace {
 
@@ -98,6 +103,53 @@ TEST_F(WinRoad, WonLevelReachesTheProfileOnDiskThroughTheWinScreen) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->score, 100 + 12345);
     EXPECT_EQ(saved->allCash, 5 + 14 + 40 + 3);
+}
+
+// The same road with the awards wired as the program wires them: the score
+// the level brings reaches 100000, the OK opens the award pop-up over the win
+// screen, a click closes it, and the profile on disk holds the award.
+TEST_F(WinRoad, WinEarnsAnAwardThatTheProfileOnDiskHolds) {
+    TAwardsScreen shelf;
+    shelf.setup();  // the real catalogue and texts of the data folder
+    TGiveAward popUp;
+    testsupport::Restore<TAwardsScreen*> keepShelf{awardsScreen, &shelf};
+    testsupport::Restore<TGiveAward*> keepPopUp{giveAward, &popUp};
+    testsupport::Restore<std::function<void(TEkran*)>> keepRules{winAwardRules, winScreenAwardRules};
+    player->hero = 1;
+    bind(boardtest::Grid({"1 1 1", "1 1 1"}, {"1 1 2", "2 2 1"}));  // a move left
+    level->score = 100000 - 100;
+    level->stars = 1;
+    hb->clockMs = 100000;
+    int frames = 0;
+    bool okClicked = false;
+    std::vector<std::string> shown;  // every pop-up waits for its own click
+    hb->onPresent = [&](platform::HeadlessBackend& h) {
+        if (++frames > 4000) throw std::runtime_error("the win screen did not close");
+        if (!h.script.empty()) return;
+        if (win.state == "WAIT" && !okClicked) {
+            okClicked = true;
+            auto ok = win.Gui->getItem("OK");
+            h.click(ok->dim->x + 5, ok->dim->y + 5);
+        } else if (okClicked && popUp.award && popUp.alpha == 1 && popUp.dAlpha == 1) {
+            shown.push_back(popUp.award->title);
+            h.click(600, 300);
+        }
+    };
+    screen.setState("NORMAL");
+    for (int n = 0; n < 4000 && screen.state != "NEXT-LEVEL"; ++n) {
+        screen._updateState();
+        hb->present();
+    }
+    ASSERT_EQ(screen.state, "NEXT-LEVEL");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), getAwardById(7, 1)->title);
+    EXPECT_EQ(player->HaveAwardById(7), 1);
+    screen.finish();
+    const auto saved = loadProfile(myDocsFolder + "/Profiles/" + getProfileIdByName("Winner") + "/profile.dat");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->score, 100000);
+    EXPECT_EQ(saved->HaveAwardById(7), 1);
+    EXPECT_EQ(saved->HaveAwardById(8), 0);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+"""The awards screen: a deep plum hall behind two columns of white award
+texts (left column centred on x 256, right on x 768, rows every 70 px from
+y 50), and its OK button on the level screen's corner plate."""
+
+import random
+
+from PIL import Image, ImageDraw, ImageFilter
+
+from gen import art
+from gen.registry import output
+
+W, H = 1024, 768
+
+
+@output("gfx/gui/awards/back.jpg")
+def awards_back(path):
+    top = art.darker(art.PLUM, 0.55)
+    bottom = art.darker(art.PLUM, 0.2)
+    img = art.vertical_gradient((W, H), top, bottom).convert("RGBA")
+    rng = random.Random(32)
+    # A few soft sparkles: a calm field that keeps white text readable.
+    glow = Image.new("L", (W, H), 0)
+    gd = ImageDraw.Draw(glow)
+    for _ in range(70):
+        x, y, r = rng.uniform(0, W), rng.uniform(0, H), rng.uniform(1.5, 3.5)
+        gd.ellipse((x - r, y - r, x + r, y + r), fill=int(rng.uniform(60, 140)))
+    glow = glow.filter(ImageFilter.GaussianBlur(1.2))
+    img.paste(Image.new("RGBA", (W, H), art.SUN_YELLOW + (255,)), (0, 0), glow)
+    # The two columns: darker rounded wells framed in gold.
+    wells = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    wd = ImageDraw.Draw(wells)
+    for x0 in (16, 528):
+        wd.rounded_rectangle((x0, 44, x0 + 480, 748 if x0 == 16 else 600), 24,
+                             fill=art.darker(art.PLUM, 0.7) + (150,), outline=(214, 170, 70, 255), width=3)
+    img.alpha_composite(wells)
+    # Thin separators between the rows of each column.
+    d = ImageDraw.Draw(img)
+    for col, rows in ((256, 10), (768, 8)):
+        for r in range(1, rows):
+            y = 50 + 70 * r - 8
+            d.line((col - 200, y, col + 200, y), fill=art.darker(art.PLUM, 0.35) + (255,), width=1)
+    art.save_jpeg(img, path, quality=92)
+
+
+@output("gfx/gui/awards/ok.png")
+def awards_ok(path):
+    art.save_png(art.button_strip((140, 56), "OK", art.LEAF_GREEN), path)

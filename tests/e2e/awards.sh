@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The awards screen in the real program. A saved player (the boy) who owns
+# awards 4 and 7 opens AWARDS from the main menu: the list of eighteen awards
+# in the boy's wording fades in over its plum hall, the two owned ones bright
+# and the others faint; OK fades it out and leads back to the main menu.
+source "$(dirname "$0")/lib.sh"
+
+e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
+dir=$E2E_HOME/Library/Preferences/.Emberwick/Profiles
+mkdir -p "$dir/65-78-78-"
+printf 'Profiles {\n\ti = 1\n\tActProfile = "65-78-78-"\n\tProfile1 = "Ann", "65-78-78-"\n}\n' >"$dir/profiles.dat"
+{
+  printf 'profile {\n\tname = "Ann"\n\tnrLevelu = 1\n\tnrStage = 1\n\tscore = 100000\n\tgameType = "MAPA"\n'
+  printf '\tgameMode = "TIMED"\n\tmatchType = "SWAP"\n\tulozone = 0\n\thero = 1\n\tallCash = 40\n'
+  printf '\tawards {\n\t\ti = 2\n\t\taward1 = 4\n\t\taward2 = 7\n\t}\n}\n'
+} >"$dir/65-78-78-/profile.dat"
+
+e2e_start_display
+e2e_start_game
+e2e_wait_window 30
+e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+sleep 4             # the opening show: the buttons answer once it has ended
+e2e_click 80 306    # AWARDS
+# The plum hall, and the green OK button on the corner plate.
+e2e_wait_screens awards 15 512 760 '$1 > $2 + 20 && $3 > $2 + 20 && $1 < 160' 928 719 '$2 > $1 + 30 && $2 > $3 + 30'
+sleep 1             # fully faded in
+e2e_screenshot "$E2E_TMP/awards.png" window
+[ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/awards.png" "$E2E_SHOTS/"
+e2e_click 928 719   # OK
+e2e_wait_screens menu-again 15 800 500 '$1 > $2 + 40 && $1 > 180'
+e2e_close_window
+e2e_wait_exit 20
+[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
+e2e_log "ok"
