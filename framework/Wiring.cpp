@@ -149,12 +149,15 @@ void registerGameSteps() {
     // birds need them before its first visit).
     parkLinks.setupCharAnims = [] { setupCharAnims(); };
     setLoadingStep(LoadingStep::Park, [] { if (park) park->setup(); });
-    // Until the tutorial runs its tips, leaving the park only drops the one on show.
-    parkLinks.killTutorial = [] { if (tutorial) tutorial->actTip = nullptr; };
+    // The tutorial's tips run over the park too; leaving it drops the one on show.
+    parkLinks.updateTutorial = [] { _updateTutorial(park); };
+    parkLinks.drawTutorial = [] { _drawTutorial(park); };
+    parkLinks.killTutorial = [] { if (tutorial) tutorial->Kill(); };
     setLoadingStep(LoadingStep::Mapa, [] { if (mapa) mapa->setup(); });
     setLoadingStep(LoadingStep::StageView, [] { if (stageView) stageView->setup(); });
     setLoadingStep(LoadingStep::EndOfGame, [] { if (endOfGame) endOfGame->setup(); });
     setLoadingStep(LoadingStep::Credits, [] { if (credits) credits->setup(); });
+    setLoadingStep(LoadingStep::Tutorial, [] { if (tutorial) tutorial->setup(); });
     setLoadingStep(LoadingStep::ParticleImages, [] { setupParticles(); });
     setLoadingStep(LoadingStep::Particles, [] { TParticle::setup(); });
     setLoadingStep(LoadingStep::FireWorks, [] { setupFireWorks(); });
