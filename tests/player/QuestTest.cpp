@@ -1,5 +1,7 @@
 // The profile record's lookups and counts, and the quest rules.
 #include "ProfileFixture.h"
+#include "support/Restore.h"
+#include "support/TestData.h"
 #include "board/Level.h"
 
 namespace profiletest {
@@ -328,6 +330,9 @@ TEST_F(Quest, StartNewResetsTheQuest) {
     win(p, 3, 2, 3);
     p.awards.push_back(getAwardById(3, 1));
     tut.actTip = TTutorial::getTipById("MATCH");
+    auto oldTip = tut.actTip;
+    // The new quest reads the tips afresh from the data folder's tutorial file.
+    testsupport::Restore<std::string> keepRoot{bdir, testsupport::kData};
     EXPECT_EQ(p.QUEST_startNew(), 0);
     EXPECT_EQ(p.nrStageu, 1);
     EXPECT_EQ(p.nrLevelu, 0);
@@ -345,7 +350,10 @@ TEST_F(Quest, StartNewResetsTheQuest) {
     EXPECT_EQ(p.parkItems.count(), 18);
     EXPECT_EQ(p.parkEtap, 0);
     EXPECT_TRUE(p.awards.empty());
-    EXPECT_EQ(p.lekcjeTutoriala.count(), 3);
+    EXPECT_EQ(p.lekcjeTutoriala.count(), TTutorial::tipsList.count());
+    EXPECT_GT(p.lekcjeTutoriala.count(), 0);
+    EXPECT_TRUE(p.lekcjeTutoriala.contains(TTutorial::getTipById("SWAP-INTRO")));
+    EXPECT_FALSE(p.lekcjeTutoriala.contains(oldTip));
     EXPECT_EQ(tut.actTip, nullptr);
     EXPECT_EQ(p.miniStorys.size(), 14u);
     EXPECT_EQ(p.name, "Ann");
