@@ -38,6 +38,7 @@
 #include "world/Mapa.h"
 #include "world/MiniStory.h"
 #include "world/Park.h"
+#include "world/ParkLife.h"
 #include "world/QuestFlow.h"
 #include "world/StageView.h"
 #include "world/Story.h"
@@ -149,6 +150,10 @@ void registerGameSteps() {
     // birds need them before its first visit).
     parkLinks.setupCharAnims = [] { setupCharAnims(); };
     setLoadingStep(LoadingStep::Park, [] { if (park) park->setup(); });
+    // Clouds, walkers, birds, object effects and the mini-dialogs over the park.
+    // The park awards run first at the end of a fade-out, then the dialogs.
+    linkParkLife();
+    setLoadingStep(LoadingStep::MiniStory, [] { if (miniStory) miniStory->setup(); });
     // The tutorial's tips run over the park too; leaving it drops the one on show.
     parkLinks.updateTutorial = [] { _updateTutorial(park); };
     parkLinks.drawTutorial = [] { _drawTutorial(park); };

@@ -3,6 +3,7 @@
 #include "board/BoardLinks.h"
 #include "play/effects/ChipFantom.h"
 #include "play/effects/FlyingCash.h"
+#include "play/effects/FlyingChip.h"
 #include "play/effects/Odpad.h"
 #include "play/effects/ParticleFactories.h"
 
@@ -29,5 +30,15 @@ void linkBoardEffects() {
     boardLinks.createOdpad2 = [](const std::shared_ptr<TTile>& cell) { return createOdpad2(cell, 0); };
     boardLinks.createOdpadReplace = [](const std::shared_ptr<TTile>& cell, const TChipDataPtr& kind) {
         return createOdpadReplace(cell, kind);
+    };
+    boardLinks.createFlyingChip = [](const std::shared_ptr<TTile>& cell, int x, int y, float distance, float angle,
+                                     int delay, int outward) {
+        TFlyingChipPtr flight = createFlyingChip(cell, x, y, distance, angle, delay);
+        if (!flight) return;
+        if (outward) {
+            flight->spec = 1;
+            flight->startRot = static_cast<int>(angle);
+        }
+        flyingChips->addLast(flight);
     };
 }

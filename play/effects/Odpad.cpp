@@ -271,16 +271,19 @@ int TOdpad::destroy() {
         generate();
         if (mainGame && mainGame->level) mainGame->level->puzzles += 1;
     }
-    if (tile && tile->_odpad.get() == this) tile->_odpad = nullptr;
+    unlink();
     return 0;
+}
+
+void TOdpad::unlink() {
+    if (tile && tile->_odpad.get() == this) tile->_odpad = nullptr;
+    if (chip && chip->_odpad.get() == this) chip->_odpad = nullptr;
 }
 
 int TOdpad::erase() {
     odpady->remove(this);
-    if (tile) {
-        if (tile->_odpad.get() == this) tile->_odpad = nullptr;
-        tile->chip = nullptr;
-    }
+    unlink();
+    if (tile) tile->chip = nullptr;
     return 0;
 }
 
@@ -323,8 +326,10 @@ int TOdpad::randomizeAll() {
         if (p->doEraseFinaly != 0) {
             p->erase();
         } else if (p->specChip != 0) {
+            p->unlink();
             list->remove(p.get());
         } else if (p->doNotReplace == 0 && p->tile && p->tile->kindId() != 0) {
+            p->unlink();
             const auto& cell = p->tile;
             cell->RandomMyChip();
             cell->_flyingTile = nullptr;
@@ -334,6 +339,7 @@ int TOdpad::randomizeAll() {
             }
             list->remove(p.get());
         } else {
+            p->unlink();
             list->remove(p.get());
         }
     });

@@ -55,6 +55,10 @@ public:
     virtual int update();
     virtual int destroy();
     virtual int erase();
+    // Clears the cell's and the chip's links to this piece, where they still
+    // point at it, so a refilled cell takes falls again and neither side
+    // keeps the other alive.
+    void unlink();
     static int randomizeAll();
     virtual int generate();
     virtual int generate1();

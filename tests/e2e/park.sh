@@ -5,8 +5,11 @@
 # four offers fly in. MAP does nothing before the first purchase; the first
 # offer (the rubbish bags) is picked and bought on its buy panel, the bags fade
 # away, and PLAY then goes on to the stage's next level on the level screen.
-# The profile holds the purchase: the cash paid, the bags gone from the park,
-# the first purchase made, and the quest moved on to level 3.
+# The bags' fade-out starts their dialog, clicked through to its end before
+# PLAY. The profile holds the purchase: the cash paid, the bags gone from the
+# park, the first purchase made, the dialog used up, and the quest moved on to
+# level 3. A second start resumes a park five phases on: walkers on the paths
+# and the dialog of the first visit, which starts by itself and clicks away.
 source "$(dirname "$0")/lib.sh"
 
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
@@ -21,7 +24,7 @@ printf 'Profiles {\n\ti = 1\n\tActProfile = "65-78-78-"\n\tProfile1 = "Ann", "65
   printf '\t\t\tadditionalStart = 0\n\t\t\tlevel1 = "1|1500|100|1"\n\t\t}\n\t}\n'
   printf '\tpark {\n\t\ti = 18\n'
   for k in $(seq 1 18); do printf '\t\titem%d = %d\n' "$k" "$k"; done
-  printf '\t}\n}\n'
+  printf '\t}\n\tdialogs {\n\t\ti = 1\n\t\tdial1 = 2\n\t}\n}\n'
 } >"$dir/65-78-78-/profile.dat"
 cp "$E2E_DATA/data/levels/quest/s1-l2.lvl" "$dir/65-78-78-/questlevel.lvl"
 
@@ -57,6 +60,15 @@ e2e_screenshot "$E2E_TMP/park-panel.png" window
 e2e_click 483 715   # BUY
 sleep 2             # the bags fade out
 e2e_screenshot "$E2E_TMP/park-bought.png" window
+# The bags' dialog: the hero's bubble on the left over the lawn.
+bubble() { e2e_pixel_is "$1" 407 252 '$1 > 240 && $2 > 240 && $3 > 225'; }
+bubble "$E2E_TMP/park-bought.png" || e2e_fail "no dialog after the bags went"
+e2e_click 600 300   # the next talk
+sleep 0.8
+e2e_click 600 300   # the last talk fades out
+sleep 1.2
+e2e_screenshot "$E2E_TMP/park-talked.png" window
+bubble "$E2E_TMP/park-talked.png" && e2e_fail "the dialog did not end"
 e2e_click 928 722   # PLAY
 e2e_wait_screens level 15 "${E2E_LEVEL_SCREEN[@]}"
 e2e_close_window
@@ -69,4 +81,48 @@ items=$(awk '/park \{/,/\}/' "$saved" | grep -Ec 'item[0-9]+ =')
 [ "$items" -eq 17 ] || e2e_fail "the park holds $items objects, not 17"
 grep -Eq 'nrLevelu = 3' "$saved" || e2e_fail "the quest did not move on: $(grep -i nrLevelu "$saved")"
 awk '/park \{/,/\}/' "$saved" | grep -Eq 'item[0-9]+ = 7$' && e2e_fail "the bags are still in the park"
+grep -Eq 'dial1 = ' "$saved" && e2e_fail "the bags' dialog is still pending"
+
+# A park five phases on: the rubbish gone, phases 2 to 4 built.
+{
+  printf 'profile {\n\tname = "Ann"\n\tnrLevelu = 2\n\tnrStage = 1\n\tscore = 1500\n\tgameType = "MAPA"\n'
+  printf '\tgameMode = "TIMED"\n\tmatchType = "SWAP"\n\tulozone = 0\n\thero = 0\n\tallCash = 40\n'
+  printf '\tisKupioneRaz = 1\n\tquestLevel = 1\n\tlevelTime = 0\n'
+  printf '\tstages {\n\t\ti = 1\n\t\tstage1 {\n\t\t\tid = 1\n\t\t\tlevels = 1\n\t\t\tadditionalUnlocked = 0\n'
+  printf '\t\t\tadditionalStart = 0\n\t\t\tlevel1 = "1|1500|100|1"\n\t\t}\n\t}\n'
+  ids="1 2 3 4 5 11 17 18 19 20 21 22 23 24 25 26 27 32"
+  printf '\tpark {\n\t\ti = 18\n'
+  k=0
+  for id in $ids; do k=$((k + 1)); printf '\t\titem%d = %d\n' "$k" "$id"; done
+  printf '\t}\n\tdialogs {\n\t\ti = 1\n\t\tdial1 = 1\n\t}\n}\n'
+} >"$dir/65-78-78-/profile.dat"
+cp "$E2E_DATA/data/levels/quest/s1-l2.lvl" "$dir/65-78-78-/questlevel.lvl"
+e2e_start_game
+e2e_wait_window 30
+e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
+sleep 4
+e2e_click 80 530    # PLAY: resume
+e2e_wait_screen resume-window 10 400 400 '$1 + $2 + $3 > 200'
+sleep 1
+e2e_click 400 400
+e2e_wait_screen map 15 512 8 '$3 > 200 && $3 > $1 + 60'
+sleep 1
+e2e_click 500 347
+# The top panel only: the dialog's portrait may already cover the lawn.
+e2e_wait_screen park-life 15 "${E2E_PARK_SCREEN[@]:3:3}"
+sleep 2
+e2e_screenshot "$E2E_TMP/park-life.png" window
+bubble "$E2E_TMP/park-life.png" || e2e_fail "the first visit's dialog did not start by itself"
+for talk in 1 2 3; do
+  e2e_click 600 300
+  sleep 0.8
+done
+sleep 1
+e2e_screenshot "$E2E_TMP/park-life-after.png" window
+bubble "$E2E_TMP/park-life-after.png" && e2e_fail "the first visit's dialog did not end"
+in_park "$E2E_TMP/park-life-after.png" || e2e_fail "the dialog left the park"
+e2e_close_window
+e2e_wait_exit 20
+[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
+grep -Eq 'dial1 = ' "$saved" && e2e_fail "the first visit's dialog is still pending"
 e2e_log "ok"

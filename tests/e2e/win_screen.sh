@@ -1,29 +1,54 @@
 #!/usr/bin/env bash
-# A won level in the real program, from a copy of the bundle whose first
-# quest level has no tiles left to break and starts with a score of 12345, two
-# stars and three coins. A new quest in the timed mode reaches level 1 from
-# the main menu; the level is won at once and the win screen opens over it
-# (bolts, then the panel, the stars and the summary rows); OK closes it, the
-# level leaves for the park, and the profile on
-# disk holds the level's score.
+# A level played to its win in the real program, then the park. In a copy of
+# the bundle, level 1 of the quest has only two breakable tiles left, under
+# the run of three that a chip dragged one cell down makes, and starts with a
+# score of 12345, two stars and three coins. A new quest in the timed mode
+# reaches level 1 from the main menu; the drag breaks the last tiles, the
+# level is won and the win screen opens over it (bolts, then the panel, the
+# stars and the summary rows); OK closes it and the park follows, where the
+# first offer is bought and PLAY leaves. The profile on disk holds the score.
 source "$(dirname "$0")/lib.sh"
 
 e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "1 1 1 1 1 1 1"/' \
+  -e '/tiles {/,/}/ s/row2 = ".*"$/row2 = "1 1 2 2 1 1 1"/' \
   -e 's/^\(\s*score = \)0$/\112345/' -e 's/^\(\s*stars = \)0$/\12/' -e 's/^\(\s*coinsCollected = \)0$/\13/'
 grep -q 'score = 12345' "$E2E_DATA/data/levels/quest/s1-l1.lvl" || e2e_fail "the level file has no score line to change"
 
 e2e_start_at_menu
 e2e_road_to_level
-# The panel (night blue) comes up once the bolts have framed it.
-e2e_wait_screens win-screen 20 250 350 '$3 > $1 + 40 && $3 > 90 && $1 < 120'
+sleep 5             # the captions and the opening show are over: play
+# Chip (2,3) dragged one cell down: row 2 reads 3 3 3 over the last two tiles.
+xdotool mousemove --window "$E2E_WINDOW" --sync 484 302 mousedown 1
+sleep 0.2
+xdotool mousemove --window "$E2E_WINDOW" --sync 484 340
+sleep 0.2
+xdotool mouseup 1
+# The panel (night blue) comes up once the closing show and the bolts are over.
+e2e_wait_screens win-screen 30 250 350 '$3 > $1 + 40 && $3 > 90 && $1 < 120'
 sleep 4             # the stars and every summary row are in
 e2e_screenshot "$E2E_TMP/win-screen.png" window
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/win-screen.png" "$E2E_SHOTS/"
 e2e_click 512 540   # OK
 # The rows fly out and a black cover ends the screen; the park follows.
 e2e_wait_screens park-after-win 20 "${E2E_PARK_SCREEN[@]}"
+sleep 3             # the offers fly in, the last 1.1 s after entry
+e2e_click 370 700   # the first offer: its buy panel unrolls beside it
+sleep 1
+e2e_click 483 715   # BUY
+sleep 2
+e2e_screenshot "$E2E_TMP/park-bought.png" window
+e2e_click 928 722   # PLAY, which answers once something was bought
+deadline=$((SECONDS + 15))
+while e2e_screenshot "$E2E_TMP/after-park.png" window &&
+  e2e_pixel_is "$E2E_TMP/after-park.png" "${E2E_PARK_SCREEN[@]:0:3}"; do
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "PLAY did not leave the park after a purchase"
+  sleep 0.3
+done
+e2e_log "the park left by PLAY"
 profile=$(ls "$E2E_HOME"/Library/Preferences/.Emberwick/Profiles/*/profile.dat | head -1)
-grep -q 'score = 12345$' "$profile" || e2e_fail "the profile does not hold the level's score: $(grep -i score "$profile")"
+score=$(sed -n 's/^\s*score = \([0-9]*\)$/\1/p' "$profile" | head -1)
+[ "${score:-0}" -gt 12345 ] || e2e_fail "the profile does not hold the level's score: $(grep -i score "$profile")"
+grep -q 'isKupioneRaz = 1' "$profile" || e2e_fail "the profile does not hold the purchase"
 e2e_close_window
 e2e_wait_exit 20
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"

@@ -44,6 +44,25 @@ TEST_F(OdpadTest, WholeBoardClearRefillsEveryRealCellFromAboveOnceTheLastPieceFa
         }
 }
 
+// A destroyed chip links its piece from both the cell and the chip; once the
+// refill has taken the piece off the list neither link may stay, or the cell
+// refuses every later fall and the chip and piece keep each other alive.
+TEST_F(OdpadTest, RefillAndArrivalLeaveNoLinkToTheFinishedPiece) {
+    bindSmall();
+    const TChipPtr carried = chip(0, 0);
+    auto piece = createOdpad(cell(0, 0), 0);
+    cell(0, 0)->_odpad = piece;
+    carried->_odpad = piece;
+    for (int frames = 0; !odpady->empty() && frames < 600; ++frames) {
+        tick();
+        _updateOdpady();
+    }
+    ASSERT_TRUE(odpady->empty());
+    EXPECT_FALSE(cell(0, 0)->_odpad);
+    EXPECT_FALSE(carried->_odpad);
+    EXPECT_EQ(piece.use_count(), 1);  // only this test holds it now
+}
+
 TEST_F(OdpadTest, APieceWaitingForItsStartHoldsTheRefillBack) {
     bindSmall();
     createOdpad(cell(0, 0), 0);

@@ -67,7 +67,8 @@ protected:
 };
 
 TEST_F(WinRoad, WonLevelReachesTheProfileOnDiskThroughTheWinScreen) {
-    bind(boardtest::Grid({"1 1 1", "1 1 1"}, {"1 2 3", "2 3 1"}));
+    // A move is left (a board without one is refilled instead of won).
+    bind(boardtest::Grid({"1 1 1", "1 1 1"}, {"1 1 2", "2 2 1"}));
     level->score = 12345;
     level->cashCollected = 40;
     level->coinsCollected = 3;
