@@ -162,8 +162,10 @@ void registerGameSteps() {
     // The park awards run first at the end of a fade-out, then the dialogs.
     linkParkLife();
     setLoadingStep(LoadingStep::MiniStory, [] { if (miniStory) miniStory->setup(); });
-    // Until the tutorial runs its tips, leaving the park only drops the one on show.
-    parkLinks.killTutorial = [] { if (tutorial) tutorial->actTip = nullptr; };
+    // The tutorial's tips run over the park too; leaving it drops the one on show.
+    parkLinks.updateTutorial = [] { _updateTutorial(park); };
+    parkLinks.drawTutorial = [] { _drawTutorial(park); };
+    parkLinks.killTutorial = [] { if (tutorial) tutorial->Kill(); };
     // The park's awards, over the park: its buildings when a fade-out ends
     // (before the mini-dialogs that ending starts), its cleaning when the
     // last rubbish has gone.
@@ -179,6 +181,7 @@ void registerGameSteps() {
     // Before the profiles are read: they name their awards by id.
     setLoadingStep(LoadingStep::AwardsScreen, [] { if (awardsScreen) awardsScreen->setup(); });
     setLoadingStep(LoadingStep::Credits, [] { if (credits) credits->setup(); });
+    setLoadingStep(LoadingStep::Tutorial, [] { if (tutorial) tutorial->setup(); });
     setLoadingStep(LoadingStep::ParticleImages, [] { setupParticles(); });
     setLoadingStep(LoadingStep::Particles, [] { TParticle::setup(); });
     setLoadingStep(LoadingStep::FireWorks, [] { setupFireWorks(); });

@@ -1,9 +1,13 @@
 #include "play/Arrow.h"
 
+#include "board/Chip.h"
+#include "board/Tile.h"
 #include "framework/DeltaTime.h"
+#include "framework/gui/Dim.h"
 #include "framework/SystemFolders.h"
 #include "play/ReportedImage.h"
 #include "play/effects/Degrees.h"
+#include "player/TutorialTip.h"
 
 platform::ImagePtr TArrow::img[2];
 
@@ -35,8 +39,18 @@ int TArrow::draw() {
     // Bobs back and forth along its axis, away from what it points at.
     const float dx = cosD(rot + 90.0f) * 25.0f * s;
     const float dy = sinD(rot + 90.0f) * 25.0f * s;
-    const float bx = static_cast<float>(static_cast<int>(x));
-    const float by = static_cast<float>(static_cast<int>(y));
+    float bx = static_cast<float>(static_cast<int>(x));
+    float by = static_cast<float>(static_cast<int>(y));
+    if (auto chip = myObject.lock()) {
+        if (chip->tile && chip->tile->dim) {
+            bx = static_cast<float>(static_cast<int>(chip->tile->dim->x + chip->adx));
+            by = static_cast<float>(static_cast<int>(chip->tile->dim->y + chip->adY - 40.0f));
+        }
+        if (chip->powerUpUsed) {
+            if (auto tip = myTip.lock()) tip->erase = 1;
+            dA = 0;
+        }
+    }
     if (n >= 0 && n < 2) platform::drawImage(img[n], bx + dx, by + dy);
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "play/effects/FireWork.h"
 #include "play/effects/Particle.h"
 #include "player/ProfileManager.h"
+#include "player/Tutorial.h"
 #include "player/profile/Profile.h"
 #include "tools/PlayLog.h"
 #include "world/LevelManager.h"
@@ -147,6 +148,7 @@ int TMainGame::_prepareMusic() {
 int TMainGame::update() {
     const int start = platform::millisecs();
     _updateSystem(0);
+    if (state == "NORMAL") _updateTutorial(this);
     _updateState();
     _updateAlpha();
     _updateFade();
@@ -209,7 +211,10 @@ int TMainGame::draw() {
     row(13, nothing);
     row(14, [&] { _drawAwards(); });
     row(15, [&] { _drawStarEffects(); });
-    row(16, [&] { _drawFireWorks(); });
+    row(16, [&] {
+        _drawFireWorks();
+        if (state == "NORMAL" || state == "WIN") _drawTutorial(this);
+    });
     row(17, [&] { _drawAdditionalTip(); });
     if (cheatsMode != 0 && platform::keyDown('0') && systemFont) {
         platform::setColor(255, 255, 255);

@@ -151,8 +151,8 @@ int TMainGame::_STATE_WaitTryb() {
 }
 
 int TMainGame::_STATE_Win() {
-    // Tips have no fade of their own yet: an erased tip goes at once.
-    if (tutorial && tutorial->actTip) tutorial->actTip = nullptr;
+    // The win goes on once the tip on show has faded out.
+    if (tutorialHoldsWin()) return 0;
     eachCell(level.get(), [](const std::shared_ptr<TTile>& c) { c->myOverA = 0; });
     const int now = platform::millisecs();
     if (!m3Game) return 0;
@@ -257,7 +257,7 @@ int TMainGame::WIN() {
     globalSnd.playWINMusic();
     if (TProfile* p = activeProfile()) p->giveActLevelData(level);
     if (m3Game) m3Game->zaznaczone.clear();
-    if (tutorial && tutorial->actTip) tutorial->actTip = nullptr;
+    tutorialLevelWon();
     tryb = 0;
     eachCell(level.get(), [this](const std::shared_ptr<TTile>& c) {
         c->myOverA = 0;

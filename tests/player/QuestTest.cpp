@@ -328,6 +328,9 @@ TEST_F(Quest, StartNewResetsTheQuest) {
     win(p, 3, 2, 3);
     p.awards.push_back(getAwardById(3, 1));
     tut.actTip = TTutorial::getTipById("MATCH");
+    auto oldTip = tut.actTip;
+    // The new quest reads the tips afresh from the data folder's tutorial
+    // file (the fixture points the data folder at the shipped data).
     EXPECT_EQ(p.QUEST_startNew(), 0);
     EXPECT_EQ(p.nrStageu, 1);
     EXPECT_EQ(p.nrLevelu, 0);
@@ -345,7 +348,10 @@ TEST_F(Quest, StartNewResetsTheQuest) {
     EXPECT_EQ(p.parkItems.count(), 18);
     EXPECT_EQ(p.parkEtap, 0);
     EXPECT_TRUE(p.awards.empty());
-    EXPECT_EQ(p.lekcjeTutoriala.count(), 3);
+    EXPECT_EQ(p.lekcjeTutoriala.count(), TTutorial::tipsList.count());
+    EXPECT_GT(p.lekcjeTutoriala.count(), 0);
+    EXPECT_TRUE(p.lekcjeTutoriala.contains(TTutorial::getTipById("SWAP-INTRO")));
+    EXPECT_FALSE(p.lekcjeTutoriala.contains(oldTip));
     EXPECT_EQ(tut.actTip, nullptr);
     EXPECT_EQ(p.miniStorys.size(), 14u);
     EXPECT_EQ(p.name, "Ann");
