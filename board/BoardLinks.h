@@ -61,6 +61,14 @@ struct TBoardLinks {
     std::function<std::shared_ptr<TOdpad>(const std::shared_ptr<TTile>& cell)> createOdpad2;
     std::function<std::shared_ptr<TOdpad>(const std::shared_ptr<TTile>& cell, const TChipDataPtr& kind)>
         createOdpadReplace;
+    // A flying chip for the chip on `cell`, spiralling about (x, y) from
+    // `distance` pixels at `angle` degrees, starting after `delay` ms, appended
+    // to the flying chips and linked from the chip: inward into (x, y) for a
+    // suck (outward 0), outward off the screen for a rotate (outward 1, its
+    // start angle the angle truncated). Unset, the chip stays on its cell.
+    std::function<void(const std::shared_ptr<TTile>& cell, int x, int y, float distance, float angle, int delay,
+                       int outward)>
+        createFlyingChip;
 };
 
 extern TBoardLinks boardLinks;

@@ -277,15 +277,6 @@ std::string TChip::finishMove() {
     return "";
 }
 
-// The idle looks of picked, bonus and latched chips arrive with the bonus
-// effects; until then these steps leave the chip as it is.
-int TChip::_update_picked() { return 0; }
-int TChip::_update_powerUp() { return 0; }
-int TChip::_update_bonusRot() { return 0; }
-int TChip::_updateZatrzas() { return 0; }
-float TChip::getShakeX() { return 0; }
-float TChip::getShakeY() { return 0; }
-
 TChipPtr createChip(const TChipDataPtr& cd) {
     auto chip = std::make_shared<TChip>();
     chip->setChipData(cd);

@@ -17,7 +17,6 @@
 #include "play/MainGame.h"
 #include "platform/App.h"
 #include "platform/Random.h"
-#include "platform/Report.h"
 
 namespace {
 
@@ -301,66 +300,5 @@ std::string TChip::getMoveReverse() {
 int TChip::reverse() {
     std::string back = getMoveReverse();
     if (state != back) setState(back);
-    return 0;
-}
-
-int TChip::POWERUP() {
-    if (cd) cd->ileRazy += 1;
-    powerUpUsed = 1;
-    platform::say("POWER UP USED");
-    const std::string& t = kindTyp();
-    if (t == "BOMB") return BONUS_BOMB();
-    if (t == "SHUFFLE") return BONUS_SHUFFLE();
-    if (t == "CROSSFIRE") return BONUS_CROSSFIRE();
-    if (t == "HORIZONTAL") return BONUS_HORIZONTAL();
-    if (t == "VERTICAL") return BONUS_VERTICAL();
-    if (t == "SUCK") return BONUS_SUCK();
-    if (t == "ROTATE") return BONUS_ROTATE();
-    return 0;
-}
-
-// The triggers hand the chip's place and power to the board's effects.
-int TChip::BONUS_BOMB() {
-    TM3Game* b = board();
-    if (b && tile && cd) b->BOMB(tile->r, tile->c, cd->moc);
-    return 0;
-}
-
-int TChip::BONUS_CROSSFIRE() {
-    TM3Game* b = board();
-    if (!b || !tile || !cd) return 0;
-    b->CROSS_HORIZONTAL(tile->r, tile->c, cd->moc);
-    b->CROSS_VERTICAL(tile->r, tile->c, cd->moc);
-    b->CROSS_FAKE(tile);
-    return 0;
-}
-
-int TChip::BONUS_HORIZONTAL() {
-    TM3Game* b = board();
-    if (b && tile && cd) b->CROSS_HORIZONTAL(tile->r, tile->c, cd->moc);
-    return 0;
-}
-
-int TChip::BONUS_VERTICAL() {
-    TM3Game* b = board();
-    if (b && tile && cd) b->CROSS_VERTICAL(tile->r, tile->c, cd->moc);
-    return 0;
-}
-
-int TChip::BONUS_SHUFFLE() {
-    TM3Game* b = board();
-    if (b && cd) b->SHUFFLE(cd->moc);
-    return 0;
-}
-
-int TChip::BONUS_SUCK() {
-    TM3Game* b = board();
-    if (b && tile && cd) b->SUCK(tile->r, tile->c, cd->moc);
-    return 0;
-}
-
-int TChip::BONUS_ROTATE() {
-    TM3Game* b = board();
-    if (b && tile && cd) b->ROTATE(tile->r, tile->c, cd->moc);
     return 0;
 }

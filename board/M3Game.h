@@ -274,6 +274,25 @@ public:
     int isChain(int chainLevel);
     // The group type: a list of chips cleared as one match.
     int matchTilesList(const platform::TList<TChip>& list);
+    // Board-wide bonus effects: each visits its cells once, in a fixed order,
+    // and schedules what happens to them (a delayed destroy, a shake, a flight,
+    // a tile burst, a chest or chain hit, a coin payout).
+    virtual int CROSS(int r, int c, int delay, int burstKind);
+    virtual int CROSS2(int r, int c, int delay);
+    virtual int ROTATE_TILE(int x, int y, int r, int c, int delay);
+    // The shuffle's candidates (chips already flying in a pair are left out)
+    // and its random pairs; the pairs leave the given list.
+    platform::TList<TChip> createChipsList();
+    platform::TList<TM3Para> createChipsRandomPaires(platform::TList<TChip>& list, int pairs);
+    // Power-up actions by position, by kind and at random; the two that act
+    // around a given cell do nothing when the cell holds no chip.
+    TChipPtr getChipByPos(int r, int c);
+    platform::TList<TChip> getChipsSQR(int r, int c, int radius);
+    platform::TList<TChip> getAllChipsLikeThis(const TChipDataPtr& kind);
+    int destroyChipsLikeThisOne(const std::shared_ptr<TTile>& cell, int level);
+    int changeChipsOnThisOne(const std::shared_ptr<TTile>& cell, int radius);
+    int destroyRandomChips(int level);
+    int SHAKE_CHIPS(int r, int c, int delay, int rings);
 
     // The cell at (r, c) of the bound level, or null.
     std::shared_ptr<TTile> cellAt(int r, int c) const;

@@ -9,6 +9,10 @@ namespace {
 
 bool held(const TTile& t) { return t.chain != 0 || t.chest != 0; }
 
+// A chip in a shuffle pair: until the pair has landed its cells are relinked
+// by the pair alone; a fall would link the chip to a second cell.
+bool inShufflePair(TChip& ch) { return ch.docelowyTile || ch.isInPair(); }
+
 // Visits every cell whose chip, if any, is not in flight.
 template <class Step>
 void forEachGroundedCell(const TM3Game& game, Step step) {
@@ -17,7 +21,7 @@ void forEachGroundedCell(const TM3Game& game, Step step) {
     for (int r = 0; r < nr; ++r)
         for (int c = 0; c < nc; ++c) {
             auto cell = game.cellAt(r, c);
-            if (!cell || (cell->chip && cell->chip->_flyingChip)) continue;
+            if (!cell || (cell->chip && (cell->chip->_flyingChip || inShufflePair(*cell->chip)))) continue;
             step(r, c);
         }
 }
@@ -113,13 +117,14 @@ int TM3Game::_chipMayFallDownMore(int r, int c) {
     if (!cell->chip) return 0;
     if (below->chip) return 0;
     if (held(*cell)) return 0;
+    if (inShufflePair(*cell->chip)) return 0;
     return 1;
 }
 
 int TM3Game::_chipMaySideFallDown(int r, int c) {
     auto cell = cellAt(r, c);
     if (!cell || !cell->chip) return 0;
-    if (cell->chip->isMoving()) return 0;
+    if (cell->chip->isMoving() || inShufflePair(*cell->chip)) return 0;
     if (cell->kindId() == 0 || held(*cell) || cell->_odpad) return 0;
     if (r + 1 == rows()) return 0;
     bool open[2] = {false, false};  // right, left

@@ -114,12 +114,3 @@ int TMatchInfo::update(int endTime) {
     return 0;
 }
 
-int TM3Game::_updatePary() { return 0; }
-int TM3Game::_drawPaires() { return 0; }
-int TM3Game::BOMB(int, int, int) { return 0; }
-int TM3Game::CROSS_HORIZONTAL(int, int, int) { return 0; }
-int TM3Game::CROSS_VERTICAL(int, int, int) { return 0; }
-int TM3Game::CROSS_FAKE(const std::shared_ptr<TTile>&) { return 0; }
-int TM3Game::SHUFFLE(int) { return 0; }
-int TM3Game::SUCK(int, int, int) { return 0; }
-int TM3Game::ROTATE(int, int, int) { return 0; }

@@ -237,10 +237,3 @@ int TTile::generateDestroyParticles(int delay, int kind) {
     destroyUseTime = now + delay + 300;
     return 0;
 }
-
-// The pieces of a tile burst are particles of the level screen's effects; the
-// burst's timing above is the cell's own.
-int TTile::generateDestroyParticlesCrossHoriz() { return 0; }
-int TTile::generateDestroyParticlesCrossVert() { return 0; }
-int TTile::generateDestroyParticlesBomb() { return 0; }
-int TTile::generateDestroyParticlesCross(float) { return 0; }
