@@ -249,6 +249,14 @@ public:
     virtual int _drawAwards();
     virtual int _drawStarEffects();
     virtual int _updateGUI();
+    // Text forms of the score and times (the HUD itself shows digits images).
+    // n in decimal, led by zeros up to width characters.
+    virtual std::string getCutString(int n, int width);
+    virtual std::string getScoreString();
+    // Minutes and seconds, "mm:ss".
+    virtual std::string getTimeString(int t);
+    virtual std::string getTimeLeft();
+    virtual std::string getGameTime();
 
     // --- hints (MainGame_hints.cpp)
     // The timed hint of play: shows the best move, or takes it away again.
@@ -312,6 +320,9 @@ private:
 
 // The score bar's fill in pixels for a star count and score against the
 // three star thresholds, within 0 and the bar's width w.
+// The whole part, a point and the first decimal, both cut: 3.75 gives "3.7".
+std::string cutFloat(float f);
+
 float scoreLineLength(int stars, int score, int score1, int score2, int score3, float w);
 
 // The milliseconds without activity before a hint.

@@ -19,6 +19,7 @@
 #include "play/StarEffect.h"
 #include "play/TypeButton.h"
 #include "play/effects/Caption.h"
+#include "play/effects/ChipFantom.h"
 #include "play/FlyingNapis.h"
 #include "play/effects/FlyingTile.h"
 #include "play/effects/Odpad.h"
@@ -164,6 +165,13 @@ int TMainGame::update() {
     _updateFlyingNapisy();
     for (auto& b : typeButton)
         if (b) b->update();
+    // Debug switches of the tile drawing passes.
+    if (cheatsMode != 0 && platform::keyDown(platform::KEY_LALT)) {
+        auto flip = [](int& v) { v = v == 0 ? 1 : 0; };
+        if (platform::keyHit('1') > 0) flip(LightUpFromTile);
+        if (platform::keyHit('2') > 0) flip(LightUpFromTileBlysk);
+        if (platform::keyHit('3') > 0) flip(LightUpFromTilePoblysk);
+    }
     updateTime = platform::millisecs() - start;
     return 0;
 }

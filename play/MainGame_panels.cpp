@@ -156,3 +156,26 @@ int TMainGame::_updateGUI() {
     if (Gui) Gui->update();
     return 0;
 }
+
+std::string TMainGame::getCutString(int n, int width) {
+    std::string s = std::to_string(n);
+    while (static_cast<int>(s.size()) < width) s = "0" + s;
+    return s;
+}
+
+std::string TMainGame::getScoreString() { return getCutString(level ? level->score : 0, 6); }
+
+std::string TMainGame::getTimeString(int t) {
+    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return two(t / 60) + ":" + two(t % 60);
+}
+
+std::string TMainGame::getTimeLeft() { return getTimeString(level ? level->czas : 0); }
+
+std::string TMainGame::getGameTime() { return getTimeString(level ? level->maxCzas - level->czas : 0); }
+
+std::string cutFloat(float f) {
+    const int whole = static_cast<int>(f);
+    const int tenth = static_cast<int>((f - static_cast<float>(whole)) * 10.0f);
+    return std::to_string(whole) + "." + std::to_string(tenth < 0 ? -tenth : tenth);
+}

@@ -82,8 +82,11 @@ int TMainGame::growingSquare(int pattern) {
         bool found = false;
         for (int r = 0; r <= rr; ++r)
             for (int c = 0; c <= cc; ++c) {
+                // Cells already made in an earlier pass are skipped; a link left
+                // by a show dropped unfinished is not, or that cell would never
+                // fly in and stay hidden.
                 const auto& t = level->tile[r][c];
-                if (done[r][c] || (t && t->_flyingTile)) continue;
+                if (done[r][c]) continue;
                 done[r][c] = true;
                 found = true;
                 if (!takesPart(t)) continue;

@@ -15,6 +15,7 @@
 #include "play/StarEffect.h"
 #include "play/TypeButton.h"
 #include "play/effects/Caption.h"
+#include "play/effects/ChipFantom.h"
 #include "play/effects/FlyingTile.h"
 #include "play/effects/ParticleFactories.h"
 #include "play/effects/Particle.h"

@@ -13,7 +13,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,6 +26,7 @@
 #include "platform/SdlBackend.h"
 #include "play/effects/FireWork.h"
 #include "play/effects/ParticleFactories.h"
+#include "bench/BenchClock.h"
 #include "support/TestPng.h"
 
 using namespace platform;
@@ -34,10 +34,6 @@ using namespace platform;
 namespace {
 
 constexpr int kLive = 2000, kFrames = 300;
-
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 double cpuMs() {
     rusage ru{};
