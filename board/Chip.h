@@ -172,18 +172,12 @@ public:
     int _update_powerUp();
     int _update_bonusRot();
     int _updateZatrzas();
-    int _update_shaking(float speed, float factor);
     int _update_PuzzleChip();
     int _update_powerUp_Bomb();
     int _update_PowerUp_Suck();
     int _update_PowerUp_Rotate();
     int _update_PowerUp_CrossFire();
     int zatrzas(float power, float speed, int delay);
-    // One pulse shared by every chip, advanced once a frame by its caller.
-    static int _update_over_Group();
-    static float overPGroup;
-    static float dOverPGroup;
-
     // The tremble of a hovered group: one pulse shared by every chip, and each
     // chip's swing, faster with a larger speed; a factor below 1 damps it.
     static float overPGroup;

@@ -193,9 +193,6 @@ int TMapa::_drawRoofs() {
     return 0;
 }
 
-    return 0;
-}
-
 int TMapa::_drawStages() {
     TProfile* p = activeProfile();
     if (p) {
