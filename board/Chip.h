@@ -172,7 +172,6 @@ public:
     int _update_powerUp();
     int _update_bonusRot();
     int _updateZatrzas();
-    int _update_shaking(float speed, float factor);
     int _update_PuzzleChip();
     int _update_powerUp_Bomb();
     int _update_PowerUp_Suck();
@@ -185,6 +184,7 @@ public:
     static int _update_over_Group();
     static float overPGroup;
     static float dOverPGroup;
+    int _update_shaking(float speed, float factor);
 
     // Actions the rest of the game takes on a chip.
     int giveResource(int amount);

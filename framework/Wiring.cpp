@@ -132,6 +132,13 @@ void registerGameSteps() {
     TOptions::levelScreen = mainGame;
     // The level screen's outcomes open the win and lose screens over it.
     levelScreenLinks.winScreen = [] { if (winScreen) winScreen->mainLoop(); };
+    // The 25th use of a power-up may earn its award.
+    levelScreenLinks.powerUpAward = [](int slot) {
+        static int (*const rules[6])(TEkran*) = {CheckAward_PowerUp0Use, CheckAward_PowerUp1Use,
+                                                  CheckAward_PowerUp2Use, CheckAward_PowerUp3Use,
+                                                  CheckAward_PowerUp4Use, CheckAward_PowerUp5Use};
+        if (slot >= 0 && slot < 6) rules[slot](mainGame);
+    };
     // The win screen's OK runs the award rules a won level may meet.
     winAwardRules = [](TEkran* behind) { winScreenAwardRules(behind); };
     levelScreenLinks.loseScreen = [] { return loseScreen ? loseScreen->mainLoop() : std::string("RESTART"); };

@@ -20,6 +20,7 @@
 
 class TArrow;
 class TChip;
+class TDim;
 class TLCCaption;
 class TLevel;
 class TLightning;
@@ -87,7 +88,7 @@ public:
     int blaskPuzzliTime = 0;
     float bonusOA = 0;
     float dBonusOA = 0;
-    platform::TList<TChip> vanishList;
+    platform::TList<TChip> vanishList;  // preview of change some and vanish colour
     int vanishPartTime = 0;
     float iloscPwrup = 0;         // declared only
     float guiAlpha = 0;
@@ -312,6 +313,71 @@ public:
     virtual int _prepareEffectLists();
     virtual int _destroyChipFantoms();
 
+    // --- the power-up bar: unlocking, charging, firing (MainGame_powerups.cpp)
+    // Slots 0 to 5: hammer, cross fire, random removal, shuffle, change some,
+    // vanish colour. Only the slots the campaign has unlocked keep their kind.
+    virtual int _preparePowerUps();
+    // Hover and click of the bar, in "NORMAL".
+    virtual int _updatePowerUpsOver();
+    // Fires power-up k (0 to 5; anything else does nothing); no charge test.
+    virtual int useBonus(int k);
+    virtual int useBonus_hammer();
+    virtual int useBonus_bomba();
+    virtual int useBonus_losoweUsun();
+    virtual int useBonus_shuffle();
+    virtual int useBonus_zamienNiektore();
+    virtual int useBonus_VanishColor();
+    // The flash of a slot that has just become full.
+    virtual int ShowPowerUp(int i);
+    // The screen point of button n, counted from 1; null for any other n.
+    virtual std::shared_ptr<TDim> getPowerUpDim(int n);
+    // The bar's drawing (MainGame_powerups_draw.cpp).
+    virtual int _drawPowerUps();
+    virtual int _drawPowerUpShowEffect(int slot, int x, int y);
+    virtual int _updatePowerUpShow();
+    virtual int _drawBonusImg();
+    virtual int _drawBonusIMGDir(const platform::ImagePtr& image);
+
+    // --- power-up actions on the board (MainGame_poweractions.cpp)
+    // Each acts only on a left press in this frame, then spends the charge.
+    virtual int useHammerOnTile(const std::shared_ptr<TTile>& t);
+    virtual int useHammerOnTile2(const std::shared_ptr<TTile>& t);
+    virtual int useCrossFireOnTile(const std::shared_ptr<TTile>& t);
+    virtual int useZamienOnTile(const std::shared_ptr<TTile>& t);
+    virtual int useVanishOnTile(const std::shared_ptr<TTile>& t);
+    // A lightning run from (x, y) over n chips drawn at random.
+    virtual int FireLightning(int x, int y, int n);
+    // The playable cells on the two diagonals through (r, c), nearest first;
+    // (r, c) itself four times.
+    virtual platform::TList<TTile> createTilesListForCrossFireX(int r, int c);
+    virtual platform::TList<TTile> createTilesListByRound(int r, int c);
+    virtual int goodDim(int r, int c);
+    virtual int GenerateCrossParticles(int r, int c, int dr, int dc, float t);
+    virtual int GenerateCrossParticlesMale(int r, int c, int dr, int dc, float t);
+    virtual int generateStarsEffect(int x, int y);
+
+    // --- targeting of an armed tool (MainGame_targeting.cpp)
+    virtual int _updateTryb();
+    virtual int _updateTileOverClear();
+    virtual int _updateTileOver(const std::shared_ptr<TTile>& t);
+    virtual int _updateTileOverCrossfire(const std::shared_ptr<TTile>& t);
+    virtual int _updateTileVanish(const std::shared_ptr<TTile>& t);
+    virtual int _updateTileZamien(const std::shared_ptr<TTile>& t);
+    virtual int vanishListNotGood(const platform::TList<TChip>& list, const TChipDataPtr& kind);
+    virtual int _updateBonusParticles(int x, int y);
+
+    // --- debug keys (MainGame_debug.cpp); nothing without the cheats marker
+    virtual int _controlKEYBOARD();
+    // The debug keys of "NORMAL": bonus chips under the pointer, tile sets.
+    virtual int _controlKEYBOARDNormal();
+    virtual int CHEATWIN();
+    virtual int CHEATRestart();
+    virtual int setTiles1();
+    virtual int setTiles2();
+    virtual int setTiles3();
+    virtual int setTiles4();
+    virtual int setTiles5();
+
 private:
     int showSwapArrows();
     int growingSquare(int pattern);
@@ -334,7 +400,13 @@ constexpr int CONST_HINT_WAIT_TIME = 10000;
 struct TLevelScreenLinks {
     std::function<void()> winScreen;
     std::function<std::string()> loseScreen;  // "RESTART" or "MAIN-MENU"
+    // The award check after a use of power-up `slot` (its pop-up runs modally
+    // over the level screen); nothing until the awards are there.
+    std::function<void(int slot)> powerUpAward;
 };
+
+// The picture set of a hero: 0 the girl's, any other value the boy's.
+inline int heroSet(int hero) { return hero == 0 ? 0 : 1; }
 extern TLevelScreenLinks levelScreenLinks;
 
 // The one level screen, created by the program's entry; null before that.

@@ -10,6 +10,7 @@
 #include "framework/gui/Gui.h"
 #include "platform/App.h"
 #include "play/MainGame.h"
+#include "play/effects/Lightning.h"
 #include "play/TypeButton.h"
 #include "play/effects/Degrees.h"
 #include "player/ProfileManager.h"
@@ -128,6 +129,7 @@ int TMainGame::_drawGame() {
     if (m3Game && m3Game->overTile) m3Game->overTile->oznaczony = 1;
     if (m3Game && m3Game->level) m3Game->draw();
     _drawFlyingChips();
+    if (lightning && lightning->draw() != 0) lightning = nullptr;
     if (hintInfo) _drawHintInfo();
     return 0;
 }

@@ -26,6 +26,7 @@
 #include "board/M3Para.h"
 #include "play/effects/Emitter.h"
 #include "play/effects/FireWork.h"
+#include "play/effects/FlyingCharge.h"
 #include "play/effects/Particle.h"
 #include "player/ProfileManager.h"
 #include "player/Tutorial.h"
@@ -69,6 +70,7 @@ std::string TMainGame::mainLoop() {
         myFlip(0, 1);
         _controlGUI();
         if (state == "NORMAL") _controlGame();
+        _controlKEYBOARD();
         if (fade == 1 && dFade == 1) toExit = 1;
     } while (toExit == 0);
     finish();
@@ -78,6 +80,7 @@ std::string TMainGame::mainLoop() {
 
 int TMainGame::prepare() {
     lcCaption = nullptr;
+    _preparePowerUps();
     _prepareSelf();
     _prepareNapisy();
     _prepareLog();
@@ -125,6 +128,7 @@ int TMainGame::_prepareSelf() {
     secondTime = 0;
     setState("BEGIN");
     blaskPuzzliTime = now + 12000;
+    flyingResList = std::make_shared<TFlyingResList>();
     particlesList = std::make_shared<platform::TList<TParticle>>();
     if (m3Game) m3Game->zaznaczone.clear();
     _prepareEffectLists();
@@ -158,6 +162,9 @@ int TMainGame::update() {
     _updateOdpady();
     _updateFlyingChips();
     _updateEmitters(nullptr);
+    _updatePowerUpShow();
+    _updateFlyingResources();
+    _updateTryb();
     _updatePuzzleBlask();
     _updateFireWorks();
     _updateGUI();
@@ -205,10 +212,10 @@ int TMainGame::draw() {
     row(7, nothing);
     row(8, [&] { _drawFlyingCash(); });
     row(9, [&] { _drawArrows(); });
-    row(10, nothing);
+    row(10, [&] { _drawFlyingResources(); });
     row(11, [&] { _drawFlyingNapisy(); });
     row(12, [&] { _drawTrybImg(); });
-    row(13, nothing);
+    row(13, [&] { _drawBonusImg(); });
     row(14, [&] { _drawAwards(); });
     row(15, [&] { _drawStarEffects(); });
     row(16, [&] {
@@ -239,6 +246,8 @@ int TMainGame::_controlGame() {
 int TMainGame::_controlGUI() {
     if (state != "NORMAL" || !Gui) return 0;
     if (Gui->clickedItem("MENU")) goMENU();
+    for (int k = 1; k <= 6; ++k)
+        if (Gui->clickedItem("bonus_" + std::to_string(k))) useBonus(k);
     return 0;
 }
 

@@ -59,6 +59,7 @@ int TMainGame::_drawGUI() {
     platform::drawImage(podPrzycisk2, -10, static_cast<float>(770 - platform::imageHeight(podPrzycisk2)));
     if (Gui) Gui->setGuiAlpha(1);
     _drawPanele();
+    _drawPowerUps();
     _drawTime();
     for (auto& b : typeButton)
         if (b) b->draw();

@@ -131,6 +131,7 @@ int TMainGame::_STATE_Normal() {
         checked = 0;
         hideHint();
     }
+    _controlKEYBOARDNormal();
     // A won level neither switches type nor runs its clock on in the same frame:
     // the countdown could otherwise lose a level already recorded as won.
     if (!won) {
@@ -139,6 +140,7 @@ int TMainGame::_STATE_Normal() {
             if (b->update() == 1 && pressed) ChangeMatchType(b->mt + 1);
         }
         _updateTime();
+        _updatePowerUpsOver();
     }
     if (pressed || (mouse && mouse->leftHolded)) hideHint();
     if (platform::millisecs() > hintTime) showHint();

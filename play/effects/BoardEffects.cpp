@@ -4,6 +4,7 @@
 #include "play/effects/ChipFantom.h"
 #include "play/effects/FlyingCash.h"
 #include "play/effects/FlyingChip.h"
+#include "play/effects/FlyingCharge.h"
 #include "play/effects/Odpad.h"
 #include "play/effects/ParticleFactories.h"
 
@@ -25,6 +26,9 @@ void linkBoardEffects() {
         createNumberAndTextParticle2(count, caption, x, y, nullptr);
     };
     boardLinks.flyingCash = [](int x, int y) { CreateFlyingCash(x, y); };
+    boardLinks.flyingRes = [](int x, int y, const TChipDataPtr& kind, int slot, int delay) {
+        createFlyingRes(x, y, kind, slot, delay);
+    };
     boardLinks.createOdpad = [](const std::shared_ptr<TTile>& cell, int delay) { return createOdpad(cell, delay); };
     boardLinks.createSpecOdpad = [](const std::shared_ptr<TTile>& cell) { return createSpecOdpad(cell, 0); };
     boardLinks.createOdpad2 = [](const std::shared_ptr<TTile>& cell) { return createOdpad2(cell, 0); };

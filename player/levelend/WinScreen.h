@@ -15,7 +15,7 @@
 #include "framework/gui/Dim.h"
 #include "platform/Graphics.h"
 #include "platform/List.h"
-#include "player/levelend/PanelBolt.h"
+#include "play/effects/Lightning.h"
 
 class TLevel;
 
@@ -53,8 +53,8 @@ public:
     std::array<float, 4> pRot{};
     std::array<float, 4> pOdl{};
     TDim midDim[2][4];
-    std::array<TPanelBoltPtr, 4> midLight{};
-    TPanelBoltPtr sideLight[2][4];
+    std::array<TLightningBoltPtr, 4> midLight{};
+    TLightningBoltPtr sideLight[2][4];
     float fade2 = 0;
     float dFade2 = 0;
     int fireTimes = 0;

@@ -36,17 +36,17 @@ int TWinScreen::_prepareEfekty() {
         midDim[0][k].y = cy;
         midDim[1][k].x = static_cast<float>(truncToInt(512 + cosD(pRot[k]) * ImgOdl));
         midDim[1][k].y = static_cast<float>(truncToInt(cy + sinD(pRot[k]) * ImgOdl));
-        midLight[k] = CreatePanelBolt(truncToInt(midDim[0][k].x), truncToInt(midDim[0][k].y),
-                                      truncToInt(midDim[1][k].x), truncToInt(midDim[1][k].y), 0.1f, 0, 255, 255, life);
+        midLight[k] = CreateLightningBolt(truncToInt(midDim[0][k].x), truncToInt(midDim[0][k].y),
+                                      truncToInt(midDim[1][k].x), truncToInt(midDim[1][k].y), 0.1f, 0, 255, 255, life, nullptr);
     }
     for (int k = 0; k < 4; ++k) {
         const TDim& from = midDim[1][k];
         const TDim& prev = midDim[1][previousCorner(k)];
         const TDim& next = midDim[1][nextCorner(k)];
-        sideLight[0][k] = CreatePanelBolt(truncToInt(from.x), truncToInt(from.y), truncToInt(prev.x), truncToInt(prev.y),
-                                          0.1f, 0, 255, 255, life);
-        sideLight[1][k] = CreatePanelBolt(truncToInt(from.x), truncToInt(from.y), truncToInt(next.x), truncToInt(next.y),
-                                          0.1f, 0, 255, 255, life);
+        sideLight[0][k] = CreateLightningBolt(truncToInt(from.x), truncToInt(from.y), truncToInt(prev.x), truncToInt(prev.y),
+                                          0.1f, 0, 255, 255, life, nullptr);
+        sideLight[1][k] = CreateLightningBolt(truncToInt(from.x), truncToInt(from.y), truncToInt(next.x), truncToInt(next.y),
+                                          0.1f, 0, 255, 255, life, nullptr);
     }
     showTime = static_cast<float>(platform::millisecs()) + panelShowTime;
     return 0;
@@ -70,7 +70,7 @@ int TWinScreen::_updateEfekt() {
         const TDim& c = midDim[1][j];
         const TDim* to[2] = {&midDim[1][previousCorner(j)], &midDim[1][nextCorner(j)]};
         for (int side = 0; side < 2; ++side) {
-            TPanelBolt* b = sideLight[side][j].get();
+            TLightningBolt* b = sideLight[side][j].get();
             if (!b) continue;
             b->x1 = b->x2 = c.x;
             b->y1 = b->y2 = c.y;

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Every power-up fired in the real game: the player reaches level 1 of the
+# quest from the main menu in a mirror of the bundle that carries the cheats
+# marker, fills the whole bar with the debug key F6, then fires each slot by a
+# click (random removal and shuffle at once, the four tools by a second click
+# on the board). A fired slot is empty again: its button no longer looks full.
+source "$(dirname "$0")/lib.sh"
+
+MIRROR=$E2E_TMP/Emberwick.app
+mkdir -p "$MIRROR/Contents/MacOS"
+cp -rs "$E2E_DATA" "$MIRROR/Contents/Resources"
+cp "$E2E_GAME" "$MIRROR/Contents/MacOS/"
+touch "$MIRROR/Contents/Resources/cheats.txt"
+E2E_GAME=$MIRROR/Contents/MacOS/emberwick
+E2E_DATA=$MIRROR/Contents/Resources
+
+e2e_start_at_menu
+e2e_road_to_level
+e2e_wait_screens level-screen 15 "${E2E_LEVEL_SCREEN[@]}"
+sleep 5             # the opening show: play starts once the board has flown in
+e2e_screenshot "$E2E_TMP/bar-before.png" window
+
+# The button of slot i spans 90 x 90 pixels from (180 + 118 i, 675).
+slot_x() { echo $((225 + 118 * $1)); }
+slot_crop() {  # shot slot out
+  convert "$1" -crop "90x90+$((180 + 118 * $2))+675" +repage "$3"
+}
+pixels() {  # a b: the number of pixels that differ
+  local n
+  n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  echo "${n%% *}"
+}
+differs() { [ "$(pixels "$1" "$2")" -gt 400 ] 2>/dev/null; }
+
+e2e_key F6
+sleep 1
+e2e_screenshot "$E2E_TMP/bar-full.png" window
+for i in 0 1 2 3 4 5; do
+  slot_crop "$E2E_TMP/bar-before.png" "$i" "$E2E_TMP/slot$i-before.png"
+  slot_crop "$E2E_TMP/bar-full.png" "$i" "$E2E_TMP/slot$i-full.png"
+  differs "$E2E_TMP/slot$i-before.png" "$E2E_TMP/slot$i-full.png" || e2e_fail "F6 did not fill slot $i"
+done
+e2e_log "the bar is full"
+
+fire() {  # slot name [cell x y]
+  e2e_click "$(slot_x "$1")" 720
+  sleep 0.6
+  if [ $# -gt 2 ]; then
+    e2e_click "$3" "$4"
+    sleep 0.3
+  fi
+  sleep 1.2
+  e2e_game_running || e2e_fail "the game ended after the $2"
+  e2e_screenshot "$E2E_TMP/after-$2.png" window
+  slot_crop "$E2E_TMP/after-$2.png" "$1" "$E2E_TMP/slot$1-after.png"
+  # Spent, the button looks empty again, not full (nor full and circled by
+  # the trails of an armed tool).
+  local to_empty to_full
+  to_empty=$(pixels "$E2E_TMP/slot$1-before.png" "$E2E_TMP/slot$1-after.png")
+  to_full=$(pixels "$E2E_TMP/slot$1-full.png" "$E2E_TMP/slot$1-after.png")
+  [ "$to_empty" -lt "$to_full" ] 2>/dev/null || e2e_fail "the $2 was not spent ($to_empty / $to_full)"
+  e2e_log "$2 fired"
+  sleep 0.5
+}
+
+# The tools first: the instant ones clear most of the board, and a level whose
+# tiles are all broken is won.
+# Cells of the 7 x 7 board of 56-pixel cells: centres at (316 + 56 c, 190 + 56 r).
+fire 5 vanish-colour 428 358
+fire 4 change-some 540 414
+fire 0 hammer 484 246
+fire 1 cross-fire 372 302
+fire 3 shuffle
+fire 2 random-removal
+
+e2e_close_window
+e2e_wait_exit 20
+[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
+e2e_log "ok"
