@@ -48,7 +48,7 @@ int TMiniStory::update(TEkran* screen) {
     }
     TProfile* p = activeProfile();
     if (!p) return 0;
-    for (const TDialogPtr d : p->miniStorys) {
+    for (const TDialogPtr& d : p->miniStorys) {
         if (!d) continue;
         if (d->spec == 0 && d->screen == screen && d->level == p->nrLevelu && d->stage == p->nrStageu) {
             StartDialog(d);  // changes the list: the walk stops here

@@ -113,11 +113,14 @@ TEST_F(BonusPlayTest, EachEffectClearsExactlyItsCellsInPlay) {
         for (TChip* ch : gone) EXPECT_EQ(now.count(ch), 0u);
         // Chips a wave sends off as debris are replaced by new ones when the
         // pieces have fallen, and those may match: only the bombs keep the rest.
-        if (k.id < 107)
+        if (k.id < 107) {
             for (TChip* ch : kept) EXPECT_EQ(now.count(ch), 1u);
+        }
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 5; ++c)
-                if (auto ch = chip(r, c)) EXPECT_EQ(ch->tile, cell(r, c));
+                if (auto ch = chip(r, c)) {
+                    EXPECT_EQ(ch->tile, cell(r, c));
+                }
     }
 }
 
@@ -138,7 +141,9 @@ TEST_F(BonusPlayTest, AShuffleChipTradesPairsOfChipsAndTheBoardStaysLinked) {
     ASSERT_GT(runToRest(), 0);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c)
-            if (auto ch = chip(r, c)) EXPECT_EQ(ch->tile, cell(r, c));
+            if (auto ch = chip(r, c)) {
+                EXPECT_EQ(ch->tile, cell(r, c));
+            }
     EXPECT_EQ(onBoard().count(bonus.get()), 0u);
     for (auto& [a, b] : pairs) {
         if (a->state == "DESTROY" || b->state == "DESTROY") continue;

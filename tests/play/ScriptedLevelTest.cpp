@@ -57,7 +57,7 @@ protected:
         bind(boardtest::Grid({"2 1 1", "1 1 1"}, {"1 1 2", "2 3 1"}, {}, {}, {{0, 0}, {0, 1}, {0, 2}}), "1 2 3");
         // A guard: a loop that never ends is stopped (and fails the test).
         firstFrame = hb->framesPresented;
-        hb->onPresent = [this](platform::HeadlessBackend& b) {
+        hb->onPresent = [this](platform::HeadlessBackend&) {
             if (screen.state == "NORMAL" && normalAt == 0) normalAt = frames();
             if (frames() > 6000) screen.toExit = 1;
         };
