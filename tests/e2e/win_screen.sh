@@ -7,8 +7,8 @@
 # level is won and the win screen opens over it (bolts, then the panel, the
 # stars and the summary rows); OK brings the first level's award in its pop-up,
 # a click closes both and the park follows, where the first offer is bought
-# and PLAY leaves. The profile on disk holds the score, the award and the
-# purchase.
+# and PLAY leads to the next level. The profile on disk holds the score, the
+# award and the purchase.
 source "$(dirname "$0")/lib.sh"
 
 e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "1 1 1 1 1 1 1"/' \
@@ -46,14 +46,18 @@ sleep 1
 e2e_click 483 715   # BUY
 sleep 2
 e2e_screenshot "$E2E_TMP/park-bought.png" window
-e2e_click 928 722   # PLAY, which answers once something was bought
-deadline=$((SECONDS + 15))
-while e2e_screenshot "$E2E_TMP/after-park.png" window &&
-  e2e_pixel_is "$E2E_TMP/after-park.png" "${E2E_PARK_SCREEN[@]:0:3}"; do
-  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "PLAY did not leave the park after a purchase"
-  sleep 0.3
+# The purchase starts the bags' dialog: each click on PLAY takes it a talk
+# further; once it has ended PLAY answers (it does once something was bought)
+# and the stage's next level follows.
+deadline=$((SECONDS + 25))
+until e2e_screenshot "$E2E_TMP/after-park.png" window &&
+  e2e_pixel_is "$E2E_TMP/after-park.png" "${E2E_LEVEL_SCREEN[@]:0:3}" &&
+  e2e_pixel_is "$E2E_TMP/after-park.png" "${E2E_LEVEL_SCREEN[@]:3:3}"; do
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "PLAY did not lead from the park to the next level"
+  e2e_click 928 722
+  sleep 1
 done
-e2e_log "the park left by PLAY"
+e2e_log "the park left by PLAY for the next level"
 profile=$(ls "$E2E_HOME"/Library/Preferences/.Emberwick/Profiles/*/profile.dat | head -1)
 score=$(sed -n 's/^\s*score = \([0-9]*\)$/\1/p' "$profile" | head -1)
 [ "${score:-0}" -gt 12345 ] || e2e_fail "the profile does not hold the level's score: $(grep -i score "$profile")"
