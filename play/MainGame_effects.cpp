@@ -54,7 +54,7 @@ int TMainGame::_drawFlyingCash() {
 }
 
 int TMainGame::_bindEffectLists() {
-    flyingTiles = std::make_shared<TFlyingTileList>();
+    newFlyingTiles();
     // Pieces still alive are finished first, so no chip stays hidden and a
     // puzzle in flight is counted for the level it left.
     newOdpady();

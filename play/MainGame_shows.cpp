@@ -35,7 +35,7 @@ float sizeXOf(const TM3Game* board) { return board && board->settings ? board->s
 }  // namespace
 
 int TMainGame::initFlyingTiles() {
-    flyingTiles = std::make_shared<TFlyingTileList>();
+    newFlyingTiles();
     if (!hasGrid(level.get())) return 0;
     for (int r = 0; r < level->rows; ++r)
         for (int c = 0; c < level->cols; ++c)
@@ -72,7 +72,7 @@ int TMainGame::initBegin_Show0() {
 }
 
 int TMainGame::growingSquare(int pattern) {
-    flyingTiles = std::make_shared<TFlyingTileList>();
+    newFlyingTiles();
     if (!hasGrid(level.get())) return 0;
     const float size = sizeXOf(m3Game.get());
     const int now = platform::millisecs();
@@ -110,7 +110,7 @@ int TMainGame::growingSquare(int pattern) {
 }
 
 int TMainGame::sweep(int pattern) {
-    flyingTiles = std::make_shared<TFlyingTileList>();
+    newFlyingTiles();
     if (!hasGrid(level.get())) return 0;
     const int now = platform::millisecs();
     int delay = 100;
@@ -149,7 +149,7 @@ int TMainGame::initEnd() {
 }
 
 int TMainGame::initEnd_FlyDown() {
-    flyingTiles = std::make_shared<TFlyingTileList>();
+    newFlyingTiles();
     if (!hasGrid(level.get())) return 0;
     const int now = platform::millisecs();
     int delay = 10;

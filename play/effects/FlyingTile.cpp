@@ -14,6 +14,13 @@
 
 std::shared_ptr<TFlyingTileList> flyingTiles = std::make_shared<TFlyingTileList>();
 
+void newFlyingTiles() {
+    auto old = flyingTiles;
+    flyingTiles = std::make_shared<TFlyingTileList>();
+    for (const auto& f : old->toVector())
+        if (f && f->tile && f->tile->_flyingTile == f) f->tile->_flyingTile = nullptr;
+}
+
 TFlyingTilePtr createFlyingTile(const std::shared_ptr<TTile>& tile) {
     TFlyingTilePtr f = std::make_shared<TFlyingTile>();
     f->tile = tile;

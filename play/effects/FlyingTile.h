@@ -49,6 +49,10 @@ private:
 
 extern std::shared_ptr<TFlyingTileList> flyingTiles;
 
+// A new empty list; the cells of flights still in the old one are let go, so
+// they draw themselves again and no cell and flight keep each other alive.
+void newFlyingTiles();
+
 // Links the tile to a new flying tile in flyingTiles; the caller sets its route.
 TFlyingTilePtr createFlyingTile(const std::shared_ptr<TTile>& tile);
 void _updateFlyingTiles();

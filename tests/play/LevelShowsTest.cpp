@@ -16,11 +16,11 @@ class LevelShows : public boardtest::PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        flyingTiles = std::make_shared<TFlyingTileList>();
+        newFlyingTiles();
         hb->clockMs = 70000;
     }
     void TearDown() override {
-        flyingTiles = std::make_shared<TFlyingTileList>();
+        newFlyingTiles();
         PlayFixture::TearDown();
     }
     std::vector<std::pair<int, int>> order() {
