@@ -1,18 +1,15 @@
 #!/usr/bin/env bash
 # Every power-up fired in the real game: the player reaches level 1 of the
-# quest from the main menu in a mirror of the bundle that carries the cheats
+# quest from the main menu in a copy of the bundle that carries the cheats
 # marker, fills the whole bar with the debug key F6, then fires each slot by a
 # click (random removal and shuffle at once, the four tools by a second click
 # on the board). A fired slot is empty again: its button no longer looks full.
 source "$(dirname "$0")/lib.sh"
 
-MIRROR=$E2E_TMP/Emberwick.app
-mkdir -p "$MIRROR/Contents/MacOS"
-cp -rs "$E2E_DATA" "$MIRROR/Contents/Resources"
-cp "$E2E_GAME" "$MIRROR/Contents/MacOS/"
-touch "$MIRROR/Contents/Resources/cheats.txt"
-E2E_GAME=$MIRROR/Contents/MacOS/emberwick
-E2E_DATA=$MIRROR/Contents/Resources
+# Every cell of level 1 is a tile of two layers: the tools break many, but
+# not all, so the level is not won before the last slot has fired.
+e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "3 3 3 3 3 3 3"/'
+touch "$E2E_DATA/cheats.txt"
 
 e2e_start_at_menu
 e2e_road_to_level
@@ -63,8 +60,7 @@ fire() {  # slot name [cell x y]
   sleep 0.5
 }
 
-# The tools first: the instant ones clear most of the board, and a level whose
-# tiles are all broken is won.
+# The tools first: the instant ones clear most of the board.
 # Cells of the 7 x 7 board of 56-pixel cells: centres at (316 + 56 c, 190 + 56 r).
 fire 5 vanish-colour 428 358
 fire 4 change-some 540 414
