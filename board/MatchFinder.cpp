@@ -89,27 +89,25 @@ int matchFinderS::addM3Node(int row, int col) {
     return 0;
 }
 
-ChipListPtr matchFinderS::createMatchListV() {
-    while (auto node = getFirstNode()) {
+namespace {
+
+// Grows the queued run along one axis (dr, dc): both neighbours of each node.
+ChipListPtr growRun(int dr, int dc) {
+    while (auto node = matchFinderS::getFirstNode()) {
         // A node queued twice is expanded once; a second pass would add nothing.
         if (node->n != 0) continue;
         node->n = 1;
-        addM3Node(node->r - 1, node->c);
-        addM3Node(node->r + 1, node->c);
+        matchFinderS::addM3Node(node->r - dr, node->c - dc);
+        matchFinderS::addM3Node(node->r + dr, node->c + dc);
     }
-    return matchList;
+    return matchFinderS::matchList;
 }
 
-ChipListPtr matchFinderS::createMatchListH() {
-    while (auto node = getFirstNode()) {
-        // A node queued twice is expanded once; a second pass would add nothing.
-        if (node->n != 0) continue;
-        node->n = 1;
-        addM3Node(node->r, node->c - 1);
-        addM3Node(node->r, node->c + 1);
-    }
-    return matchList;
-}
+}  // namespace
+
+ChipListPtr matchFinderS::createMatchListV() { return growRun(1, 0); }
+
+ChipListPtr matchFinderS::createMatchListH() { return growRun(0, 1); }
 
 ChipListPtr matchFinderS::run(const std::shared_ptr<TTile>& cell, bool vertical) {
     if (noTile(cell)) return nullptr;
