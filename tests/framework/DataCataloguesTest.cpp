@@ -120,9 +120,16 @@ std::string checkFile(const std::string& rel, const Catalogue& from) {
     return "";
 }
 
-TEST(DataCatalogues, EveryNamedFileIsThereAndPlausible) {
-    if (!fs::exists(kData + "data/globalSnd.dat")) GTEST_SKIP() << "no data folder at " << kData;
-    testsupport::Restore keepLang(lang, std::string("en"));
+// The tables are read in English, whatever an earlier test left in lang.
+class DataCatalogues : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(kData + "data/globalSnd.dat")) GTEST_SKIP() << "no data folder at " << kData;
+    }
+    testsupport::Restore<std::string> keepLang{lang, std::string("en")};
+};
+
+TEST_F(DataCatalogues, EveryNamedFileIsThereAndPlausible) {
     for (const auto& cat : kCatalogues) {
         SCOPED_TRACE(cat.path);
         std::vector<std::string> sources;
@@ -157,9 +164,7 @@ struct LineRefs {
     size_t minRefs;
 };
 
-TEST(DataCatalogues, EveryTextLineTheyNameIsInItsTable) {
-    if (!fs::exists(kData + "data/globalSnd.dat")) GTEST_SKIP() << "no data folder at " << kData;
-    testsupport::Restore keepLang(lang, std::string("en"));
+TEST_F(DataCatalogues, EveryTextLineTheyNameIsInItsTable) {
     const LineRefs refs[] = {
         {"data/awards.dat", R"(^\s*(?:name|descr)\s*=\s*(\d+))", {"txt/awardsMale.txt", "txt/awardsFemale.txt"}, 36},
         {"data/tutorial.dat", R"(^\s*(?:title|txt|secondTxt)\s*=\s*(\d+))", {"txt/tutorial.txt"}, 10},
@@ -191,9 +196,7 @@ TEST(DataCatalogues, EveryTextLineTheyNameIsInItsTable) {
 }
 
 // The screens read these lines by fixed number.
-TEST(DataCatalogues, ScreenTablesHoldEveryLineTheScreensRead) {
-    if (!fs::exists(kData + "data/globalSnd.dat")) GTEST_SKIP() << "no data folder at " << kData;
-    testsupport::Restore keepLang(lang, std::string("en"));
+TEST_F(DataCatalogues, ScreenTablesHoldEveryLineTheScreensRead) {
     const std::pair<const char*, int> tables[] = {
         {"txt/mainGame.txt", 29},   {"txt/mainMenu.txt", 8},  {"txt/profileManager.txt", 7},
         {"txt/winScreen.txt", 9},   {"txt/loseScreen.txt", 1}, {"txt/popup.txt", 3},
