@@ -58,10 +58,11 @@ void writePng(const std::string& path, int w, int h, int channels, const std::ve
     std::fclose(f);
 }
 
-// A JPEG in memory; progressive ones hold every coefficient until the last
-// scan. `fullChroma` keeps colour at full resolution (the largest store).
-std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progressive, bool fullChroma,
-                      int quality = 90) {
+// A JPEG in memory of RGB (3 components) or CMYK (4) pixels; `tune` adjusts
+// the compressor after its defaults are set.
+template <class Tune>
+std::string compressJpeg(int w, int h, const std::vector<uint8_t>& px, bool cmyk, Tune&& tune) {
+    const int components = cmyk ? 4 : 3;
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
     c.err = jpeg_std_error(&err);
@@ -71,15 +72,13 @@ std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progre
     jpeg_mem_dest(&c, &mem, &size);
     c.image_width = static_cast<JDIMENSION>(w);
     c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
+    c.input_components = components;
+    c.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, quality, TRUE);
-    if (fullChroma) c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;
-    if (progressive) jpeg_simple_progression(&c);
+    tune(c);
     jpeg_start_compress(&c, TRUE);
     while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<uint8_t*>(&rgb[size_t(c.next_scanline) * w * 3]);
+        JSAMPROW row = const_cast<uint8_t*>(&px[size_t(c.next_scanline) * w * components]);
         jpeg_write_scanlines(&c, &row, 1);
     }
     jpeg_finish_compress(&c);
@@ -87,6 +86,17 @@ std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progre
     std::string bytes(reinterpret_cast<const char*>(mem), size);
     std::free(mem);
     return bytes;
+}
+
+// Progressive ones hold every coefficient until the last scan. `fullChroma`
+// keeps colour at full resolution (the largest store).
+std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progressive, bool fullChroma,
+                      int quality = 90) {
+    return compressJpeg(w, h, rgb, false, [&](jpeg_compress_struct& c) {
+        jpeg_set_quality(&c, quality, TRUE);
+        if (fullChroma) c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;
+        if (progressive) jpeg_simple_progression(&c);
+    });
 }
 
 void writeJpeg(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb, int quality = 100) {
@@ -285,30 +295,11 @@ TEST(Decode, CmykJpegTurnsIntoRgb) {
                     const uint8_t v = inverted[(y / 8) * 2 + x / 8][c];
                     inks[(size_t(y) * w + x) * 4 + c] = k.adobe ? v : static_cast<uint8_t>(255 - v);
                 }
-        jpeg_compress_struct c{};
-        jpeg_error_mgr err{};
-        c.err = jpeg_std_error(&err);
-        jpeg_create_compress(&c);
-        unsigned char* mem = nullptr;
-        unsigned long size = 0;
-        jpeg_mem_dest(&c, &mem, &size);
-        c.image_width = w;
-        c.image_height = h;
-        c.input_components = 4;
-        c.in_color_space = JCS_CMYK;
-        jpeg_set_defaults(&c);
-        jpeg_set_colorspace(&c, k.stored);
-        c.write_Adobe_marker = k.adobe ? TRUE : FALSE;
-        jpeg_set_quality(&c, 100, TRUE);
-        jpeg_start_compress(&c, TRUE);
-        while (c.next_scanline < c.image_height) {
-            JSAMPROW row = &inks[size_t(c.next_scanline) * w * 4];
-            jpeg_write_scanlines(&c, &row, 1);
-        }
-        jpeg_finish_compress(&c);
-        jpeg_destroy_compress(&c);
-        const std::string bytes(reinterpret_cast<const char*>(mem), size);
-        std::free(mem);
+        const std::string bytes = compressJpeg(w, h, inks, true, [&](jpeg_compress_struct& c) {
+            jpeg_set_colorspace(&c, k.stored);
+            c.write_Adobe_marker = k.adobe ? TRUE : FALSE;
+            jpeg_set_quality(&c, 100, TRUE);
+        });
 
         Pixmap pm;
         bool hadAlpha = true;

@@ -425,95 +425,79 @@ TEST_F(SdlPixelTest, FilteredImagesLandTexelForTexelUnlessMovedByHalfAPixelScale
     expectAt(26, 32, {0, 0, 0});
 }
 
-TEST_F(SdlPixelTest, MipmappedImagesAverageWhenDrawnSmall) {
-    // Blocks of 4 x 4 black and white. Drawn an eighth as large, a quarter
-    // pixel off, every pixel's single sample lands inside a black block; its
-    // mipmap averages each 8 x 8 square into grey instead.
-    const int side = 128;
-    Pixmap checks;
-    checks.w = checks.h = side;
-    checks.rgba.resize(size_t(side) * side * 4);
+namespace {
+
+// A side x side picture of black and white blocks (white where the block's
+// row and column differ in evenness, or the other way round when inverted).
+Pixmap checks(int side, int block, bool inverted = false) {
+    Pixmap p;
+    p.w = p.h = side;
+    p.rgba.resize(size_t(side) * side * 4);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
-            const uint8_t v = ((x / 4 + y / 4) % 2) ? 255 : 0;
-            uint8_t* px = &checks.rgba[(size_t(y) * side + x) * 4];
+            const uint8_t v = (((x / block + y / block) % 2) != 0) != inverted ? 255 : 0;
+            uint8_t* px = &p.rgba[(size_t(y) * side + x) * 4];
             px[0] = px[1] = px[2] = v;
             px[3] = 255;
         }
-    ImagePtr plain = imageFromPixmap(checks, IMG_FILTERED);
-    ImagePtr mipmapped = imageFromPixmap(checks, IMG_FILTERED | IMG_MIPMAPPED);
-    auto small = [&](const ImagePtr& img, float x) {
-        setScale(0.125f, 0.125f);
-        drawImage(img, x, 8.25f);
+    return p;
+}
+
+}  // namespace
+
+TEST_F(SdlPixelTest, MipmappedImagesAverageWhenDrawnSmall) {
+    // Drawn 1/n as large a quarter pixel off, every pixel's single sample lands
+    // inside a black block; its mipmap averages each n x n square into grey.
+    auto drawSmall = [](const ImagePtr& img, float scale, float x, float y) {
+        setScale(scale, scale);
+        drawImage(img, x, y);
         setScale(1, 1);
     };
-    auto greyAcross = [&](int x0) {
+    // Pixels of the row y, from x0 + 2 on, that are mid-grey (of 12).
+    auto greyAlong = [&](int x0, int y) {
         int grey = 0;
         for (int x = x0 + 2; x < x0 + 14; ++x) {
-            const int v = at(x, 14).r;
+            const int v = at(x, y).r;
             grey += v > 90 && v < 165;
         }
         return grey;
     };
+    // Blocks of 4 x 4 at an eighth of their size, each picture its own texture.
+    ImagePtr plain = imageFromPixmap(checks(128, 4), IMG_FILTERED);
+    ImagePtr mipmapped = imageFromPixmap(checks(128, 4), IMG_FILTERED | IMG_MIPMAPPED);
     cls();
-    small(plain, 4.25f);
-    small(mipmapped, 36.25f);
-    EXPECT_EQ(greyAcross(4), 0) << "without mipmaps the samples fall on black";
-    const char* renderer = SDL_GetCurrentVideoDriver();
-    if (greyAcross(36) == 0 && renderer && std::string(renderer) == "dummy")
+    drawSmall(plain, 0.125f, 4.25f, 8.25f);
+    drawSmall(mipmapped, 0.125f, 36.25f, 8.25f);
+    EXPECT_EQ(greyAlong(4, 14), 0) << "without mipmaps the samples fall on black";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (greyAlong(36, 14) == 0 && driver && std::string(driver) == "dummy")
         GTEST_SKIP() << "the software renderer has no mipmaps";
-    EXPECT_EQ(greyAcross(36), 12);
+    EXPECT_EQ(greyAlong(36, 14), 12);
 
     // Drawn one to one (a plain copy, without filtering) and then small
     // again: the switch of filter keeps the mipmaps.
     cls();
     drawImage(mipmapped, 0, 0);
     cls();
-    small(mipmapped, 36.25f);
-    EXPECT_EQ(greyAcross(36), 12);
+    drawSmall(mipmapped, 0.125f, 36.25f, 8.25f);
+    EXPECT_EQ(greyAlong(36, 14), 12);
 
     // Small pictures share pages; mipmapped ones get mipmaps there too, kept
     // from the neighbours' texels, and rebuilt when the page takes another.
-    // Blocks of 2 x 2 drawn a quarter as large: without mipmaps all black.
-    auto pairs = [](bool inverted) {
-        Pixmap p;
-        p.w = p.h = 64;
-        p.rgba.resize(64 * 64 * 4);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const uint8_t v = (((x / 2 + y / 2) % 2) != 0) != inverted ? 255 : 0;
-                uint8_t* px = &p.rgba[(size_t(y) * 64 + x) * 4];
-                px[0] = px[1] = px[2] = v;
-                px[3] = 255;
-            }
-        return p;
-    };
-    auto quarter = [&](const ImagePtr& img, float x) {
-        setScale(0.25f, 0.25f);
-        drawImage(img, x, 40.25f);
-        setScale(1, 1);
-    };
-    auto greyBelow = [&](int x0) {
-        int grey = 0;
-        for (int x = x0 + 2; x < x0 + 14; ++x) {
-            const int v = at(x, 46).r;
-            grey += v > 90 && v < 165;
-        }
-        return grey;
-    };
-    ImagePtr smallPlain = imageFromPixmap(pairs(false), IMG_FILTERED);
-    ImagePtr smallMip = imageFromPixmap(pairs(false), IMG_FILTERED | IMG_MIPMAPPED);
-    ImagePtr smallMip2 = imageFromPixmap(pairs(true), IMG_FILTERED | IMG_MIPMAPPED);
+    // Blocks of 2 x 2 at a quarter of their size.
+    ImagePtr smallPlain = imageFromPixmap(checks(64, 2), IMG_FILTERED);
+    ImagePtr smallMip = imageFromPixmap(checks(64, 2), IMG_FILTERED | IMG_MIPMAPPED);
+    ImagePtr smallMip2 = imageFromPixmap(checks(64, 2, true), IMG_FILTERED | IMG_MIPMAPPED);
     cls();
-    quarter(smallPlain, 4.25f);
-    quarter(smallMip, 36.25f);
-    EXPECT_EQ(greyBelow(4), 0);
-    EXPECT_EQ(greyBelow(36), 12);
+    drawSmall(smallPlain, 0.25f, 4.25f, 40.25f);
+    drawSmall(smallMip, 0.25f, 36.25f, 40.25f);
+    EXPECT_EQ(greyAlong(4, 46), 0);
+    EXPECT_EQ(greyAlong(36, 46), 12);
     cls();
-    quarter(smallMip2, 4.25f);
-    quarter(smallMip, 36.25f);
-    EXPECT_EQ(greyBelow(4), 12) << "a picture added to the page";
-    EXPECT_EQ(greyBelow(36), 12);
+    drawSmall(smallMip2, 0.25f, 4.25f, 40.25f);
+    drawSmall(smallMip, 0.25f, 36.25f, 40.25f);
+    EXPECT_EQ(greyAlong(4, 46), 12) << "a picture added to the page";
+    EXPECT_EQ(greyAlong(36, 46), 12);
 }
 
 TEST_F(SdlPixelTest, OpaqueImagesAndFillsAtFullAlphaReplaceAndOtherwiseBlend) {
