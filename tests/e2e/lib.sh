@@ -47,8 +47,22 @@ e2e_fail() {
   exit 1
 }
 
+# A notice about the data folder in the game's output: a picture, font,
+# layout, catalogue or text table missing or broken. A clean run prints none;
+# a script that damages the data on purpose sets E2E_ALLOW_NOTICES=1. Checked
+# before each start (the log is started anew) and when the script ends.
+E2E_NOTICE_PATTERN="Couldn't load image file|NO [A-Za-z ]*(FILE|IMG) ?: |NO img: |no background image: |MiniDialog error|Error reading from stream|>> BLAD! <<|Cant find (group|entry)|Nie znaleziono pliku : .*/Contents/Resources/|Przerwano czytanie|Story [0-9]+ has no pages"
+e2e_data_notices() {
+  [ -z "${E2E_ALLOW_NOTICES:-}" ] && [ -s "$E2E_LOG" ] && grep -aE "$E2E_NOTICE_PATTERN" "$E2E_LOG"
+}
+
 _e2e_cleanup() {
   local status=$?
+  if [ "$status" -eq 0 ] && e2e_data_notices >"$E2E_TMP/notices.txt"; then
+    e2e_log "FAIL: the game reported faults in its data:"
+    sed 's/^/    /' "$E2E_TMP/notices.txt"
+    status=1
+  fi
   if [ -n "$E2E_GAME_PID" ] && kill -0 "$E2E_GAME_PID" 2>/dev/null; then
     kill -KILL "$E2E_GAME_PID" 2>/dev/null || true
     wait "$E2E_GAME_PID" 2>/dev/null || true
@@ -101,6 +115,9 @@ e2e_start_display() {
 e2e_start_game() {
   [ -x "$E2E_GAME" ] || e2e_fail "no game at $E2E_GAME (build it first)"
   [ -n "${DISPLAY:-}" ] || e2e_fail "e2e_start_game needs e2e_start_display first"
+  if e2e_data_notices >"$E2E_TMP/notices.txt"; then
+    e2e_fail "the game reported faults in its data: $(cat "$E2E_TMP/notices.txt")"
+  fi
   (cd "$E2E_DATA" &&
    exec env HOME="$E2E_HOME" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
      SDL_DISKAUDIOFILE="$E2E_AUDIO" EMBERWICK_NONINTERACTIVE=1 "$@" \
