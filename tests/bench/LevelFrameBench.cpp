@@ -1,8 +1,9 @@
 // The heaviest level frame: the level screen's own update and draw passes on
 // the largest quest level (9 x 9, full board), in play, with a row of chips
 // destroyed every 40 frames so that cascades, falls and refills run all along,
-// 500 live particles kept up, a hint's arrows and flying captions on screen,
-// on the SDL backend at 1024 x 768. Prints per frame (best of five rounds):
+// 500 live particles kept up, the power-up's lightning run striking 18 chips
+// (a new run as soon as one ends), a hint's arrows and flying captions on
+// screen, on the SDL backend at 1024 x 768. Prints per frame (best of five rounds):
 //   frame   update + draw pass, wall time (what the game spends per frame);
 //   render  the same plus the queued draws turned into pixels (a 1-pixel
 //           read-back makes the GPU finish).
@@ -32,6 +33,7 @@
 #include "play/effects/BoardEffects.h"
 #include "play/effects/FireWork.h"
 #include "play/effects/FlyingCash.h"
+#include "play/effects/Lightning.h"
 #include "play/effects/Particle.h"
 #include "play/effects/ParticleFactories.h"
 
@@ -94,7 +96,7 @@ int main() {
 
     int frameNo = 0;
     // mode 0: an empty frame (cleared only); 1: the level without particles;
-    // 2: the level with its particles.
+    // 2: the level with its particles and lightning.
     auto oneRound = [&](int mode) {
         Timing t{0, 0};
         for (int f = 0; f < kFrames; ++f) {
@@ -108,8 +110,13 @@ int main() {
                     if (auto cell = level->getTile(r, c); cell && cell->chip) cell->chip->destroy(0);
             }
             if (frameNo % 150 == 1) screen._prepareNapisy();
-            if (mode == 2) topUp();
-            else clearParticles(nullptr);
+            if (mode == 2) {
+                topUp();
+                if (!screen.lightning) screen.FireLightning(465, 720, 18);
+            } else {
+                clearParticles(nullptr);
+                screen.lightning = nullptr;
+            }
             const double t0 = nowMs();
             cls();
             if (mode != 0) {
@@ -136,12 +143,12 @@ int main() {
             best[mode].frame = std::min(best[mode].frame, t.frame);
             best[mode].render = std::min(best[mode].render, t.render);
         }
-    std::printf("level frame, 9x9 board with cascades, %d particles, ms per frame (best of %d rounds of %d)\n", kLive,
+    std::printf("level frame, 9x9 board with cascades, %d particles and lightning, ms per frame (best of %d rounds of %d)\n", kLive,
                 rounds, kFrames);
     std::printf("                         update+draw   + rendered\n");
     std::printf("empty frame                 %6.3f      %7.3f\n", best[0].frame, best[0].render);
     std::printf("level, no particles         %6.3f      %7.3f\n", best[1].frame, best[1].render);
-    std::printf("level, %d particles        %6.3f      %7.3f   (target: update+draw < 4)\n", kLive, best[2].frame,
+    std::printf("level, %d part. + lightning %6.3f      %7.3f   (target: update+draw < 4)\n", kLive, best[2].frame,
                 best[2].render);
     std::printf("score reached %d, particles live %d\n", level->score, particlesList->count());
     mainGame = nullptr;
