@@ -546,8 +546,14 @@ private:
     // cell gets a border repeating its edge pixels, so that filtering at its
     // edge samples what clamping its own texture would. The pages are never
     // freed; once they are full, pictures get textures of their own again.
+    //
+    // A filtered page has an unfiltered twin holding the same pixels: draws
+    // landing one texel to one pixel sample it instead, which gives the same
+    // pixels as filtering there does at a fraction of the cost in a software
+    // rasteriser (the board's cells and chips are such draws, every frame).
     struct Page {
         SDL_Texture* tex = nullptr;
+        SDL_Texture* exact = nullptr;  // the unfiltered twin (tex itself when unfiltered)
         bool filtered = false;
         int x = 0, y = 0, rowH = 0;
     };
@@ -575,6 +581,15 @@ private:
             p.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
             if (!p.tex) return nullptr;
             SDL_SetTextureScaleMode(p.tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            p.exact = p.tex;
+            if (filtered) {
+                p.exact = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+                if (!p.exact) {
+                    SDL_DestroyTexture(p.tex);
+                    return nullptr;
+                }
+                SDL_SetTextureScaleMode(p.exact, SDL_ScaleModeNearest);
+            }
             p.filtered = filtered;
             pages_.push_back(p);
             page = &pages_.back();
@@ -589,10 +604,17 @@ private:
         }
         const SDL_Rect box{page->x, page->y, w, h};
         if (SDL_UpdateTexture(page->tex, &box, padded.data(), w * 4) != 0) return nullptr;
+        if (page->exact != page->tex && SDL_UpdateTexture(page->exact, &box, padded.data(), w * 4) != 0) return nullptr;
         page->x += w;
         page->rowH = std::max(page->rowH, h);
         where = SDL_Rect{box.x + 1, box.y + 1, src.w, src.h};
         return page->tex;
+    }
+
+    SDL_Texture* exactTwin(SDL_Texture* page) const {
+        for (const Page& p : pages_)
+            if (p.tex == page) return p.exact;
+        return page;
     }
 
     // The filter belongs to the texture, not to each draw, so draws already
@@ -626,6 +648,10 @@ private:
         q.tex = imageTexture(c, mask, opaque, &where, &shared);
         if (!q.tex) return false;
         const SDL_Color col = vertexColor(c.state, mask);
+        // At no alpha the alpha and additive blends leave every pixel as it
+        // was (a lightning bolt's dark segments are such draws): nothing to
+        // rasterise. The shading blend ignores alpha and still lands.
+        if (col.a == 0 && (c.state.blend == Blend::Alpha || c.state.blend == Blend::Light)) return false;
         // An opaque picture alpha-blended at full alpha lands exactly as it is,
         // so the blend (a read of every covered pixel) can be skipped.
         const bool solid = opaque && c.state.blend == Blend::Alpha && col.a == 255;
@@ -645,9 +671,11 @@ private:
         // samples texel centres and gives the texels themselves; nearest gives
         // the same pixels at a fraction of the cost in a software rasteriser,
         // and a plain copy is the cheapest way there.
-        // A shared page keeps its filter: its draws stay geometry, which at one
-        // texel to one pixel gives the texels all the same.
-        q.copy = !shared && onePixelPerTexel(c, t, q.v[0].position, q.v[2].position);
+        // A shared page's draws stay geometry, so that they join their
+        // neighbours; one to one, they sample the page's unfiltered twin.
+        const bool exact = onePixelPerTexel(c, t, q.v[0].position, q.v[2].position);
+        q.copy = !shared && exact;
+        if (shared && exact) q.tex = exactTwin(q.tex);
         if (q.copy) {
             q.src = SDL_Rect{int(c.srcX), int(c.srcY), int(c.srcW), int(c.srcH)};
             q.dst = SDL_Rect{int(q.v[0].position.x), int(q.v[0].position.y), int(c.srcW), int(c.srcH)};

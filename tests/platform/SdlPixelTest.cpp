@@ -121,6 +121,12 @@ TEST_F(SdlPixelTest, ColourAlphaAndEachBlendMode) {
          {0, 255, 0}},
         {"mask leaves a pixel under half opaque out", {0, 0, 90}, 0x00FF0070, {255, 255, 255}, 1, Blend::Mask,
          {0, 0, 90}},
+        // At no alpha only the blends that ignore alpha land.
+        {"alpha, none", {10, 20, 30}, 0xFFFFFFFF, {255, 255, 255}, 0, Blend::Alpha, {10, 20, 30}},
+        {"light, none", {10, 20, 30}, 0xFFFFFFFF, {255, 255, 255}, 0, Blend::Light, {10, 20, 30}},
+        {"shade ignores alpha", {200, 100, 50}, 0x80FF00FF, {255, 255, 255}, 0, Blend::Shade, {100, 100, 0}},
+        {"mask ignores alpha", {0, 0, 0}, 0x00FF00FF, {255, 255, 255}, 0, Blend::Mask, {0, 255, 0}},
+        {"solid ignores alpha", {0, 0, 0}, 0xFF0000FF, {255, 255, 255}, 0, Blend::Solid, {255, 0, 0}},
     };
     for (const Case& c : cases) {
         testsupport::resetDrawState();
@@ -699,4 +705,43 @@ TEST_F(SdlPixelTest, JoinedDrawsKeepTheirOrderAndSharedPicturesFilterAsTheirOwn)
     drawImage(split, 8, 8);
     expectAt(9, 20, {0, 0, 255});   // left edge: pure blue
     expectAt(38, 20, {255, 255, 0});  // right edge: pure yellow
+}
+
+// A small filtered picture shares a texture whose one-to-one draws sample an
+// unfiltered twin: in one frame, draws one to one keep their texels, scaled
+// ones are filtered, and the later draw covers the earlier whichever texture
+// each went out with.
+TEST_F(SdlPixelTest, ASharedFilteredPictureOneToOneAndScaledInOneFrameKeepsOrderAndFilter) {
+    Pixmap stripes;
+    stripes.w = stripes.h = 8;
+    stripes.rgba.resize(8 * 8 * 4);
+    for (int i = 0; i < 64; ++i)
+        for (int k = 0; k < 4; ++k) stripes.rgba[size_t(i) * 4 + k] = (k == 3 || (i % 8) % 2 == 0) ? 255 : 0;
+    ImagePtr striped = imageFromPixmap(stripes, IMG_FILTERED);
+    ImagePtr red = makeImage(8, 8, 0xFF0000FF, 0xFF0000FF, IMG_FILTERED);
+
+    drawImage(striped, 4, 4);    // one to one
+    setScale(2.5f, 2.5f);
+    drawImage(striped, 4, 20);   // scaled: filtered
+    setScale(1, 1);
+    drawImage(red, 8, 20);       // one to one, over the scaled stripes
+    drawImage(striped, 40, 4);   // one to one again
+    setScale(2.5f, 2.5f);
+    drawImage(red, 36, 2);       // scaled, over the last stripes
+    setScale(1, 1);
+
+    ImagePtr shot = grabImage(0, 0, W, H);
+    ASSERT_TRUE(shot);
+    const Pixmap& got = shot->cells[0];
+    for (int x = 4; x < 12; ++x)
+        EXPECT_EQ(got.pixel(x, 8) >> 8, x % 2 == 0 ? 0xFFFFFFu : 0u) << "one to one keeps its texels, at x " << x;
+    int grey = 0;
+    for (int x = 4; x < 24; ++x) {
+        const uint32_t p = got.pixel(x, 32);
+        const int v = int(p >> 24);
+        grey += v > 40 && v < 215 && int((p >> 16) & 0xFF) == v;
+    }
+    EXPECT_GT(grey, 3) << "scaled stripes are filtered";
+    EXPECT_EQ(got.pixel(10, 22) >> 8, 0xFF0000u) << "the later one-to-one draw covers the scaled one";
+    EXPECT_EQ(got.pixel(44, 8) >> 8, 0xFF0000u) << "the later scaled draw covers the one-to-one one";
 }
