@@ -745,3 +745,56 @@ TEST_F(SdlPixelTest, ASharedFilteredPictureOneToOneAndScaledInOneFrameKeepsOrder
     EXPECT_EQ(got.pixel(10, 22) >> 8, 0xFF0000u) << "the later one-to-one draw covers the scaled one";
     EXPECT_EQ(got.pixel(44, 8) >> 8, 0xFF0000u) << "the later scaled draw covers the one-to-one one";
 }
+
+// Where the driver keeps the back buffer through a present, a frame differing
+// from the shown one in a few draws is drawn only where they land; the buffer
+// must then hold the whole new frame: what moved is gone from where it was,
+// shows where it went, and the rest stays as drawn.
+TEST_F(SdlPixelTest, AFrameDrawnOnlyWhereItChangedLeavesTheWholeNewFrame) {
+    if (!sdlKeepsBackBuffer()) GTEST_SKIP() << "this driver does not keep the back buffer through a present";
+    ImagePtr back = makeImage(W, H, 0x204060FF, 0x604020FF);
+    ImagePtr dot = makeImage(4, 4, 0xFF0000FF, 0xFF0000FF);
+    const auto frame = [&](float x, float y, float turn, const char* text) {
+        cls();
+        drawImage(back, 0, 0);
+        setRotation(turn);
+        drawImage(dot, x, y);
+        setRotation(0);
+        if (text) drawText(text, 2, 2);
+        present();
+    };
+    frame(10, 10, 0, nullptr);
+    frame(10, 10, 0, nullptr);  // shown in full: both lists are known from here
+    const int parts = sdlFramesDrawnInPart();
+    // Every change here stays within one corner of the window.
+    frame(20, 8, 0, nullptr);
+    frame(24, 8, 45, "i");
+    EXPECT_EQ(sdlFramesDrawnInPart(), parts + 2);
+
+    // Read back without drawing: the buffer holds the frame last shown.
+    ImagePtr shot = grabImage(0, 0, W, H);
+    ASSERT_TRUE(shot);
+    const Pixmap& got = shot->cells[0];
+    EXPECT_EQ(got.pixel(11, 11) >> 8, 0x204060u) << "the first place is background again";
+    EXPECT_EQ(got.pixel(21, 9) >> 8, 0x204060u) << "so is the second";
+    EXPECT_EQ(got.pixel(25, 10) >> 8, 0xFF0000u) << "the turned dot shows where it went";
+    EXPECT_EQ(got.pixel(50, 20) >> 8, 0x604020u) << "the rest is as drawn";
+    int lit = 0;  // the text's pixels, brighter than the background
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 9; ++x) lit += (got.pixel(x, y) >> 24) > 0x80;
+    EXPECT_GT(lit, 0);
+
+    // Back to the first frame: any pixel left over would show.
+    frame(10, 10, 0, nullptr);
+    EXPECT_EQ(sdlFramesDrawnInPart(), parts + 3);
+    shot = grabImage(0, 0, W, H);
+    ASSERT_TRUE(shot);
+    int differing = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const bool inDot = x >= 10 && x < 14 && y >= 10 && y < 14;
+            const uint32_t want = inDot ? 0xFF0000u : x < W / 2 ? 0x204060u : 0x604020u;
+            differing += (shot->cells[0].pixel(x, y) >> 8) != want;
+        }
+    EXPECT_EQ(differing, 0);
+}
