@@ -335,6 +335,12 @@ public:
         pollEvents();
     }
 
+    void presentAtOnce() override {
+        atOnce_ = true;
+        present();
+        atOnce_ = false;
+    }
+
     void pollEvents() override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
@@ -1076,7 +1082,7 @@ private:
     // whole-millisecond tick rounds each wait differently and makes the frames
     // uneven by up to a millisecond. The wait is always a sleep, never a spin.
     void pace() {
-        if (!g_pacing) return;
+        if (!g_pacing || atOnce_) return;
         using Clock = std::chrono::steady_clock;
         constexpr auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1000000000 / 60));
         const Clock::time_point now = Clock::now();
@@ -1149,6 +1155,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool keepsBackBuffer_ = false;  // a present leaves the back buffer as it was
+    bool atOnce_ = false;           // this present does not wait for its turn
     bool damageOn_ = false;         // drawing only within damage_
     SDL_Rect damage_{};             // real pixels
     std::vector<SDL_Rect> damageRects_;

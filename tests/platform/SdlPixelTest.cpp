@@ -524,6 +524,22 @@ TEST_F(SdlPixelTest, AWindowIsPacedToSixtyFramesASecondAndALateFrameIsNotFollowe
     t0 = Clock::now();
     present();
     EXPECT_GE(ms(Clock::now() - t0), 12);
+
+    // Frames shown at once do not wait their turn, changing or not, and are
+    // shown: what was drawn last is on the window.
+    t0 = Clock::now();
+    for (int i = 0; i < 30; ++i) {
+        setClearColor(i % 2 ? 200 : 0, 0, 0);
+        cls();
+        presentAtOnce();
+    }
+    EXPECT_LT(ms(Clock::now() - t0), 29 * 1000.0 / 60);  // what pacing would take at least
+    const int shown = sdlFramesRendered();
+    setClearColor(0, 90, 0);
+    cls();
+    presentAtOnce();
+    EXPECT_EQ(sdlFramesRendered(), shown + 1);
+    setClearColor(0, 0, 0);
 }
 
 // Full screen paces too: a frame left out, or a present that does not wait
