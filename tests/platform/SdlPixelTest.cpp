@@ -360,17 +360,22 @@ ImagePtr noiseImage(int w, int h) {
     return imageFromPixmap(p, IMG_FILTERED);
 }
 
-}  // namespace
-
-TEST_F(SdlPixelTest, FilteredImagesLandTexelForTexelUnlessMovedByHalfAPixelScaledOrTurned) {
-    ImagePtr noise = noiseImage(20, 12);
-    // Stripes of black and white one pixel wide: filtering between them gives grey.
+// 8 x 8 filtered stripes of black and white one pixel wide, white first:
+// filtering between them gives grey.
+ImagePtr stripesImage() {
     Pixmap stripes;
     stripes.w = stripes.h = 8;
     stripes.rgba.resize(8 * 8 * 4);
     for (int i = 0; i < 64; ++i)
         for (int k = 0; k < 4; ++k) stripes.rgba[size_t(i) * 4 + k] = (k == 3 || (i % 8) % 2 == 0) ? 255 : 0;
-    ImagePtr striped = imageFromPixmap(stripes, IMG_FILTERED);
+    return imageFromPixmap(stripes, IMG_FILTERED);
+}
+
+}  // namespace
+
+TEST_F(SdlPixelTest, FilteredImagesLandTexelForTexelUnlessMovedByHalfAPixelScaledOrTurned) {
+    ImagePtr noise = noiseImage(20, 12);
+    ImagePtr striped = stripesImage();
 
     // In one frame: the stripes half a pixel off (filtered), then the noise on
     // whole pixels, then the stripes again on whole pixels. Switching the
@@ -728,12 +733,7 @@ TEST_F(SdlPixelTest, JoinedDrawsKeepTheirOrderAndSharedPicturesFilterAsTheirOwn)
 // ones are filtered, and the later draw covers the earlier whichever texture
 // each went out with.
 TEST_F(SdlPixelTest, ASharedFilteredPictureOneToOneAndScaledInOneFrameKeepsOrderAndFilter) {
-    Pixmap stripes;
-    stripes.w = stripes.h = 8;
-    stripes.rgba.resize(8 * 8 * 4);
-    for (int i = 0; i < 64; ++i)
-        for (int k = 0; k < 4; ++k) stripes.rgba[size_t(i) * 4 + k] = (k == 3 || (i % 8) % 2 == 0) ? 255 : 0;
-    ImagePtr striped = imageFromPixmap(stripes, IMG_FILTERED);
+    ImagePtr striped = stripesImage();
     ImagePtr red = makeImage(8, 8, 0xFF0000FF, 0xFF0000FF, IMG_FILTERED);
 
     drawImage(striped, 4, 4);    // one to one
