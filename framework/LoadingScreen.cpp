@@ -1,5 +1,6 @@
 #include "framework/LoadingScreen.h"
 
+#include "framework/Display.h"
 #include "framework/GlobalSnd.h"
 #include "framework/Options.h"
 #include "framework/System.h"
@@ -108,7 +109,10 @@ int TLoadingScreen::draw() {
     _drawProgress();
     platform::drawImage(logo, 512, 384);
     platform::drawImage(rib, 512, 458);
-    myFlip2();
+    // A step's frame goes out when the step is done: waiting for its turn at
+    // 60 Hz after every step would only make the start longer.
+    platform::presentAtOnce();
+    AspectCls();
     return 0;
 }
 

@@ -67,6 +67,7 @@ public:
     virtual void draw(const DrawCall& call) = 0;
     virtual ImagePtr grab(int x, int y, int w, int h) = 0;  // virtual pixels
     virtual void present() = 0;       // show, pace, then poll events
+    virtual void presentAtOnce() { present(); }  // the same without the pacing
     virtual void pollEvents() = 0;    // fill the input state without presenting
 
     virtual void showPointer(bool show) = 0;

@@ -235,5 +235,6 @@ float virtualWidth() { return g_virtualW > 0 ? g_virtualW : static_cast<float>(g
 float virtualHeight() { return g_virtualH > 0 ? g_virtualH : static_cast<float>(graphicsHeight()); }
 
 void present() { backend().present(); }
+void presentAtOnce() { backend().presentAtOnce(); }
 
 }  // namespace platform

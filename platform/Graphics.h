@@ -154,5 +154,9 @@ float virtualHeight();
 // Ends a frame: shows the back buffer, polls events, and paces to 60 frames a
 // second (vertical sync in full screen, a sleeping millisecond pacer in a window).
 void present();
+// Shows the frame like present() but without waiting for its turn at 60 Hz:
+// for progress frames of work that takes its own time (the loading screen),
+// where waiting would only make the work last longer.
+void presentAtOnce();
 
 }  // namespace platform

@@ -8,7 +8,10 @@
 // without filtering, opaque ones without blending, and a clear is used
 // wherever a fill would cover the whole window. And since the game redraws
 // every frame whole, a frame whose draws match the last shown one's exactly
-// is not drawn or shown again at all: the window already shows it.
+// is not drawn or shown again at all: the window already shows it. Where the
+// driver keeps the back buffer through a present (a software one copies it
+// out), a frame that differs from the shown one in a few draws is drawn only
+// within the box those draws cover: the rest of the buffer already holds it.
 //
 // Pictures loaded mipmapped get their mipmaps through OpenGL calls reached
 // past SDL's renderer when it draws with OpenGL.
@@ -125,6 +128,8 @@ SDL_BlendMode sdlBlend(Blend b) {
 bool nonInteractive() { return std::getenv("EMBERWICK_NONINTERACTIVE") != nullptr; }
 
 int g_framesRendered = 0;
+int g_framesPartial = 0;
+bool g_backBufferKept = false;
 bool g_pacing = true;
 
 bool sameState(const DrawState& a, const DrawState& b) {
@@ -209,6 +214,7 @@ public:
         open_ = true;
         paced_ = false;
         updateScale();
+        keepsBackBuffer_ = g_backBufferKept = backBufferSurvivesPresent();
         return true;
     }
 
@@ -248,7 +254,9 @@ public:
     }
 
     void render(const DrawCall& c) {
+        if (damageOn_ && c.kind != DrawCall::Clear && !reachesDamage(c)) return;
         applyClip(c.state);
+        if (clipEmpty_) return;
         switch (c.kind) {
             case DrawCall::Clear: clear(c.state); break;
             case DrawCall::Image:
@@ -303,7 +311,24 @@ public:
                 // back buffer holds the whole frame for later grabs.
                 if (rendered_ > 0) flush();
             } else {
-                flush();
+                // Only when nothing of the frame is in the buffer yet (a grab
+                // draws what came before it, in full).
+                if (keepsBackBuffer_ && !stale_ && rendered_ == 0 && changedArea(damageRects_)) {
+                    // The frame once per rectangle, each time only the draws
+                    // that reach into it.
+                    damageOn_ = true;
+                    for (const SDL_Rect& r : damageRects_) {
+                        damage_ = r;
+                        clipValid_ = false;
+                        rendered_ = 0;
+                        flush();
+                    }
+                    damageOn_ = false;
+                    clipValid_ = false;
+                    ++g_framesPartial;
+                } else {
+                    flush();
+                }
                 SDL_RenderPresent(renderer_);
                 ++g_framesRendered;
                 stale_ = false;
@@ -314,6 +339,12 @@ public:
         rendered_ = 0;
         pace();
         pollEvents();
+    }
+
+    void presentAtOnce() override {
+        atOnce_ = true;
+        present();
+        atOnce_ = false;
     }
 
     void pollEvents() override {
@@ -488,8 +519,10 @@ private:
 
     void resetClip() { clipValid_ = false; }
 
+    // The draw's viewport, within the changed box while only that is drawn.
+    // An empty clip draws nothing (SDL would take it for no clip at all).
     void applyClip(const DrawState& s) {
-        const bool whole = s.viewW <= 0 || s.viewH <= 0;
+        bool whole = s.viewW <= 0 || s.viewH <= 0;
         SDL_Rect r{};
         if (!whole) {
             const int x0 = static_cast<int>(std::floor(s.viewX * kx_)), y0 = static_cast<int>(std::floor(s.viewY * ky_));
@@ -497,6 +530,13 @@ private:
             const int y1 = static_cast<int>(std::ceil((s.viewY + s.viewH) * ky_));
             r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
         }
+        if (damageOn_) {
+            if (whole) r = damage_;
+            else if (!SDL_IntersectRect(&r, &damage_, &r)) r = SDL_Rect{};
+            whole = false;
+        }
+        clipEmpty_ = !whole && (r.w <= 0 || r.h <= 0);
+        if (clipEmpty_) return;
         if (clipValid_ && whole == clipWhole_ && (whole || SDL_RectEquals(&r, &clip_))) return;
         SDL_RenderSetClipRect(renderer_, whole ? nullptr : &r);
         clipValid_ = true;
@@ -506,6 +546,11 @@ private:
 
     void clear(const DrawState& s) {
         SDL_SetRenderDrawColor(renderer_, Uint8(s.clearR), Uint8(s.clearG), Uint8(s.clearB), 255);
+        if (damageOn_) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &clip_);
+            return;
+        }
         if (s.viewW <= 0 || s.viewH <= 0) {
             SDL_RenderClear(renderer_);
             return;
@@ -541,6 +586,168 @@ private:
             t.s = std::sin(a);
         }
         return t;
+    }
+
+    // Whether the back buffer still holds what was presented: a few nearly
+    // black frames, each read back after its present. Drivers that swap
+    // between buffers show an older frame there, or nothing defined.
+    bool backBufferSurvivesPresent() {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipValid_ = false;
+        bool kept = true;
+        for (Uint8 v = 1; v <= 3 && kept; ++v) {
+            SDL_SetRenderDrawColor(renderer_, v, v, v, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderPresent(renderer_);
+            Uint8 px[4] = {};
+            const SDL_Rect one{0, 0, 1, 1};
+            kept = SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, px, 4) == 0 && px[0] == v &&
+                   px[1] == v && px[2] == v;
+        }
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        return kept;
+    }
+
+    // Rectangles, in real pixels, that hold every draw of this frame and of
+    // the shown one that the other lacks: outside them both frames are the
+    // same draws in the same order. The draws mark cells of a coarse grid, whose rows of marked
+    // cells become the rectangles. False when it cannot be told, or when so
+    // much changed that drawing everything costs no more.
+    bool changedArea(std::vector<SDL_Rect>& out) {
+        out.clear();
+        auto [rw, rh] = outputSize();
+        if (rw <= 0 || rh <= 0) return false;
+        const int gw = (rw + kCell - 1) / kCell, gh = (rh + kCell - 1) / kCell;
+        cells_.assign(size_t(gw) * gh, 0);
+        const auto mark = [&](const DrawCall& c) {
+            Box box;
+            if (!reach(c, box)) return false;
+            if (!(box.x0 <= box.x1 && box.y0 <= box.y1)) return true;  // lands nowhere
+            // Filtering and lines may reach a pixel past the shape.
+            const int x0 = std::clamp(int(std::floor(box.x0) - 2) / kCell, 0, gw - 1);
+            const int x1 = std::clamp(int(std::ceil(box.x1) + 2) / kCell, 0, gw - 1);
+            const int y0 = std::clamp(int(std::floor(box.y0) - 2) / kCell, 0, gh - 1);
+            const int y1 = std::clamp(int(std::ceil(box.y1) + 2) / kCell, 0, gh - 1);
+            if (box.x1 + 2 < 0 || box.y1 + 2 < 0 || box.x0 - 2 >= float(rw) || box.y0 - 2 >= float(rh)) return true;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) cells_[size_t(y) * gw + x] = 1;
+            return true;
+        };
+        // The two lists are walked side by side; where they part, the nearest
+        // point where they meet again is looked for a few draws ahead in
+        // either. Draws that found no match mark their cells: a pixel none of
+        // them touches sees the same matched draws in the same order.
+        const size_t n = frame_.size(), m = shown_.size();
+        size_t i = 0, j = 0;
+        while (i < n && j < m) {
+            if (sameCall(frame_[i], shown_[j])) {
+                ++i;
+                ++j;
+                continue;
+            }
+            size_t skipNew = 0, skipShown = 0;
+            for (size_t d = 1; d <= kLookAhead && !skipNew && !skipShown; ++d) {
+                if (j + d < m && sameCall(frame_[i], shown_[j + d])) skipShown = d;
+                else if (i + d < n && sameCall(frame_[i + d], shown_[j])) skipNew = d;
+            }
+            if (!skipNew && !skipShown) skipNew = skipShown = 1;
+            for (; skipNew > 0; --skipNew, ++i)
+                if (!mark(frame_[i])) return false;
+            for (; skipShown > 0; --skipShown, ++j)
+                if (!mark(shown_[j])) return false;
+        }
+        for (; i < n; ++i)
+            if (!mark(frame_[i])) return false;
+        for (; j < m; ++j)
+            if (!mark(shown_[j])) return false;
+        // Runs of marked cells per row; a run just like one in the row above
+        // extends that rectangle down.
+        long area = 0;
+        std::vector<SDL_Rect> above, here;
+        for (int y = 0; y < gh; ++y) {
+            here.clear();
+            for (int x = 0; x < gw;) {
+                if (!cells_[size_t(y) * gw + x]) {
+                    ++x;
+                    continue;
+                }
+                int e = x;
+                while (e < gw && cells_[size_t(y) * gw + e]) ++e;
+                here.push_back(SDL_Rect{x, y, e - x, 1});
+                x = e;
+            }
+            for (SDL_Rect& r : here) {
+                auto same = std::find_if(above.begin(), above.end(), [&](const SDL_Rect& a) { return a.x == r.x && a.w == r.w; });
+                if (same != above.end()) {
+                    r.y = same->y;
+                    r.h = same->h + 1;
+                    above.erase(same);
+                }
+            }
+            for (const SDL_Rect& a : above) out.push_back(a);
+            above = here;
+        }
+        for (const SDL_Rect& a : above) out.push_back(a);
+        for (SDL_Rect& r : out) {
+            r = SDL_Rect{r.x * kCell, r.y * kCell, std::min(r.w * kCell, rw - r.x * kCell), std::min(r.h * kCell, rh - r.y * kCell)};
+            area += long(r.w) * r.h;
+        }
+        return out.size() <= size_t(kMaxRects) && double(area) < 0.5 * double(rw) * rh;
+    }
+
+    // Whether a draw may land within the rectangle being drawn.
+    bool reachesDamage(const DrawCall& c) {
+        Box box;
+        if (!reach(c, box)) return true;
+        return box.x0 <= box.x1 && box.y0 <= box.y1 && box.x1 + 2 >= float(damage_.x) &&
+               box.x0 - 2 < float(damage_.x + damage_.w) && box.y1 + 2 >= float(damage_.y) &&
+               box.y0 - 2 < float(damage_.y + damage_.h);
+    }
+
+    struct Box {
+        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        bool add(SDL_FPoint p) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+            return true;
+        }
+        bool addRect(const Xform& t, float lx0, float ly0, float lx1, float ly1) {
+            return add(t(lx0, ly0)) && add(t(lx1, ly0)) && add(t(lx1, ly1)) && add(t(lx0, ly1));
+        }
+    };
+
+    // Grows the box by where a draw may land; false when that cannot be told.
+    bool reach(const DrawCall& c, Box& box) {
+        const Xform t = xform(c.state, c.x, c.y);
+        switch (c.kind) {
+            case DrawCall::Clear: return false;
+            case DrawCall::Image:
+            case DrawCall::ImageRect:
+                return box.addRect(t, -c.handleX, -c.handleY, c.srcW - c.handleX, c.srcH - c.handleY);
+            case DrawCall::Stretched:
+            case DrawCall::Rect: return box.addRect(t, 0, 0, c.w, c.h);
+            case DrawCall::Line:
+                return box.add({(c.x + c.state.originX) * kx_, (c.y + c.state.originY) * ky_}) &&
+                       box.add({(c.x2 + c.state.originX) * kx_, (c.y2 + c.state.originY) * ky_});
+            case DrawCall::Text: {
+                auto* font = dynamic_cast<const FtFont*>(c.font.get());
+                if (!font) return true;  // draws nothing
+                float pen = 0;
+                for (char32_t ch : utf8ToU32(c.text)) {
+                    const FtFont::Glyph& g = font->glyph(ch);
+                    if (g.w > 0 && g.h > 0 &&
+                        !box.addRect(t, pen + g.left, float(g.top), pen + g.left + g.w, float(g.top + g.h)))
+                        return false;
+                    pen += static_cast<float>(g.advance);
+                }
+                return true;
+            }
+        }
+        return false;
     }
 
     SDL_Color vertexColor(const DrawState& s, bool mask) const {
@@ -612,8 +819,14 @@ private:
     // starts on a multiple of 4 texels inside a border 4 wide, so the first
     // two smaller levels still average only the cell's own texels, and the
     // page stops at those levels.
+    //
+    // A filtered page has an unfiltered twin holding the same pixels: draws
+    // landing one texel to one pixel sample it instead, which gives the same
+    // pixels as filtering there does at a fraction of the cost in a software
+    // rasteriser (the board's cells and chips are such draws, every frame).
     struct Page {
         SDL_Texture* tex = nullptr;
+        SDL_Texture* exact = nullptr;  // the unfiltered twin (tex itself when unfiltered)
         bool filtered = false;
         bool mipmapped = false;
         bool stale = false;  // mipmaps older than the page's pictures
@@ -645,6 +858,15 @@ private:
             p.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
             if (!p.tex) return nullptr;
             SDL_SetTextureScaleMode(p.tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            p.exact = p.tex;
+            if (filtered) {
+                p.exact = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+                if (!p.exact) {
+                    SDL_DestroyTexture(p.tex);
+                    return nullptr;
+                }
+                SDL_SetTextureScaleMode(p.exact, SDL_ScaleModeNearest);
+            }
             p.filtered = filtered;
             p.mipmapped = mipmapped;
             pages_.push_back(p);
@@ -660,6 +882,7 @@ private:
         }
         const SDL_Rect box{page->x, page->y, w, h};
         if (SDL_UpdateTexture(page->tex, &box, padded.data(), w * 4) != 0) return nullptr;
+        if (page->exact != page->tex && SDL_UpdateTexture(page->exact, &box, padded.data(), w * 4) != 0) return nullptr;
         page->x += w;
         page->rowH = std::max(page->rowH, h);
         page->stale = mipmapped;
@@ -679,6 +902,12 @@ private:
                 glTexParameteri_(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             });
         }
+    }
+
+    SDL_Texture* exactTwin(SDL_Texture* page) const {
+        for (const Page& p : pages_)
+            if (p.tex == page) return p.exact;
+        return page;
     }
 
     // The filter belongs to the texture, not to each draw, so draws already
@@ -716,6 +945,10 @@ private:
         if (!q.tex) return false;
         q.shared = shared;
         const SDL_Color col = vertexColor(c.state, mask);
+        // At no alpha the alpha and additive blends leave every pixel as it
+        // was (a lightning bolt's dark segments are such draws): nothing to
+        // rasterise. The shading blend ignores alpha and still lands.
+        if (col.a == 0 && (c.state.blend == Blend::Alpha || c.state.blend == Blend::Light)) return false;
         // An opaque picture alpha-blended at full alpha lands exactly as it is,
         // so the blend (a read of every covered pixel) can be skipped.
         const bool solid = opaque && c.state.blend == Blend::Alpha && col.a == 255;
@@ -735,9 +968,11 @@ private:
         // samples texel centres and gives the texels themselves; nearest gives
         // the same pixels at a fraction of the cost in a software rasteriser,
         // and a plain copy is the cheapest way there.
-        // A shared page keeps its filter: its draws stay geometry, which at one
-        // texel to one pixel gives the texels all the same.
-        q.copy = !shared && onePixelPerTexel(c, t, q.v[0].position, q.v[2].position);
+        // A shared page's draws stay geometry, so that they join their
+        // neighbours; one to one, they sample the page's unfiltered twin.
+        const bool exact = onePixelPerTexel(c, t, q.v[0].position, q.v[2].position);
+        q.copy = !shared && exact;
+        if (shared && exact) q.tex = exactTwin(q.tex);
         if (q.copy) {
             q.src = SDL_Rect{int(c.srcX), int(c.srcY), int(c.srcW), int(c.srcH)};
             q.dst = SDL_Rect{int(q.v[0].position.x), int(q.v[0].position.y), int(c.srcW), int(c.srcH)};
@@ -795,9 +1030,11 @@ private:
     // for every piece and every change of texture far more than for pixels.
     void renderImages(size_t from, size_t to) {
         applyClip(frame_[from].state);
+        if (clipEmpty_) return;
         quads_.clear();
         for (size_t k = from; k < to; ++k) {
             const DrawCall& c = frame_[k];
+            if (damageOn_ && !reachesDamage(c)) continue;
             Quad q;
             if (makeQuad(c, c.srcW, c.srcH, -c.handleX, -c.handleY, q)) quads_.push_back(q);
         }
@@ -936,7 +1173,7 @@ private:
     // whole-millisecond tick rounds each wait differently and makes the frames
     // uneven by up to a millisecond. The wait is always a sleep, never a spin.
     void pace() {
-        if (!g_pacing) return;
+        if (!g_pacing || atOnce_) return;
         using Clock = std::chrono::steady_clock;
         constexpr auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1000000000 / 60));
         const Clock::time_point now = Clock::now();
@@ -1008,6 +1245,15 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool keepsBackBuffer_ = false;  // a present leaves the back buffer as it was
+    bool atOnce_ = false;           // this present does not wait for its turn
+    bool damageOn_ = false;         // drawing only within damage_
+    SDL_Rect damage_{};             // real pixels
+    std::vector<SDL_Rect> damageRects_;
+    std::vector<uint8_t> cells_;    // scratch of changedArea
+    static constexpr int kCell = 32, kMaxRects = 48;
+    static constexpr size_t kLookAhead = 16;
+    bool clipEmpty_ = false;
     SDL_AudioDeviceID audio_ = 0;
     std::string title_;
     bool open_ = false;
@@ -1030,6 +1276,10 @@ private:
 }  // namespace
 
 int sdlFramesRendered() { return g_framesRendered; }
+
+int sdlFramesDrawnInPart() { return g_framesPartial; }
+
+bool sdlKeepsBackBuffer() { return g_backBufferKept; }
 
 void setSdlFramePacing(bool on) { g_pacing = on; }
 

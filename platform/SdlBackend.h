@@ -12,6 +12,14 @@ bool useSdlBackend();
 // like the one on show is left out and not counted.
 int sdlFramesRendered();
 
+// Of those, how many were drawn only within the box where they differ from
+// the one shown before (the rest of the back buffer still held it).
+int sdlFramesDrawnInPart();
+
+// Whether the driver was found to keep the back buffer through a present,
+// which drawing frames in part relies on.
+bool sdlKeepsBackBuffer();
+
 // Frame pacing on (the default) or off. Benchmarks switch it off to measure
 // the drawing itself; the game never does.
 void setSdlFramePacing(bool on);

@@ -413,7 +413,9 @@ def bolt_end(path):
 
 @output(GUI + "line1.png")
 def bolt_middle(path):
-    art.save_png(bolt_piece(32, 16, False), path)
+    # A segment stretches this piece by its length in pixels: one column wide,
+    # or every segment would reach 32 times past its end.
+    art.save_png(bolt_piece(32, 16, False).crop((16, 0, 17, 16)), path)
 
 
 @output(GUI + "line2.png")

@@ -1,19 +1,25 @@
 // The heaviest level frame: the level screen's own update and draw passes on
 // the largest quest level (9 x 9, full board), in play, with a row of chips
 // destroyed every 40 frames so that cascades, falls and refills run all along,
-// 500 live particles kept up, a hint's arrows and flying captions on screen,
-// on the SDL backend at 1024 x 768. Prints per frame (best of five rounds):
+// 500 live particles kept up, the power-up's lightning run striking 18 chips
+// (a new run as soon as one ends), a hint's arrows and flying captions on
+// screen, on the SDL backend at 1024 x 768. Prints per frame (best of five rounds):
 //   frame   update + draw pass, wall time (what the game spends per frame);
 //   render  the same plus the queued draws turned into pixels (a 1-pixel
-//           read-back makes the GPU finish).
+//           read-back makes the GPU finish);
+//   cpu     CPU time of all the process's threads per rendered frame (the
+//           software rasteriser's included): the work, less stretched by a
+//           loaded machine than wall time.
 // Target: frame under 4 ms.
 //   cmake --build <dir> --target bench_level_frame
-//   xvfb-run -a -s "-screen 0 1280x1024x24" <dir>/tests/bench/bench_level_frame
+//   xvfb-run -a -s "-screen 0 1280x1024x24" <dir>/tests/bench/bench_level_frame [still.png]
+// With a path, a heavy frame is also written there as a picture to look at.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "bench/BenchClock.h"
+#include "support/TestPng.h"
 
 #include "board/Level.h"
 #include "board/LevelFile.h"
@@ -32,6 +38,7 @@
 #include "play/effects/BoardEffects.h"
 #include "play/effects/FireWork.h"
 #include "play/effects/FlyingCash.h"
+#include "play/effects/Lightning.h"
 #include "play/effects/Particle.h"
 #include "play/effects/ParticleFactories.h"
 
@@ -50,12 +57,12 @@ void topUp() {
 }
 
 struct Timing {
-    double frame = 1e9, render = 1e9;
+    double frame = 1e9, render = 1e9, cpu = 1e9;
 };
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     if (!useSdlBackend() || !openGraphics(1024, 768, 0)) {
         std::fprintf(stderr, "no window\n");
         return 1;
@@ -94,9 +101,9 @@ int main() {
 
     int frameNo = 0;
     // mode 0: an empty frame (cleared only); 1: the level without particles;
-    // 2: the level with its particles.
+    // 2: the level with its particles and lightning.
     auto oneRound = [&](int mode) {
-        Timing t{0, 0};
+        Timing t{0, 0, 0};
         for (int f = 0; f < kFrames; ++f) {
             ++frameNo;
             // Play goes on: no hint timer or win test ends the round.
@@ -108,8 +115,14 @@ int main() {
                     if (auto cell = level->getTile(r, c); cell && cell->chip) cell->chip->destroy(0);
             }
             if (frameNo % 150 == 1) screen._prepareNapisy();
-            if (mode == 2) topUp();
-            else clearParticles(nullptr);
+            if (mode == 2) {
+                topUp();
+                if (!screen.lightning) screen.FireLightning(465, 720, 18);
+            } else {
+                clearParticles(nullptr);
+                screen.lightning = nullptr;
+            }
+            const double c0 = cpuMs();
             const double t0 = nowMs();
             cls();
             if (mode != 0) {
@@ -119,15 +132,27 @@ int main() {
             const double t1 = nowMs();
             grabImage(0, 0, 1, 1);
             const double t2 = nowMs();
+            t.cpu += cpuMs() - c0;
             t.frame += t1 - t0;
             t.render += t2 - t0;
             present();
         }
         t.frame /= kFrames;
         t.render /= kFrames;
+        t.cpu /= kFrames;
         return t;
     };
     oneRound(2);  // warm-up: pictures uploaded, lists grown
+    if (argc > 1) {
+        cls();
+        screen.update();
+        screen.draw();
+        if (ImagePtr shot = grabImage(0, 0, 1024, 768); shot && !shot->cells.empty()) {
+            const Pixmap& pm = shot->cells[0];
+            testpng::writeRgbaPng(argv[1], pm.w, pm.h, [&](int x, int y) { return pm.pixel(x, y); });
+        }
+        present();
+    }
     const int rounds = std::getenv("BENCH_QUICK") ? 1 : 5;
     Timing best[3];
     for (int k = 0; k < rounds; ++k)
@@ -135,14 +160,15 @@ int main() {
             const Timing t = oneRound(mode);
             best[mode].frame = std::min(best[mode].frame, t.frame);
             best[mode].render = std::min(best[mode].render, t.render);
+            best[mode].cpu = std::min(best[mode].cpu, t.cpu);
         }
-    std::printf("level frame, 9x9 board with cascades, %d particles, ms per frame (best of %d rounds of %d)\n", kLive,
+    std::printf("level frame, 9x9 board with cascades, %d particles and lightning, ms per frame (best of %d rounds of %d)\n", kLive,
                 rounds, kFrames);
-    std::printf("                         update+draw   + rendered\n");
-    std::printf("empty frame                 %6.3f      %7.3f\n", best[0].frame, best[0].render);
-    std::printf("level, no particles         %6.3f      %7.3f\n", best[1].frame, best[1].render);
-    std::printf("level, %d particles        %6.3f      %7.3f   (target: update+draw < 4)\n", kLive, best[2].frame,
-                best[2].render);
+    std::printf("                         update+draw   + rendered   cpu\n");
+    std::printf("empty frame                 %6.3f      %7.3f   %7.3f\n", best[0].frame, best[0].render, best[0].cpu);
+    std::printf("level, no particles         %6.3f      %7.3f   %7.3f\n", best[1].frame, best[1].render, best[1].cpu);
+    std::printf("level, %d part. + lightning %6.3f      %7.3f   %7.3f   (target: < 4)\n", kLive, best[2].frame,
+                best[2].render, best[2].cpu);
     std::printf("score reached %d, particles live %d\n", level->score, particlesList->count());
     mainGame = nullptr;
     mouse = nullptr;

@@ -121,6 +121,12 @@ TEST_F(SdlPixelTest, ColourAlphaAndEachBlendMode) {
          {0, 255, 0}},
         {"mask leaves a pixel under half opaque out", {0, 0, 90}, 0x00FF0070, {255, 255, 255}, 1, Blend::Mask,
          {0, 0, 90}},
+        // At no alpha only the blends that ignore alpha land.
+        {"alpha, none", {10, 20, 30}, 0xFFFFFFFF, {255, 255, 255}, 0, Blend::Alpha, {10, 20, 30}},
+        {"light, none", {10, 20, 30}, 0xFFFFFFFF, {255, 255, 255}, 0, Blend::Light, {10, 20, 30}},
+        {"shade ignores alpha", {200, 100, 50}, 0x80FF00FF, {255, 255, 255}, 0, Blend::Shade, {100, 100, 0}},
+        {"mask ignores alpha", {0, 0, 0}, 0x00FF00FF, {255, 255, 255}, 0, Blend::Mask, {0, 255, 0}},
+        {"solid ignores alpha", {0, 0, 0}, 0xFF0000FF, {255, 255, 255}, 0, Blend::Solid, {255, 0, 0}},
     };
     for (const Case& c : cases) {
         testsupport::resetDrawState();
@@ -354,17 +360,22 @@ ImagePtr noiseImage(int w, int h) {
     return imageFromPixmap(p, IMG_FILTERED);
 }
 
-}  // namespace
-
-TEST_F(SdlPixelTest, FilteredImagesLandTexelForTexelUnlessMovedByHalfAPixelScaledOrTurned) {
-    ImagePtr noise = noiseImage(20, 12);
-    // Stripes of black and white one pixel wide: filtering between them gives grey.
+// 8 x 8 filtered stripes of black and white one pixel wide, white first:
+// filtering between them gives grey.
+ImagePtr stripesImage() {
     Pixmap stripes;
     stripes.w = stripes.h = 8;
     stripes.rgba.resize(8 * 8 * 4);
     for (int i = 0; i < 64; ++i)
         for (int k = 0; k < 4; ++k) stripes.rgba[size_t(i) * 4 + k] = (k == 3 || (i % 8) % 2 == 0) ? 255 : 0;
-    ImagePtr striped = imageFromPixmap(stripes, IMG_FILTERED);
+    return imageFromPixmap(stripes, IMG_FILTERED);
+}
+
+}  // namespace
+
+TEST_F(SdlPixelTest, FilteredImagesLandTexelForTexelUnlessMovedByHalfAPixelScaledOrTurned) {
+    ImagePtr noise = noiseImage(20, 12);
+    ImagePtr striped = stripesImage();
 
     // In one frame: the stripes half a pixel off (filtered), then the noise on
     // whole pixels, then the stripes again on whole pixels. Switching the
@@ -593,6 +604,22 @@ TEST_F(SdlPixelTest, AWindowIsPacedToSixtyFramesASecondAndALateFrameIsNotFollowe
     t0 = Clock::now();
     present();
     EXPECT_GE(ms(Clock::now() - t0), 12);
+
+    // Frames shown at once do not wait their turn, changing or not, and are
+    // shown: what was drawn last is on the window.
+    t0 = Clock::now();
+    for (int i = 0; i < 30; ++i) {
+        setClearColor(i % 2 ? 200 : 0, 0, 0);
+        cls();
+        presentAtOnce();
+    }
+    EXPECT_LT(ms(Clock::now() - t0), 29 * 1000.0 / 60);  // what pacing would take at least
+    const int shown = sdlFramesRendered();
+    setClearColor(0, 90, 0);
+    cls();
+    presentAtOnce();
+    EXPECT_EQ(sdlFramesRendered(), shown + 1);
+    setClearColor(0, 0, 0);
 }
 
 // Full screen paces too: a frame left out, or a present that does not wait
@@ -774,4 +801,91 @@ TEST_F(SdlPixelTest, JoinedDrawsKeepTheirOrderAndSharedPicturesFilterAsTheirOwn)
     drawImage(split, 8, 8);
     expectAt(9, 20, {0, 0, 255});   // left edge: pure blue
     expectAt(38, 20, {255, 255, 0});  // right edge: pure yellow
+}
+
+// A small filtered picture shares a texture whose one-to-one draws sample an
+// unfiltered twin: in one frame, draws one to one keep their texels, scaled
+// ones are filtered, and the later draw covers the earlier whichever texture
+// each went out with.
+TEST_F(SdlPixelTest, ASharedFilteredPictureOneToOneAndScaledInOneFrameKeepsOrderAndFilter) {
+    ImagePtr striped = stripesImage();
+    ImagePtr red = makeImage(8, 8, 0xFF0000FF, 0xFF0000FF, IMG_FILTERED);
+
+    drawImage(striped, 4, 4);    // one to one
+    setScale(2.5f, 2.5f);
+    drawImage(striped, 4, 20);   // scaled: filtered
+    setScale(1, 1);
+    drawImage(red, 8, 20);       // one to one, over the scaled stripes
+    drawImage(striped, 40, 4);   // one to one again
+    setScale(2.5f, 2.5f);
+    drawImage(red, 36, 2);       // scaled, over the last stripes
+    setScale(1, 1);
+
+    ImagePtr shot = grabImage(0, 0, W, H);
+    ASSERT_TRUE(shot);
+    const Pixmap& got = shot->cells[0];
+    for (int x = 4; x < 12; ++x)
+        EXPECT_EQ(got.pixel(x, 8) >> 8, x % 2 == 0 ? 0xFFFFFFu : 0u) << "one to one keeps its texels, at x " << x;
+    int grey = 0;
+    for (int x = 4; x < 24; ++x) {
+        const uint32_t p = got.pixel(x, 32);
+        const int v = int(p >> 24);
+        grey += v > 40 && v < 215 && int((p >> 16) & 0xFF) == v;
+    }
+    EXPECT_GT(grey, 3) << "scaled stripes are filtered";
+    EXPECT_EQ(got.pixel(10, 22) >> 8, 0xFF0000u) << "the later one-to-one draw covers the scaled one";
+    EXPECT_EQ(got.pixel(44, 8) >> 8, 0xFF0000u) << "the later scaled draw covers the one-to-one one";
+}
+
+// Where the driver keeps the back buffer through a present, a frame differing
+// from the shown one in a few draws is drawn only where they land; the buffer
+// must then hold the whole new frame: what moved is gone from where it was,
+// shows where it went, and the rest stays as drawn.
+TEST_F(SdlPixelTest, AFrameDrawnOnlyWhereItChangedLeavesTheWholeNewFrame) {
+    if (!sdlKeepsBackBuffer()) GTEST_SKIP() << "this driver does not keep the back buffer through a present";
+    ImagePtr back = makeImage(W, H, 0x204060FF, 0x604020FF);
+    ImagePtr dot = makeImage(4, 4, 0xFF0000FF, 0xFF0000FF);
+    const auto frame = [&](float x, float y, float turn, const char* text) {
+        cls();
+        drawImage(back, 0, 0);
+        setRotation(turn);
+        drawImage(dot, x, y);
+        setRotation(0);
+        if (text) drawText(text, 2, 2);
+        present();
+    };
+    frame(10, 10, 0, nullptr);
+    frame(10, 10, 0, nullptr);  // shown in full: both lists are known from here
+    const int parts = sdlFramesDrawnInPart();
+    // Every change here stays within one corner of the window.
+    frame(20, 8, 0, nullptr);
+    frame(24, 8, 45, "i");
+    EXPECT_EQ(sdlFramesDrawnInPart(), parts + 2);
+
+    // Read back without drawing: the buffer holds the frame last shown.
+    ImagePtr shot = grabImage(0, 0, W, H);
+    ASSERT_TRUE(shot);
+    const Pixmap& got = shot->cells[0];
+    EXPECT_EQ(got.pixel(11, 11) >> 8, 0x204060u) << "the first place is background again";
+    EXPECT_EQ(got.pixel(21, 9) >> 8, 0x204060u) << "so is the second";
+    EXPECT_EQ(got.pixel(25, 10) >> 8, 0xFF0000u) << "the turned dot shows where it went";
+    EXPECT_EQ(got.pixel(50, 20) >> 8, 0x604020u) << "the rest is as drawn";
+    int lit = 0;  // the text's pixels, brighter than the background
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 9; ++x) lit += (got.pixel(x, y) >> 24) > 0x80;
+    EXPECT_GT(lit, 0);
+
+    // Back to the first frame: any pixel left over would show.
+    frame(10, 10, 0, nullptr);
+    EXPECT_EQ(sdlFramesDrawnInPart(), parts + 3);
+    shot = grabImage(0, 0, W, H);
+    ASSERT_TRUE(shot);
+    int differing = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const bool inDot = x >= 10 && x < 14 && y >= 10 && y < 14;
+            const uint32_t want = inDot ? 0xFF0000u : x < W / 2 ? 0x204060u : 0x604020u;
+            differing += (shot->cells[0].pixel(x, y) >> 8) != want;
+        }
+    EXPECT_EQ(differing, 0);
 }
