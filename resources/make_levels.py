@@ -156,6 +156,7 @@ CAMPAIGN = {
         (8, 8, rect, "rows2", None, None, 0, 5, G, 220, False),
         (8, 8, rect, "all2", None, None, 0, 5, G, 240, True),
         (9, 8, rect, "frame2", None, None, 0, 5, C, 240, True),
+        (9, 8, rect, "checker", None, None, 0, 5, G, 240, True),
     ],
     2: [  # castle: chained chips
         (8, 7, rect, "all1", "row", None, 0, 5, C, 180, False),
@@ -163,8 +164,10 @@ CAMPAIGN = {
         (8, 8, rect, "checker", "sides", None, 0, 5, S, 210, False),
         (8, 8, rect, "diamond2", "diag", None, 0, 6, C, 230, False),
         (9, 8, rect, "rows2", "block2", None, 0, 6, G, 240, False),
-        (9, 9, rect, "all2", "checker", None, 0, 6, C, 270, True),
-        (9, 8, rect, "cross2", "diag", None, 0, 6, S, 260, True),
+        (9, 8, rect, "core2", "sides", None, 0, 6, G, 240, False),
+        (9, 9, rect, "all2", "checker", None, 0, 6, C, 270, True, 6),
+        (9, 8, rect, "cross2", "diag", None, 0, 6, S, 260, True, 7),
+        (9, 9, rect, "rows2", "row", None, 0, 6, G, 270, True),
     ],
     3: [  # china: chests
         (8, 8, rect, "all1", None, "pair", 0, 5, G, 180, False),
@@ -173,8 +176,10 @@ CAMPAIGN = {
         (9, 8, rect, "diamond2", None, "double", 0, 6, G, 240, False),
         (9, 9, rect, "frame2", "sides", "pair", 0, 6, C, 260, False),
         (9, 9, rect, "all2", None, "ring", 0, 6, G, 280, False),
-        (9, 9, rect, "rows2", "cross", "corners", 0, 6, G, 280, True),
-        (9, 9, rect, "checker", "block2", "ring", 0, 6, C, 290, True),
+        (9, 9, rect, "diamond2", "diag", "pair", 0, 6, C, 280, False),
+        (9, 9, rect, "rows2", "cross", "corners", 0, 6, G, 280, True, 7),
+        (9, 9, rect, "checker", "block2", "ring", 0, 6, C, 290, True, 8),
+        (9, 9, rect, "core2", "cross", "middle", 0, 6, G, 290, True),
     ],
     4: [  # museum: puzzle pieces, creators in odd places
         (8, 8, rect, "all1", None, None, 0, 5, S, 200, False),
@@ -188,6 +193,7 @@ CAMPAIGN = {
         (9, 9, rect, "all2", "checker", "ring", 3, 6, G, 300, False),
         (9, 10, rect, "checker", "cross", "double", 2, 6, C, 320, True),
         (9, 10, lambda r, c: valley(r, c, 3), "all2", "row", "pair", 3, 6, G, 330, True),
+        (9, 9, lambda r, c: valley(r, c, 2), "checker", "sides", None, 2, 6, C, 330, True),
     ],
     5: [  # city: shaped boards with holes
         (9, 9, diamond, "all1", None, None, 0, 6, C, 220, False),
@@ -196,8 +202,10 @@ CAMPAIGN = {
         (9, 9, diamond, "diamond2", "diag", None, 2, 6, C, 280, False),
         (9, 10, hourglass, "rows2", "block2", "corners", 3, 6, G, 300, False),
         (9, 9, lambda r, c: valley(r, c, 3), "diamond2", "cross", None, 0, 5, S, 320, False),
-        (9, 10, rect, "cross2", "checker", "double", 3, 6, C, 340, True),
-        (9, 10, diamond, "diamond2", "diag", "corners", 3, 6, G, 340, True),
+        (9, 10, diamond, "checker", "row", "pair", 2, 6, C, 340, False),
+        (9, 10, rect, "cross2", "checker", "double", 3, 6, C, 340, True, 7),
+        (9, 10, diamond, "diamond2", "diag", "corners", 3, 6, G, 340, True, 8),
+        (9, 9, hourglass, "cross2", "block2", None, 2, 6, G, 350, True),
     ],
 }
 
@@ -220,16 +228,16 @@ TUNED = {
     (2, 3): (400, 3450, 6400, 9300),
     (2, 4): (170, 3450, 6400, 9300),
     (2, 5): (250, 7800, 14300, 20800),
-    (2, 6): (600, 5250, 9650, 14050),
-    (2, 7): (200, 3500, 6450, 9400),
+    (2, 7): (600, 5250, 9650, 14050),
+    (2, 8): (200, 3500, 6450, 9400),
     (3, 1): (190, 3750, 6950, 10100),
     (3, 2): (140, 1700, 3100, 4550),
     (3, 3): (340, 4650, 8550, 12450),
     (3, 4): (150, 4250, 7800, 11400),
     (3, 5): (210, 3900, 7150, 10400),
     (3, 6): (460, 9000, 16550, 24050),
-    (3, 7): (400, 12050, 22150, 32200),
-    (3, 8): (280, 3450, 6350, 9200),
+    (3, 8): (400, 12050, 22150, 32200),
+    (3, 9): (280, 3450, 6350, 9200),
     (4, 1): (370, 1350, 2500, 3600),
     (4, 2): (330, 2500, 4650, 6750),
     (4, 3): (310, 4550, 8400, 12250),
@@ -247,8 +255,16 @@ TUNED = {
     (5, 4): (620, 8050, 14800, 21550),
     (5, 5): (470, 10600, 19400, 28250),
     (5, 6): (350, 2350, 4350, 6350),
-    (5, 7): (680, 16250, 29850, 43400),
-    (5, 8): (150, 2900, 5300, 7750),
+    (5, 8): (680, 16250, 29850, 43400),
+    (5, 9): (150, 2900, 5300, 7750),
+    (1, 10): (260, 7200, 13250, 19250),
+    (2, 6): (120, 1150, 2100, 3100),
+    (2, 9): (240, 6650, 12200, 17750),
+    (3, 7): (260, 2950, 5400, 7900),
+    (3, 10): (140, 3600, 6650, 9700),
+    (4, 12): (910, 11300, 20750, 30200),
+    (5, 7): (360, 4100, 7550, 11000),
+    (5, 10): (250, 3150, 5800, 8400),
 }
 
 
@@ -272,10 +288,10 @@ def make_chips(rng, cells, kinds, rows, cols):
 
 
 def level_text(stage, num, spec):
-    rows, cols, shape, pattern, chains, chests, puzzles, kinds, mtype, secs, _extra = spec
+    rows, cols, shape, pattern, chains, chests, puzzles, kinds, mtype, secs = spec[:10]
     spans = shape(rows, cols)
     cells = [[spans[c][0] <= r <= spans[c][1] for c in range(cols)] for r in range(rows)]
-    rng = random.Random(stage * 100 + num)
+    rng = random.Random(stage * 100 + (spec[11] if len(spec) > 11 else num))
     chips = make_chips(rng, cells, kinds, rows, cols)
     tiles = [[(layers(pattern, r, c, rows, cols) + 1) if cells[r][c] else 0 for c in range(cols)]
              for r in range(rows)]

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "CountedLevelRun.h"
 #include "board/BackGround.h"
 #include "board/Level.h"
 #include "board/LevelFile.h"
@@ -22,12 +23,9 @@
 #include "framework/data/TxtFile.h"
 #include "platform/Random.h"
 #include "platform/Headless.h"
-#include "play/FlyingNapis.h"
 #include "play/MainGame.h"
-#include "play/effects/BoardEffects.h"
 #include "play/effects/FlyingTile.h"
 #include "play/effects/Odpad.h"
-#include "play/effects/Particle.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
 #include "support/DrawState.h"
@@ -60,17 +58,7 @@ protected:
         players.profile = std::make_shared<TProfile>();
         players.profile->name = "Quest bot";
         players.profile->gameMode = "TIMED";
-        levelScreenLinks = TLevelScreenLinks();
-        levelScreenLinks.winScreen = [this] { ++wins; };
-        levelScreenLinks.loseScreen = [this] {
-            ++losses;
-            return std::string("MAIN-MENU");
-        };
-        particlesList = std::make_shared<platform::TList<TParticle>>();
-        odpady = std::make_shared<TOdpadList>();
-        flyingTiles = std::make_shared<TFlyingTileList>();
-        flyingNapisy = std::make_shared<TFlyingNapisList>();
-        linkBoardEffects();
+        countedLevelRun(wins, losses);
     }
     void TearDown() override {
         if (!hb) return;
