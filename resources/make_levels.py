@@ -161,12 +161,12 @@ CAMPAIGN = {
     2: [  # castle: chained chips
         (8, 7, rect, "all1", "row", None, 0, 5, C, 180, False),
         (8, 8, rect, "core2", "cross", None, 0, 5, C, 200, False),
-        (8, 8, rect, "checker", "sides", None, 0, 5, S, 210, False),
+        (8, 8, rect, "checker", "sides", None, 0, 5, C, 210, False),
         (8, 8, rect, "diamond2", "diag", None, 0, 6, C, 230, False),
         (9, 8, rect, "rows2", "block2", None, 0, 6, G, 240, False),
         (9, 8, rect, "core2", "sides", None, 0, 6, G, 240, False),
         (9, 9, rect, "all2", "checker", None, 0, 6, C, 270, True, 6),
-        (9, 8, rect, "cross2", "diag", None, 0, 6, S, 260, True, 7),
+        (9, 8, rect, "centre", "diag", None, 0, 6, S, 260, True, 7),
         (9, 9, rect, "rows2", "row", None, 0, 6, G, 270, True),
     ],
     3: [  # china: chests
@@ -209,62 +209,63 @@ CAMPAIGN = {
     ],
 }
 
-# Measured with the scripted player of the tests (three runs per level in
-# its match type): the time is twice its slowest win and 40 seconds more
-# (two minutes at least), the stars 30, 55 and 80 percent of its middle score.
-# (stage, level): (seconds, score1, score2, score3)
+# Measured with the scripted player of the tests (three or four runs per
+# level in its match type): the time is twice its slowest win and 40 seconds
+# more (two minutes at least); its middle score sets the stars at 10, 45 and
+# 80 percent of it (a quick win scores little: the first star is for any win).
+# (stage, level): (seconds, middle score)
 TUNED = {
-    (1, 1): (120, 1000, 1850, 2750),
-    (1, 2): (130, 1400, 2600, 3800),
-    (1, 3): (130, 650, 1200, 1800),
-    (1, 4): (130, 1100, 2050, 3000),
-    (1, 5): (200, 2050, 3800, 5550),
-    (1, 6): (120, 1450, 2650, 3900),
-    (1, 7): (180, 5100, 9350, 13600),
-    (1, 8): (160, 4400, 8100, 11800),
-    (1, 9): (240, 2200, 4050, 5900),  # one run of the tests needed 149 s
-    (2, 1): (120, 1350, 2500, 3650),
-    (2, 2): (120, 1250, 2300, 3350),
-    (2, 3): (400, 3450, 6400, 9300),
-    (2, 4): (170, 3450, 6400, 9300),
-    (2, 5): (250, 7800, 14300, 20800),
-    (2, 7): (600, 5250, 9650, 14050),
-    (2, 8): (200, 3500, 6450, 9400),
-    (3, 1): (190, 3750, 6950, 10100),
-    (3, 2): (140, 1700, 3100, 4550),
-    (3, 3): (340, 4650, 8550, 12450),
-    (3, 4): (150, 4250, 7800, 11400),
-    (3, 5): (210, 3900, 7150, 10400),
-    (3, 6): (460, 9000, 16550, 24050),
-    (3, 8): (400, 12050, 22150, 32200),
-    (3, 9): (280, 3450, 6350, 9200),
-    (4, 1): (370, 1350, 2500, 3600),
-    (4, 2): (330, 2500, 4650, 6750),
-    (4, 3): (310, 4550, 8400, 12250),
-    (4, 4): (220, 1550, 2850, 4200),
-    (4, 5): (370, 5850, 10750, 15700),
-    (4, 6): (190, 4900, 9000, 13100),
-    (4, 7): (240, 4700, 8600, 12500),
-    (4, 8): (720, 10200, 18750, 27300),
-    (4, 9): (340, 10750, 19750, 28750),
-    (4, 10): (360, 2600, 4800, 7000),
-    (4, 11): (280, 5800, 10600, 15450),
-    (5, 1): (140, 2150, 4000, 5800),
-    (5, 2): (190, 4700, 8600, 12550),
-    (5, 3): (120, 1300, 2400, 3500),
-    (5, 4): (620, 8050, 14800, 21550),
-    (5, 5): (470, 10600, 19400, 28250),
-    (5, 6): (350, 2350, 4350, 6350),
-    (5, 8): (680, 16250, 29850, 43400),
-    (5, 9): (150, 2900, 5300, 7750),
-    (1, 10): (260, 7200, 13250, 19250),
-    (2, 6): (120, 1150, 2100, 3100),
-    (2, 9): (240, 6650, 12200, 17750),
-    (3, 7): (260, 2950, 5400, 7900),
-    (3, 10): (140, 3600, 6650, 9700),
-    (4, 12): (910, 11300, 20750, 30200),
-    (5, 7): (360, 4100, 7550, 11000),
-    (5, 10): (250, 3150, 5800, 8400),
+    (1, 1): (120, 3400),
+    (1, 2): (130, 4750),
+    (1, 3): (130, 2250),
+    (1, 4): (130, 3750),
+    (1, 5): (200, 6900),
+    (1, 6): (120, 4850),
+    (1, 7): (180, 17000),
+    (1, 8): (160, 14750),
+    (1, 9): (240, 7350),  # one run of the tests needed 149 s
+    (2, 1): (120, 4550),
+    (2, 2): (120, 4150),
+    (2, 3): (160, 9700),
+    (2, 4): (170, 11600),
+    (2, 5): (250, 26000),
+    (2, 7): (600, 17550),
+    (2, 8): (200, 11750),
+    (3, 1): (190, 12600),
+    (3, 2): (140, 5650),
+    (3, 3): (340, 15550),
+    (3, 4): (150, 14250),
+    (3, 5): (210, 13000),
+    (3, 6): (460, 30050),
+    (3, 8): (400, 40250),
+    (3, 9): (280, 11500),
+    (4, 1): (370, 4500),
+    (4, 2): (330, 8400),
+    (4, 3): (310, 15300),
+    (4, 4): (220, 5250),
+    (4, 5): (370, 19600),
+    (4, 6): (190, 16350),
+    (4, 7): (240, 15600),
+    (4, 8): (720, 34100),
+    (4, 9): (340, 35900),
+    (4, 10): (360, 8750),
+    (4, 11): (280, 19300),
+    (5, 1): (140, 7250),
+    (5, 2): (190, 15650),
+    (5, 3): (120, 4350),
+    (5, 4): (620, 26900),
+    (5, 5): (470, 35300),
+    (5, 6): (350, 7900),
+    (5, 8): (680, 54250),
+    (5, 9): (150, 9650),
+    (1, 10): (260, 24050),
+    (2, 6): (120, 3850),
+    (2, 9): (240, 22150),
+    (3, 7): (260, 9850),
+    (3, 10): (140, 12100),
+    (4, 12): (910, 37750),
+    (5, 7): (360, 13750),
+    (5, 10): (250, 10500),
 }
 
 
@@ -306,6 +307,10 @@ def level_text(stage, num, spec):
         for c in range(cols):
             if chest[r][c]:
                 chain[r][c] = 0
+            # A chained chip on a tile of two layers needs three matches on
+            # that one cell: the level's last minutes would wait for luck.
+            if chain[r][c] and tiles[r][c] > 2:
+                tiles[r][c] = 2
     # Puzzle pieces start two thirds down evenly spread columns, with nothing
     # chained or locked below them on their way out at the foot.
     placed = 0
@@ -354,10 +359,14 @@ def level_text(stage, num, spec):
 
 def tuned(stage, num, secs):
     """The level's time and star thresholds."""
-    if (stage, num) in TUNED:
-        return TUNED[(stage, num)]
-    base = secs * 20
-    return (secs, base // 2 // 100 * 100, base * 4 // 5 // 100 * 100, base * 6 // 5 // 100 * 100)
+    secs, middle = TUNED.get((stage, num), (secs, secs * 20))
+
+    def part(f):
+        return int(middle * f) // 50 * 50
+
+    # Half as much again: one game in fifty took more than twice the slowest
+    # of the measured runs.
+    return (secs * 3 // 2 // 10 * 10, part(0.1), part(0.45), part(0.8))
 
 
 def main():
