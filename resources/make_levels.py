@@ -7,7 +7,10 @@ writes resources/data/levels/quest/s<S>-l<L>.lvl for every level but the first
 (s1-l1.lvl is kept by hand: the end-to-end runs edit its rows) and
 resources/data/stages.dat. The output is committed; run this again only after
 changing the table. Chips are drawn from a fixed seed per level, so the same
-table always gives the same files.
+table always gives the same files. The files were then read and written once
+by the game's own level writer (as the editor's Load and Save do), which adds
+the border rows (the reader rebuilds them anyway) and lists the creators in
+row order; the data-folder test checks that every shipped file is in that form.
 
 Each district brings something new: breakable tiles (old town), chained chips
 (castle), chests (china), puzzle pieces and creators in odd places (museum),
