@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "BoardFixture.h"
+#include "framework/data/RCMFile.h"
 #include "board/BackGround.h"
 #include "board/Level.h"
 #include "board/LevelFile.h"
@@ -139,6 +140,9 @@ TEST_F(DataFolderTest, LevelFilesReadBackToTheSameTextAndArePlayable) {
     for (const auto& path : files) {
         SCOPED_TRACE(path);
         auto l = loadLevel(path, &board, "SWAP");
+        // The reader takes the match type from its caller; the file keeps the
+        // type its level is meant for.
+        l->matchType = loadRCMFile(path)->getString("level::data::matchType", 0);
         l->save(tmp.str() + "back.lvl");
         EXPECT_EQ(readWhole(tmp.str() + "back.lvl"), readWhole(path));
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../board/PlayFixture.h"
+#include "CountedLevelRun.h"
 #include "framework/DeltaTime.h"
 #include "framework/Display.h"
 #include "framework/SystemFolders.h"
@@ -37,18 +38,8 @@ protected:
         players.profile = std::make_shared<TProfile>();
         players.profile->matchType = "SWAP";
         players.profile->name = "Scripted";
-        levelScreenLinks = TLevelScreenLinks();
-        levelScreenLinks.winScreen = [this] { ++winScreens; };
-        levelScreenLinks.loseScreen = [this] {
-            ++loseScreens;
-            return std::string("MAIN-MENU");
-        };
-        particlesList = std::make_shared<platform::TList<TParticle>>();
-        odpady = std::make_shared<TOdpadList>();
-        flyingTiles = std::make_shared<TFlyingTileList>();
-        flyingNapisy = std::make_shared<TFlyingNapisList>();
         // The board sees the debris, as in the game.
-        linkBoardEffects();
+        playtest::countedLevelRun(winScreens, loseScreens);
         // The breakable tile at (0,0) breaks with the row of three 1s that
         // the swap of (0,2) and (1,2) makes; new chips drop in from the top row.
         // Three kinds: a refilled board
