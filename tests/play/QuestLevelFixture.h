@@ -98,12 +98,13 @@ protected:
     };
 
     // One level from the catalogue, played as the quest plays it.
-    Outcome play(int stageId, const TLevelData& data, const std::string& type) {
+    Outcome play(int stageId, const TLevelData& data, const std::string& type, int seconds = 0) {
         TProfile& p = *players.profile;
         p.nrStageu = stageId;
         p.nrLevelu = data.id;
         p.matchType = type;
         auto lvl = loadLevel(data.url, screen.m3Game.get(), type);
+        if (seconds > 0) lvl->czas = lvl->maxCzas = seconds;
         screen.setLevel(lvl);
         screen.resetPowerUps();
         screen.levelTime = 0;

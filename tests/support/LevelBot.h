@@ -1,6 +1,8 @@
 // A scripted player of the level screen on the headless backend: it plays the
-// board's own best move (the hint) with the pointer, as a player would, in
-// whatever match type the board is in.
+// board's moves with the pointer, as a player would, in whatever match type
+// the board is in. The board's own move finders (those of its hint) list the
+// moves; like a player who aims at the goal, it takes the one that hits the
+// most tile layers, chains, chests and puzzle columns, then the largest.
 //
 //   testsupport::LevelBot bot;
 //   hb.onPresent = [&](platform::HeadlessBackend& b) { bot.step(*mainGame, b); };
@@ -16,12 +18,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "board/Level.h"
 #include "board/M3Game.h"
-#include "board/M3Para.h"
+#include "board/Chip.h"
+#include "board/ChipData.h"
 #include "board/Tile.h"
 #include "framework/gui/Dim.h"
 #include "platform/Headless.h"
@@ -55,22 +59,22 @@ public:
             // A tip over the board goes with the move's own press.
         }
         if (board._MatchLeft_short() == 0) return false;
-        auto hint = board._noMatchLeft();
-        if (!hint || !hint->tile1 || hint->maxMatch < 3) return false;
-        switch (board.matchType) {
-            case 0:
-                if (!hint->tile2) return false;
-                drag(hb, *hint->tile1->dim, *hint->tile2->dim);
-                break;
-            case 1:
-                if (!trace(hb, *hint)) return false;
-                break;
-            case 2:
-                hb.click(hint->tile1->dim->x, hint->tile1->dim->y);
-                break;
-            default:
-                return false;
+        // The best move that the pointer can play (a chain's path must run
+        // from chip to touching chip).
+        bool played = false;
+        for (const Move& m : movesByWorth(board)) {
+            if (board.matchType == 0 && m.to) {
+                drag(hb, *m.from->dim, *m.to->dim);
+                played = true;
+            } else if (board.matchType == 1) {
+                played = trace(hb, m);
+            } else if (board.matchType == 2) {
+                hb.click(m.from->dim->x, m.from->dim->y);
+                played = true;
+            }
+            if (played) break;
         }
+        if (!played) return false;
         ++moves;
         return true;
     }
@@ -95,6 +99,82 @@ public:
     }
 
 private:
+    // A move: the cell pressed first, the neighbour a swap drags onto, and
+    // the chips the move clears (a chain's from its far end back to `from`).
+    struct Move {
+        std::shared_ptr<TTile> from, to;
+        std::vector<TChipPtr> chips;
+        int value = -1;
+    };
+
+    // What a match of these chips brings towards the win.
+    static int worth(TM3Game& board, const std::vector<TChipPtr>& chips) {
+        int v = static_cast<int>(chips.size());
+        for (const auto& ch : chips) {
+            if (!ch || !ch->tile) continue;
+            const TTile& t = *ch->tile;
+            v += 10 * std::max(0, t.kindId() - 1) + 4 * t.chain;
+            const int dr[4] = {-1, 1, 0, 0}, dc[4] = {0, 0, -1, 1};
+            for (int k = 0; k < 4; ++k) {
+                auto n = board.cellAt(t.r + dr[k], t.c + dc[k]);
+                if (n && n->chest > 0) v += 3 + 10 * std::max(0, n->kindId() - 1);
+            }
+            // A puzzle piece above falls once this chip goes.
+            for (int r = t.r - 1; r >= 0; --r) {
+                auto up = board.cellAt(r, t.c);
+                if (up && up->chip && up->chip->cd && up->chip->cd->puzzleChip) {
+                    v += 12;
+                    break;
+                }
+            }
+        }
+        return v;
+    }
+
+    static std::vector<TChipPtr> chipsOf(const std::shared_ptr<platform::TList<TChip>>& list) {
+        return list ? list->toVector() : std::vector<TChipPtr>();
+    }
+
+    static bool locked(const TTile& t) { return t.chain > 0 || t.chest > 0 || !t.chip; }
+
+    // Every move of the board's type, the most worth first (scan order on ties).
+    static std::vector<Move> movesByWorth(TM3Game& board) {
+        std::vector<Move> moves;
+        auto offer = [&](Move m) {
+            if (m.chips.size() < 3) return;
+            m.value = worth(board, m.chips);
+            moves.push_back(std::move(m));
+        };
+        for (int r = 0; r < board.rows(); ++r)
+            for (int c = 0; c < board.cols(); ++c) {
+                auto cell = board.cellAt(r, c);
+                if (!cell || cell->kindId() <= 0) continue;
+                if (board.matchType == 0) {
+                    // The pairs the swap hint tries, each exchanged for a moment.
+                    for (auto other : {board.cellAt(r, c + 1), board.cellAt(r + 1, c)}) {
+                        if (!other || other->kindId() <= 0 || locked(*cell) || locked(*other)) continue;
+                        // Weighed while exchanged: the chips stand where they would match.
+                        board._swapForMoment(cell, other);
+                        auto a = chipsOf(board.getMatchedChipsSwap(cell));
+                        auto b = chipsOf(board.getMatchedChipsSwap(other));
+                        Move m{cell, other, {}, -1};
+                        if (a.size() >= 3) m.chips = a;
+                        if (b.size() >= 3) m.chips.insert(m.chips.end(), b.begin(), b.end());
+                        if (m.chips.size() >= 3) m.value = worth(board, m.chips);
+                        board._swapForMoment(other, cell);
+                        if (m.value >= 0) moves.push_back(std::move(m));
+                    }
+                } else if (board.matchType == 1) {
+                    if (cell->chest > 0) continue;
+                    offer(Move{cell, nullptr, chipsOf(board.getMatchedChipsChain(cell)), -1});
+                } else if (board.matchType == 2) {
+                    offer(Move{cell, nullptr, chipsOf(board.getMatchedChips(cell)), -1});
+                }
+            }
+        std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.value > b.value; });
+        return moves;
+    }
+
     static platform::FrameInput at(float x, float y) {
         platform::FrameInput f;
         f.movePointer = true;
@@ -119,15 +199,18 @@ private:
         hb.script.push_back(button(false));
     }
 
-    // The hint's chips run from its far end back to the hinted cell: traced
-    // from the hinted cell, each chip once, every step is to a touching chip.
-    static bool trace(platform::HeadlessBackend& hb, const TMatchInfo& hint) {
-        auto chips = hint.zaznaczone.toVector();
-        std::reverse(chips.begin(), chips.end());
+    // A chain's chips run from its far end back to the pressed cell: traced
+    // from there, each chip once, every step to a touching chip.
+    static bool trace(platform::HeadlessBackend& hb, const Move& m) {
         std::vector<TChipPtr> path;
-        for (const auto& ch : chips)
-            if (ch && ch->tile && std::find(path.begin(), path.end(), ch) == path.end()) path.push_back(ch);
-        if (path.size() < 3 || path.front()->tile != hint.tile1) return false;
+        for (auto it = m.chips.rbegin(); it != m.chips.rend(); ++it)
+            if (*it && (*it)->tile && std::find(path.begin(), path.end(), *it) == path.end()) path.push_back(*it);
+        if (path.size() < 3) return false;
+        for (size_t i = 1; i < path.size(); ++i) {
+            const TTile& a = *path[i - 1]->tile;
+            const TTile& b = *path[i]->tile;
+            if (std::abs(a.r - b.r) > 1 || std::abs(a.c - b.c) > 1) return false;
+        }
         hb.script.push_back(at(path.front()->tile->dim->x, path.front()->tile->dim->y));
         hb.script.push_back(button(true));
         for (size_t i = 1; i < path.size(); ++i) {
