@@ -165,6 +165,24 @@ void jpegMessage(j_common_ptr cinfo, int level) {
     }
 }
 
+// Four inks per pixel to opaque RGBA, in place. Files carrying Adobe's marker
+// (what image editors write) store every ink inverted, 255 meaning none.
+void inksToRgba(std::vector<uint8_t>& px, bool inverted) {
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+        int c = px[i], m = px[i + 1], y = px[i + 2], k = px[i + 3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        px[i] = static_cast<uint8_t>((c * k + 127) / 255);
+        px[i + 1] = static_cast<uint8_t>((m * k + 127) / 255);
+        px[i + 2] = static_cast<uint8_t>((y * k + 127) / 255);
+        px[i + 3] = 255;
+    }
+}
+
 bool decodeJpeg(const std::string& bytes, Pixmap& out) {
     jpeg_decompress_struct cinfo{};
     JpegJob* const job = new JpegJob;
@@ -184,7 +202,10 @@ bool decodeJpeg(const std::string& bytes, Pixmap& out) {
         if (!sizeAcceptable(cinfo.image_width, cinfo.image_height))
             jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
         cinfo.mem->max_memory_to_use = kMaxJpegStore;
-        cinfo.out_color_space = JCS_EXT_RGBA;
+        // libjpeg converts no ink to light: CMYK (and YCCK, its YCbCr-coded
+        // form) comes out as the four inks and is turned into RGB below.
+        const bool inks = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+        cinfo.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
         jpeg_start_decompress(&cinfo);
         w = cinfo.output_width;
         h = cinfo.output_height;
@@ -195,6 +216,7 @@ bool decodeJpeg(const std::string& bytes, Pixmap& out) {
             if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
         }
         jpeg_finish_decompress(&cinfo);
+        if (inks) inksToRgba(job->pixels, cinfo.saw_Adobe_marker != 0);
         ok = !job->truncated;
     }
     jpeg_destroy_decompress(&cinfo);

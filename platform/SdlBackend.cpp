@@ -9,9 +9,13 @@
 // wherever a fill would cover the whole window. And since the game redraws
 // every frame whole, a frame whose draws match the last shown one's exactly
 // is not drawn or shown again at all: the window already shows it.
+//
+// Pictures loaded mipmapped get their mipmaps through OpenGL calls reached
+// past SDL's renderer when it draws with OpenGL.
 #include "platform/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +50,7 @@ struct TextureSet {
     // pictures (its texture is then the page's, owned by the backend).
     std::vector<SDL_Rect> place;
     std::vector<bool> shared;
+    std::vector<bool> mipmapped;  // per texture: its own, with mipmaps built
     int version = -1;
 
     ~TextureSet() { release(); }
@@ -56,6 +61,7 @@ struct TextureSet {
         textures.clear();
         place.clear();
         shared.clear();
+        mipmapped.clear();
         opaque.clear();
     }
     bool current() const { return renderer == g_renderer && generation == g_generation; }
@@ -390,7 +396,56 @@ private:
         if (!renderer_) return false;
         g_renderer = renderer_;
         ++g_generation;
+        loadMipmapCalls();
         return true;
+    }
+
+    // Mipmaps need two OpenGL calls SDL's renderer does not make; they are
+    // reached through SDL only when it draws with OpenGL (other renderers
+    // draw such pictures with plain linear filtering).
+    using TexParameteriFn = void(APIENTRY*)(GLenum, GLenum, GLint);
+    using GenerateMipmapFn = void(APIENTRY*)(GLenum);
+    TexParameteriFn glTexParameteri_ = nullptr;
+    GenerateMipmapFn glGenerateMipmap_ = nullptr;
+
+    void loadMipmapCalls() {
+        glTexParameteri_ = nullptr;
+        glGenerateMipmap_ = nullptr;
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::string(info.name) != "opengl") return;
+        glTexParameteri_ = reinterpret_cast<TexParameteriFn>(SDL_GL_GetProcAddress("glTexParameteri"));
+        glGenerateMipmap_ = reinterpret_cast<GenerateMipmapFn>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+        if (!glGenerateMipmap_)
+            glGenerateMipmap_ = reinterpret_cast<GenerateMipmapFn>(SDL_GL_GetProcAddress("glGenerateMipmapEXT"));
+        if (!glTexParameteri_ || !glGenerateMipmap_) glTexParameteri_ = nullptr, glGenerateMipmap_ = nullptr;
+    }
+
+    // Binds the texture through SDL (which keeps its own record of the GL
+    // state right) and runs `work` on it; false when the texture is not a
+    // plain 2D one covering its whole store, where mipmaps cannot be had.
+    template <class F>
+    bool onGlTexture(SDL_Texture* t, F&& work) {
+        if (!glGenerateMipmap_) return false;
+        SDL_RenderFlush(renderer_);
+        float tw = 0, th = 0;
+        if (SDL_GL_BindTexture(t, &tw, &th) != 0) return false;
+        const bool plain = tw == 1.0f && th == 1.0f;
+        if (plain) work();
+        SDL_GL_UnbindTexture(t);
+        return plain;
+    }
+
+    bool buildMipmaps(SDL_Texture* t) {
+        return onGlTexture(t, [&] {
+            glGenerateMipmap_(GL_TEXTURE_2D);
+            glTexParameteri_(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        });
+    }
+
+    // SDL's linear filter is plain linear for both directions; put the
+    // mipmaps back into the minifying one.
+    void restoreMipmapFilter(SDL_Texture* t) {
+        onGlTexture(t, [&] { glTexParameteri_(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR); });
     }
 
     std::pair<int, int> outputSize() const {
@@ -495,7 +550,8 @@ private:
 
     // The cell's texture; `where` is the cell's rectangle in it (the whole
     // texture, or its place in a shared page).
-    SDL_Texture* imageTexture(const DrawCall& c, bool mask, bool& opaque, SDL_Rect* where = nullptr, bool* shared = nullptr) {
+    SDL_Texture* imageTexture(const DrawCall& c, bool mask, bool& opaque, SDL_Rect* where = nullptr, bool* shared = nullptr,
+                              bool* mipmapped = nullptr) {
         Image& img = *c.image;
         std::shared_ptr<void>& slot = mask ? img.maskData : img.backendData;
         auto* set = static_cast<TextureSet*>(slot.get());
@@ -507,6 +563,7 @@ private:
             fresh->opaque.assign(img.cells.size(), false);
             fresh->place.assign(img.cells.size(), SDL_Rect{});
             fresh->shared.assign(img.cells.size(), false);
+            fresh->mipmapped.assign(img.cells.size(), false);
             set = fresh.get();
             slot = std::move(fresh);
         }
@@ -517,14 +574,17 @@ private:
             const Pixmap& src = img.cells[f];
             if (!mask) {
                 const bool filtered = img.flags & IMG_FILTERED;
+                const bool mipmaps = filtered && (img.flags & IMG_MIPMAPPED) && glGenerateMipmap_;
                 SDL_Rect r{};
-                if (SDL_Texture* page = placeSmall(src, filtered, r)) {
+                if (SDL_Texture* page = placeSmall(src, filtered, mipmaps, r)) {
                     t = page;
                     set->place[f] = r;
                     set->shared[f] = true;
                 } else {
                     t = makeTexture(renderer_, src, filtered);
                     set->place[f] = SDL_Rect{0, 0, src.w, src.h};
+                    // Mipmaps go with linear filtering, as the flags are used.
+                    if (t && mipmaps) set->mipmapped[f] = buildMipmaps(t);
                 }
                 set->opaque[f] = t && allOpaque(src);
             } else {
@@ -537,6 +597,7 @@ private:
         opaque = set->opaque[f];
         if (where) *where = set->place[f];
         if (shared) *shared = set->shared[f];
+        if (mipmapped) *mipmapped = set->mipmapped[f];
         return t;
     }
 
@@ -546,19 +607,28 @@ private:
     // cell gets a border repeating its edge pixels, so that filtering at its
     // edge samples what clamping its own texture would. The pages are never
     // freed; once they are full, pictures get textures of their own again.
+    // Mipmapped pictures have pages of their own, whose mipmaps are rebuilt
+    // before the next draw from a page that took a picture: there each cell
+    // starts on a multiple of 4 texels inside a border 4 wide, so the first
+    // two smaller levels still average only the cell's own texels, and the
+    // page stops at those levels.
     struct Page {
         SDL_Texture* tex = nullptr;
         bool filtered = false;
+        bool mipmapped = false;
+        bool stale = false;  // mipmaps older than the page's pictures
         int x = 0, y = 0, rowH = 0;
     };
-    static constexpr int kPageSize = 1024, kSmall = 64, kMaxPages = 8;
+    static constexpr int kPageSize = 1024, kSmall = 64, kMaxPages = 8, kMipBorder = 4, kPageLevels = 2;
 
-    SDL_Texture* placeSmall(const Pixmap& src, bool filtered, SDL_Rect& where) {
+    SDL_Texture* placeSmall(const Pixmap& src, bool filtered, bool mipmapped, SDL_Rect& where) {
         if (src.empty() || src.w > kSmall || src.h > kSmall) return nullptr;
-        const int w = src.w + 2, h = src.h + 2;
+        const int border = mipmapped ? kMipBorder : 1;
+        const auto span = [&](int n) { return mipmapped ? (n + 2 * border + 3) / 4 * 4 : n + 2 * border; };
+        const int w = span(src.w), h = span(src.h);
         Page* page = nullptr;
         for (Page& p : pages_) {
-            if (p.filtered != filtered) continue;
+            if (p.filtered != filtered || p.mipmapped != mipmapped) continue;
             if (p.x + w > kPageSize) {  // next shelf
                 p.x = 0;
                 p.y += p.rowH;
@@ -576,14 +646,15 @@ private:
             if (!p.tex) return nullptr;
             SDL_SetTextureScaleMode(p.tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             p.filtered = filtered;
+            p.mipmapped = mipmapped;
             pages_.push_back(p);
             page = &pages_.back();
         }
         std::vector<uint8_t> padded(size_t(w) * h * 4);
         for (int y = 0; y < h; ++y) {
-            const int sy = std::clamp(y - 1, 0, src.h - 1);
+            const int sy = std::clamp(y - border, 0, src.h - 1);
             for (int x = 0; x < w; ++x) {
-                const int sx = std::clamp(x - 1, 0, src.w - 1);
+                const int sx = std::clamp(x - border, 0, src.w - 1);
                 std::copy_n(&src.rgba[(size_t(sy) * src.w + sx) * 4], 4, &padded[(size_t(y) * w + x) * 4]);
             }
         }
@@ -591,17 +662,33 @@ private:
         if (SDL_UpdateTexture(page->tex, &box, padded.data(), w * 4) != 0) return nullptr;
         page->x += w;
         page->rowH = std::max(page->rowH, h);
-        where = SDL_Rect{box.x + 1, box.y + 1, src.w, src.h};
+        page->stale = mipmapped;
+        where = SDL_Rect{box.x + border, box.y + border, src.w, src.h};
         return page->tex;
+    }
+
+    // A mipmapped page that took pictures since its mipmaps were built gets
+    // them rebuilt before it is drawn from.
+    void freshenPage(SDL_Texture* tex) {
+        for (Page& p : pages_) {
+            if (p.tex != tex || !p.stale) continue;
+            p.stale = false;
+            onGlTexture(tex, [&] {
+                glTexParameteri_(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kPageLevels);
+                glGenerateMipmap_(GL_TEXTURE_2D);
+                glTexParameteri_(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            });
+        }
     }
 
     // The filter belongs to the texture, not to each draw, so draws already
     // queued with the old one go out first.
-    void setFilter(SDL_Texture* tex, SDL_ScaleMode mode) {
+    void setFilter(SDL_Texture* tex, SDL_ScaleMode mode, bool mipmapped) {
         SDL_ScaleMode now;
         if (SDL_GetTextureScaleMode(tex, &now) == 0 && now == mode) return;
         SDL_RenderFlush(renderer_);
         SDL_SetTextureScaleMode(tex, mode);
+        if (mipmapped && mode == SDL_ScaleModeLinear) restoreMipmapFilter(tex);
     }
 
     // One image draw made ready for the renderer: a textured quad, or a plain
@@ -612,6 +699,8 @@ private:
         SDL_Vertex v[4];
         bool copy = false;
         bool filtered = false;
+        bool mipmapped = false;
+        bool shared = false;  // drawn from a page of small pictures
         SDL_Rect src{}, dst{};
     };
 
@@ -623,8 +712,9 @@ private:
         const bool mask = c.state.blend == Blend::Mask;
         bool opaque = false, shared = false;
         SDL_Rect where{};
-        q.tex = imageTexture(c, mask, opaque, &where, &shared);
+        q.tex = imageTexture(c, mask, opaque, &where, &shared, &q.mipmapped);
         if (!q.tex) return false;
+        q.shared = shared;
         const SDL_Color col = vertexColor(c.state, mask);
         // An opaque picture alpha-blended at full alpha lands exactly as it is,
         // so the blend (a read of every covered pixel) can be skipped.
@@ -657,7 +747,7 @@ private:
     }
 
     void copyQuad(const Quad& q) {
-        if (q.filtered) setFilter(q.tex, SDL_ScaleModeNearest);
+        if (q.filtered) setFilter(q.tex, SDL_ScaleModeNearest, q.mipmapped);
         SDL_SetTextureBlendMode(q.tex, q.mode);
         const SDL_Color col = q.v[0].color;
         SDL_SetTextureColorMod(q.tex, col.r, col.g, col.b);  // geometry ignores these; a copy uses them
@@ -668,7 +758,8 @@ private:
     // Quads of one texture and blend mode go out as one piece of geometry.
     void drawQuads(const Quad* q, size_t n) {
         if (n == 0) return;
-        if (q[0].filtered) setFilter(q[0].tex, SDL_ScaleModeLinear);
+        if (q[0].filtered) setFilter(q[0].tex, SDL_ScaleModeLinear, q[0].mipmapped);
+        if (q[0].shared) freshenPage(q[0].tex);
         SDL_SetTextureBlendMode(q[0].tex, q[0].mode);
         vertices_.clear();
         indices_.clear();

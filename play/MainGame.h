@@ -272,6 +272,7 @@ public:
     virtual int _updateArrows();
     virtual int _drawArrows();
     virtual int _drawHintInfo();
+    int _drawHintLines(const std::vector<std::shared_ptr<TChip>>& chips, float a);
     // 1 when the best swap makes a match of three or more, whatever the type.
     virtual int isMatch();
     virtual int isChainBroken();

@@ -1,6 +1,6 @@
 // Hints: after a while without activity the board's best move is shown, as a
-// pair of arrows in SWAP and as the lit chips of the chain or group in CHAIN
-// and GROUP; any press or board movement hides it again.
+// pair of arrows in SWAP, as the shaking lit chips of the chain joined by lines
+// in CHAIN and of the group in GROUP; any press or board movement hides it.
 #include <cmath>
 #include <cctype>
 
@@ -10,6 +10,7 @@
 #include "board/Tile.h"
 #include "framework/gui/Dim.h"
 #include "platform/App.h"
+#include "platform/Graphics.h"
 #include "play/Arrow.h"
 #include "play/MainGame.h"
 #include "play/effects/Degrees.h"
@@ -120,18 +121,44 @@ int TMainGame::_drawArrows() {
 int TMainGame::_drawHintInfo() {
     if (!hintInfo || !m3Game) return 0;
     const int mt = m3Game->matchType;
-    if (mt == 1) {
-        const float a = hintInfo->a;
-        hintInfo->zaznaczone.forEach([a](const TChipPtr& c) {
-            if (c && c->tile && c->tile->dim) c->drawLIghtnedGroup1(c->tile->dim->x, c->tile->dim->y, a);
-        });
-    } else if (mt == 2) {
-        hintInfo->zaznaczone.forEach([](const TChipPtr& c) {
-            if (!c || !c->tile || !c->tile->dim) return;
-            c->drawLIghtnedGroup1(c->tile->dim->x, c->tile->dim->y, 1);
+    if (mt != 1 && mt != 2) return 0;
+    // The chips tremble faster the longer the move; a chain hint's trembling
+    // dies down with its fade, a group hint keeps shaking at full strength.
+    const auto chips = hintInfo->zaznaczone.toVector();
+    const float speed = 0.1f * static_cast<float>(chips.size());
+    const float k = mt == 1 ? hintInfo->a : 1.0f;
+    TChip::_update_over_Group();
+    for (const auto& c : chips) {
+        if (!c) continue;
+        c->_update_shaking(speed, k);
+        if (!c->tile || !c->tile->dim) continue;
+        c->drawLIghtnedGroup1(c->tile->dim->x, c->tile->dim->y, k);
+        if (mt == 2) {
             c->tile->drawOnlyChain();
             c->tile->drawOnlyChest();
-        });
+        }
+    }
+    if (mt == 1) _drawHintLines(chips, k);
+    return 0;
+}
+
+// Joins the chain from its first chip to each following one in list order; a
+// chip listed twice in a row gives a segment of no length, drawn in place.
+int TMainGame::_drawHintLines(const std::vector<TChipPtr>& chips, float a) {
+    if (chips.empty() || !chips.front() || !chips.front()->tile || !chips.front()->tile->dim) return 0;
+    float px = static_cast<float>(static_cast<int>(chips.front()->tile->dim->x));
+    float py = static_cast<float>(static_cast<int>(chips.front()->tile->dim->y));
+    for (size_t i = 1; i < chips.size(); ++i) {
+        const auto& c = chips[i];
+        if (!c || !c->tile || !c->tile->dim) continue;
+        const float x = c->tile->dim->x, y = c->tile->dim->y;
+        platform::setColor(255, 255, 255);
+        platform::setBlend(platform::Blend::Alpha);
+        m3Game->drawMyLine(px, py, x, y, a);
+        platform::setAlpha(1);
+        platform::setBlend(platform::Blend::Alpha);
+        px = static_cast<float>(static_cast<int>(x));
+        py = static_cast<float>(static_cast<int>(y));
     }
     return 0;
 }

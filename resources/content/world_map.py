@@ -280,7 +280,7 @@ def button_panel(path):
     art.save_png(art.rounded_panel((220, 100), fill=WOOD, radius=22), path)
 
 
-CELL = (120, 120)
+CELL = (116, 120)  # stage 5 sets its cells 118 apart: the hit boxes must not overlap
 
 
 def _plaque(fill):

@@ -1,35 +1,26 @@
 #!/usr/bin/env bash
 # Every bonus effect fired in the real game: level 1 of the quest is swapped
-# (in a mirror of the bundle) for a demo board holding one bonus chip of each
+# (in the runs' mirror of the bundle) for a demo board holding one bonus chip of each
 # kind, each on a row of its own; the player reaches it from the main menu and
 # drags the bonus chips one by one onto their right neighbour, top row first,
 # so that no effect moves a chip still to be fired. The game reports every
 # fired chip on standard output, plays the effects' sounds and keeps running.
 source "$(dirname "$0")/lib.sh"
 
-# The mirror: folders of links to the bundle, a copy of the program (its own
-# path names the data folder) and the demo board in level 1's place.
-MIRROR=$E2E_TMP/Emberwick.app
-mkdir -p "$MIRROR/Contents/MacOS"
-cp -rs "$E2E_DATA" "$MIRROR/Contents/Resources"
-cp "$E2E_GAME" "$MIRROR/Contents/MacOS/"
-LEVEL=$MIRROR/Contents/Resources/data/levels/quest/s1-l1.lvl
-rm "$LEVEL"
 # Bonus chips: 101 suck (0,1), 104 bomb (1,4), 110 rotate (2,0), 107 crossfire
 # (4,2), 114 horizontal (5,5), 115 vertical (6,0), 113 shuffle (6,5). A tile
 # of two layers in the top right corner, out of every effect's reach, keeps
 # the level from being won halfway.
-sed -e 's/row0 = "3 5 3 4 5 2 4"/row0 = "3 101 3 4 5 2 4"/' \
+e2e_bundle_with data/levels/quest/s1-l1.lvl \
+    -e 's/row0 = "3 5 3 4 5 2 4"/row0 = "3 101 3 4 5 2 4"/' \
     -e 's/row1 = "5 1 2 5 4 2 5"/row1 = "5 1 2 5 104 2 5"/' \
     -e 's/row2 = "2 3 3 1 4 3 5"/row2 = "110 3 3 1 4 3 5"/' \
     -e 's/row4 = "4 2 4 5 5 1 4"/row4 = "4 2 107 5 5 1 4"/' \
     -e 's/row5 = "4 2 2 4 1 4 3"/row5 = "4 2 2 4 1 114 3"/' \
     -e 's/row6 = "5 5 3 2 4 4 5"/row6 = "115 5 3 2 4 113 5"/' \
-    -e '/tiles {/,/}/s/row0 = "1 1 1 1 1 1 1"/row0 = "1 1 1 1 1 1 3"/' \
-    "$E2E_DATA/data/levels/quest/s1-l1.lvl" >"$LEVEL"
+    -e '/tiles {/,/}/s/row0 = "1 1 1 1 1 1 1"/row0 = "1 1 1 1 1 1 3"/'
+LEVEL=$E2E_DATA/data/levels/quest/s1-l1.lvl
 [ "$(grep -c '10[147]\|11[0345]' "$LEVEL")" -ge 6 ] || e2e_fail "the demo board was not made"
-E2E_GAME=$MIRROR/Contents/MacOS/emberwick
-E2E_DATA=$MIRROR/Contents/Resources
 
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0 soundVolume=1 actCursorN=0
 

@@ -47,8 +47,22 @@ e2e_fail() {
   exit 1
 }
 
+# A notice about the data folder in the game's output: a picture, font,
+# layout, catalogue or text table missing or broken. A clean run prints none;
+# a script that damages the data on purpose sets E2E_ALLOW_NOTICES=1. Checked
+# before each start (the log is started anew) and when the script ends.
+E2E_NOTICE_PATTERN="Couldn't load image file|NO [A-Za-z ]*(FILE|IMG) ?: |NO img: |no background image: |MiniDialog error|Error reading from stream|>> BLAD! <<|Cant find (group|entry)|Nie znaleziono pliku : .*/Contents/Resources/|Przerwano czytanie|Story [0-9]+ has no pages"
+e2e_data_notices() {
+  [ -z "${E2E_ALLOW_NOTICES:-}" ] && [ -s "$E2E_LOG" ] && grep -aE "$E2E_NOTICE_PATTERN" "$E2E_LOG"
+}
+
 _e2e_cleanup() {
   local status=$?
+  if [ "$status" -eq 0 ] && e2e_data_notices >"$E2E_TMP/notices.txt"; then
+    e2e_log "FAIL: the game reported faults in its data:"
+    sed 's/^/    /' "$E2E_TMP/notices.txt"
+    status=1
+  fi
   if [ -n "$E2E_GAME_PID" ] && kill -0 "$E2E_GAME_PID" 2>/dev/null; then
     kill -KILL "$E2E_GAME_PID" 2>/dev/null || true
     wait "$E2E_GAME_PID" 2>/dev/null || true
@@ -101,6 +115,9 @@ e2e_start_display() {
 e2e_start_game() {
   [ -x "$E2E_GAME" ] || e2e_fail "no game at $E2E_GAME (build it first)"
   [ -n "${DISPLAY:-}" ] || e2e_fail "e2e_start_game needs e2e_start_display first"
+  if e2e_data_notices >"$E2E_TMP/notices.txt"; then
+    e2e_fail "the game reported faults in its data: $(cat "$E2E_TMP/notices.txt")"
+  fi
   (cd "$E2E_DATA" &&
    exec env HOME="$E2E_HOME" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
      SDL_DISKAUDIOFILE="$E2E_AUDIO" EMBERWICK_NONINTERACTIVE=1 "$@" \
@@ -174,21 +191,36 @@ e2e_wait_screen() {  # name timeout x y condition
   e2e_fail "no $1 within $2 s (last screenshot $E2E_TMP/$1.png)"
 }
 
-# Runs the game from a copy of the bundle in which one data file is replaced
-# by the bundle's own file passed through sed (the sed arguments follow the
-# path); every other data file is linked. The program file is a real copy, so
-# the game finds the copied data folder beside it.
-e2e_bundle_with() {  # data-relative path, sed arguments...
-  local path=$1 copy=$E2E_TMP/Emberwick.app/Contents
-  shift
-  mkdir -p "$copy/MacOS" "$copy/Resources"
-  cp "$E2E_GAME" "$copy/MacOS/emberwick"
-  cp -rs "$E2E_DATA/." "$copy/Resources/"
-  rm "$copy/Resources/$path"
-  sed "$@" "$E2E_DATA/$path" >"$copy/Resources/$path"
-  cmp -s "$E2E_DATA/$path" "$copy/Resources/$path" && e2e_fail "the changes left $path as it was"
+# Runs the game from a copy of the bundle whose data files are links to the
+# bundle's, except the first two levels of the old town, which are the runs'
+# own (tests/e2e/levels): the scripts play them cell by cell, so they must not
+# change with the campaign's content. The program file is a real copy, so the
+# game finds the copied data folder beside it. Safe to call again.
+e2e_mirror() {
+  local copy=$E2E_TMP/Emberwick.app/Contents level
+  if [ ! -d "$copy" ]; then
+    mkdir -p "$copy/MacOS" "$copy/Resources"
+    cp "$E2E_GAME" "$copy/MacOS/emberwick"
+    cp -rs "$(cd "$E2E_DATA" && pwd)/." "$copy/Resources/"
+    for level in "$E2E_DIR"/levels/*.lvl; do
+      rm -f "$copy/Resources/data/levels/quest/${level##*/}"
+      cp "$level" "$copy/Resources/data/levels/quest/"
+    done
+  fi
   E2E_GAME=$copy/MacOS/emberwick
   E2E_DATA=$copy/Resources
+}
+
+# The mirror above, with one data file passed through sed (the sed arguments
+# follow the path).
+e2e_bundle_with() {  # data-relative path, sed arguments...
+  local path=$1
+  shift
+  e2e_mirror
+  sed "$@" "$E2E_DATA/$path" >"$E2E_TMP/changed"
+  cmp -s "$E2E_DATA/$path" "$E2E_TMP/changed" && e2e_fail "the changes left $path as it was"
+  rm "$E2E_DATA/$path"
+  mv "$E2E_TMP/changed" "$E2E_DATA/$path"
 }
 
 # The park: its lawn beside the fountain path and its cream top panel.

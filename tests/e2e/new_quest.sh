@@ -12,6 +12,7 @@
 # HUD and, in timed play, the time glass; a chip dragged one cell down makes a
 # match, the score grows, and the game is closed.
 source "$(dirname "$0")/lib.sh"
+e2e_mirror  # level 1 and 2 as the clicks below expect them
 
 e2e_start_at_menu
 e2e_click 80 416    # OPTIONS

@@ -11,6 +11,7 @@
 # level 3. A second start resumes a park five phases on: walkers on the paths
 # and the dialog of the first visit, which starts by itself and clicks away.
 source "$(dirname "$0")/lib.sh"
+e2e_mirror  # level 1 and 2 as the clicks below expect them
 
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
 dir=$E2E_HOME/Library/Preferences/.Emberwick/Profiles

@@ -25,12 +25,7 @@ ip link set lo up || e2e_fail "could not bring the namespace's loopback up"
 
 # --- a data folder of the run's own: the bundle's files as links, plus the
 # markers and the server's name (the bundle itself stays as built).
-app=$E2E_TMP/Emberwick.app
-mkdir -p "$app/Contents/MacOS"
-cp "$E2E_GAME" "$app/Contents/MacOS/emberwick"
-cp -rs "$(cd "$E2E_DATA" && pwd)" "$app/Contents/Resources"
-E2E_GAME=$app/Contents/MacOS/emberwick
-E2E_DATA=$app/Contents/Resources
+e2e_mirror
 : >"$E2E_DATA/playLog.txt"
 : >"$E2E_DATA/playlog-net.txt"
 rm -f "$E2E_DATA/data/playlogHost.txt"

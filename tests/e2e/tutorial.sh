@@ -4,6 +4,7 @@
 # and the two arrows on the best move. On leaving, the saved profile no longer
 # lists that tip among the ones still to show.
 source "$(dirname "$0")/lib.sh"
+e2e_mirror  # level 1 and 2 as the clicks below expect them
 
 e2e_start_at_menu
 e2e_road_to_level

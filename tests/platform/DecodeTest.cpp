@@ -1,4 +1,4 @@
-// Image decoding: PNG and JPEG written here and PNGs shipped by Debian
+// Image decoding: PNG and JPEG (RGB and CMYK) written here and PNGs shipped by Debian
 // packages, broken files, masking and animation strips.
 #include <gtest/gtest.h>
 #include <jpeglib.h>
@@ -58,10 +58,11 @@ void writePng(const std::string& path, int w, int h, int channels, const std::ve
     std::fclose(f);
 }
 
-// A JPEG in memory; progressive ones hold every coefficient until the last
-// scan. `fullChroma` keeps colour at full resolution (the largest store).
-std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progressive, bool fullChroma,
-                      int quality = 90) {
+// A JPEG in memory of RGB (3 components) or CMYK (4) pixels; `tune` adjusts
+// the compressor after its defaults are set.
+template <class Tune>
+std::string compressJpeg(int w, int h, const std::vector<uint8_t>& px, bool cmyk, Tune&& tune) {
+    const int components = cmyk ? 4 : 3;
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
     c.err = jpeg_std_error(&err);
@@ -71,15 +72,13 @@ std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progre
     jpeg_mem_dest(&c, &mem, &size);
     c.image_width = static_cast<JDIMENSION>(w);
     c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
+    c.input_components = components;
+    c.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, quality, TRUE);
-    if (fullChroma) c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;
-    if (progressive) jpeg_simple_progression(&c);
+    tune(c);
     jpeg_start_compress(&c, TRUE);
     while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<uint8_t*>(&rgb[size_t(c.next_scanline) * w * 3]);
+        JSAMPROW row = const_cast<uint8_t*>(&px[size_t(c.next_scanline) * w * components]);
         jpeg_write_scanlines(&c, &row, 1);
     }
     jpeg_finish_compress(&c);
@@ -87,6 +86,17 @@ std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progre
     std::string bytes(reinterpret_cast<const char*>(mem), size);
     std::free(mem);
     return bytes;
+}
+
+// Progressive ones hold every coefficient until the last scan. `fullChroma`
+// keeps colour at full resolution (the largest store).
+std::string jpegBytes(int w, int h, const std::vector<uint8_t>& rgb, bool progressive, bool fullChroma,
+                      int quality = 90) {
+    return compressJpeg(w, h, rgb, false, [&](jpeg_compress_struct& c) {
+        jpeg_set_quality(&c, quality, TRUE);
+        if (fullChroma) c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;
+        if (progressive) jpeg_simple_progression(&c);
+    });
 }
 
 void writeJpeg(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb, int quality = 100) {
@@ -262,6 +272,46 @@ TEST(Decode, JpegIsRecognisedByContent) {
         const uint32_t px = img->cells[0].pixel((block % 2) * 8 + 4, (block / 2) * 8 + 4);
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(int((px >> (24 - 8 * c)) & 0xFF), colours[block][c], 6) << block;
         EXPECT_EQ(px & 0xFF, 255u);
+    }
+}
+
+TEST(Decode, CmykJpegTurnsIntoRgb) {
+    // Four flat 8 x 8 blocks, the last one half black. Editors write the inks
+    // inverted under Adobe's marker (as CMYK or YCCK); without the marker they
+    // are plain.
+    const int w = 16, h = 16;
+    const int want[4][3] = {{250, 10, 10}, {10, 250, 10}, {10, 10, 250}, {100, 100, 30}};
+    const uint8_t inverted[4][4] = {{250, 10, 10, 255}, {10, 250, 10, 255}, {10, 10, 250, 255}, {200, 200, 60, 128}};
+    struct Case {
+        J_COLOR_SPACE stored;
+        bool adobe;
+    };
+    for (const Case k : {Case{JCS_CMYK, true}, Case{JCS_YCCK, true}, Case{JCS_CMYK, false}}) {
+        SCOPED_TRACE(std::string(k.stored == JCS_YCCK ? "YCCK" : "CMYK") + (k.adobe ? " with" : " without") + " marker");
+        std::vector<uint8_t> inks(size_t(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    const uint8_t v = inverted[(y / 8) * 2 + x / 8][c];
+                    inks[(size_t(y) * w + x) * 4 + c] = k.adobe ? v : static_cast<uint8_t>(255 - v);
+                }
+        const std::string bytes = compressJpeg(w, h, inks, true, [&](jpeg_compress_struct& c) {
+            jpeg_set_colorspace(&c, k.stored);
+            c.write_Adobe_marker = k.adobe ? TRUE : FALSE;
+            jpeg_set_quality(&c, 100, TRUE);
+        });
+
+        Pixmap pm;
+        bool hadAlpha = true;
+        ASSERT_TRUE(decodeImage(bytes, pm, hadAlpha));
+        EXPECT_FALSE(hadAlpha);
+        ASSERT_EQ(pm.w, 16);
+        ASSERT_EQ(pm.h, 16);
+        for (int block = 0; block < 4; ++block) {
+            const uint32_t px = pm.pixel((block % 2) * 8 + 4, (block / 2) * 8 + 4);
+            for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(int((px >> (24 - 8 * ch)) & 0xFF), want[block][ch], 6) << block;
+            EXPECT_EQ(px & 0xFF, 255u);
+        }
     }
 }
 

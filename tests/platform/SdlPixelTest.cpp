@@ -425,6 +425,81 @@ TEST_F(SdlPixelTest, FilteredImagesLandTexelForTexelUnlessMovedByHalfAPixelScale
     expectAt(26, 32, {0, 0, 0});
 }
 
+namespace {
+
+// A side x side picture of black and white blocks (white where the block's
+// row and column differ in evenness, or the other way round when inverted).
+Pixmap checks(int side, int block, bool inverted = false) {
+    Pixmap p;
+    p.w = p.h = side;
+    p.rgba.resize(size_t(side) * side * 4);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const uint8_t v = (((x / block + y / block) % 2) != 0) != inverted ? 255 : 0;
+            uint8_t* px = &p.rgba[(size_t(y) * side + x) * 4];
+            px[0] = px[1] = px[2] = v;
+            px[3] = 255;
+        }
+    return p;
+}
+
+}  // namespace
+
+TEST_F(SdlPixelTest, MipmappedImagesAverageWhenDrawnSmall) {
+    // Drawn 1/n as large a quarter pixel off, every pixel's single sample lands
+    // inside a black block; its mipmap averages each n x n square into grey.
+    auto drawSmall = [](const ImagePtr& img, float scale, float x, float y) {
+        setScale(scale, scale);
+        drawImage(img, x, y);
+        setScale(1, 1);
+    };
+    // Pixels of the row y, from x0 + 2 on, that are mid-grey (of 12).
+    auto greyAlong = [&](int x0, int y) {
+        int grey = 0;
+        for (int x = x0 + 2; x < x0 + 14; ++x) {
+            const int v = at(x, y).r;
+            grey += v > 90 && v < 165;
+        }
+        return grey;
+    };
+    // Blocks of 4 x 4 at an eighth of their size, each picture its own texture.
+    ImagePtr plain = imageFromPixmap(checks(128, 4), IMG_FILTERED);
+    ImagePtr mipmapped = imageFromPixmap(checks(128, 4), IMG_FILTERED | IMG_MIPMAPPED);
+    cls();
+    drawSmall(plain, 0.125f, 4.25f, 8.25f);
+    drawSmall(mipmapped, 0.125f, 36.25f, 8.25f);
+    EXPECT_EQ(greyAlong(4, 14), 0) << "without mipmaps the samples fall on black";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (greyAlong(36, 14) == 0 && driver && std::string(driver) == "dummy")
+        GTEST_SKIP() << "the software renderer has no mipmaps";
+    EXPECT_EQ(greyAlong(36, 14), 12);
+
+    // Drawn one to one (a plain copy, without filtering) and then small
+    // again: the switch of filter keeps the mipmaps.
+    cls();
+    drawImage(mipmapped, 0, 0);
+    cls();
+    drawSmall(mipmapped, 0.125f, 36.25f, 8.25f);
+    EXPECT_EQ(greyAlong(36, 14), 12);
+
+    // Small pictures share pages; mipmapped ones get mipmaps there too, kept
+    // from the neighbours' texels, and rebuilt when the page takes another.
+    // Blocks of 2 x 2 at a quarter of their size.
+    ImagePtr smallPlain = imageFromPixmap(checks(64, 2), IMG_FILTERED);
+    ImagePtr smallMip = imageFromPixmap(checks(64, 2), IMG_FILTERED | IMG_MIPMAPPED);
+    ImagePtr smallMip2 = imageFromPixmap(checks(64, 2, true), IMG_FILTERED | IMG_MIPMAPPED);
+    cls();
+    drawSmall(smallPlain, 0.25f, 4.25f, 40.25f);
+    drawSmall(smallMip, 0.25f, 36.25f, 40.25f);
+    EXPECT_EQ(greyAlong(4, 46), 0);
+    EXPECT_EQ(greyAlong(36, 46), 12);
+    cls();
+    drawSmall(smallMip2, 0.25f, 4.25f, 40.25f);
+    drawSmall(smallMip, 0.25f, 36.25f, 40.25f);
+    EXPECT_EQ(greyAlong(4, 46), 12) << "a picture added to the page";
+    EXPECT_EQ(greyAlong(36, 46), 12);
+}
+
 TEST_F(SdlPixelTest, OpaqueImagesAndFillsAtFullAlphaReplaceAndOtherwiseBlend) {
     // Opaque but for one transparent pixel: that pixel must still show what is below.
     Pixmap p;

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The CHAIN hint in the real game: on level 1 of the quest the player switches
+# to CHAIN with the small button above the active one, leaves the board alone,
+# and after the wait the best chain shows: its chips shake (two screenshots a
+# moment apart differ on the board, where they did not before the hint) and
+# lines join them.
+source "$(dirname "$0")/lib.sh"
+
+e2e_start_at_menu
+e2e_road_to_level
+sleep 5             # the opening show: play starts once the board has flown in
+e2e_click 33 632    # the CHAIN button
+sleep 5             # the board falls off, refills, and the captions fly by
+e2e_move 1000 100   # the pointer away from the board
+sleep 1
+e2e_screenshot "$E2E_TMP/still-1.png" window
+sleep 0.3
+e2e_screenshot "$E2E_TMP/still-2.png" window
+
+board_diff() {  # a b: pixels of the board that differ
+  local n
+  n=$(compare -metric AE -fuzz 3% "$1[600x520+212+120]" "$2[600x520+212+120]" null: 2>&1 || true)
+  echo "${n%% *}"
+}
+still=$(board_diff "$E2E_TMP/still-1.png" "$E2E_TMP/still-2.png")
+e2e_log "board pixels changing without a hint: $still"
+
+# The hint comes 10 s after the board last moved and stays 4 s.
+shaking=0
+for _ in $(seq 1 16); do
+  sleep 0.5
+  e2e_screenshot "$E2E_TMP/hint-1.png" window
+  sleep 0.15
+  e2e_screenshot "$E2E_TMP/hint-2.png" window
+  n=$(board_diff "$E2E_TMP/hint-1.png" "$E2E_TMP/hint-2.png")
+  if [ "$n" -gt $((still + 400)) ] 2>/dev/null; then
+    shaking=$n
+    break
+  fi
+done
+[ "$shaking" -gt 0 ] || e2e_fail "no chips shook on the board after the wait (still: $still)"
+e2e_log "the hint's chips shake: $shaking board pixels changed"
+e2e_close_window
+e2e_wait_exit 20
+[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
+e2e_log "ok"
