@@ -175,8 +175,15 @@ void registerGameSteps() {
     parkLinks.killTutorial = [] { if (tutorial) tutorial->Kill(); };
     // The park's awards, over the park: its buildings when a fade-out ends
     // (before the mini-dialogs that ending starts), its cleaning when the
-    // last rubbish has gone.
+    // last rubbish has gone. A fade-in ends the same way: the last building
+    // bought may be one that replaces nothing, and the park is rebuilt or
+    // done with it.
     parkLinks.fadeOutEnded = [dialogs = parkLinks.fadeOutEnded](TParkObj& o) {
+        CheckAward_ParkRebuild(park);
+        CheckAward_ParkDone(park);
+        if (dialogs) dialogs(o);
+    };
+    parkLinks.fadeInEnded = [dialogs = parkLinks.fadeInEnded](TParkObj& o) {
         CheckAward_ParkRebuild(park);
         CheckAward_ParkDone(park);
         if (dialogs) dialogs(o);

@@ -86,7 +86,8 @@ ImagePtr HeadlessBackend::grab(int x, int y, int w, int h) {
 }
 
 void HeadlessBackend::present() {
-    lastFrameCalls = std::move(frameCalls);
+    // Swapped, not moved: the next frame reuses the old frame's storage.
+    lastFrameCalls.swap(frameCalls);
     frameCalls.clear();
     ++framesPresented;
 

@@ -36,23 +36,12 @@ protected:
     void SetUp() override {
         hb = &platform::useHeadlessBackend();
         deltaTime.SetFPS(60.0f);
-        savedBdir = bdir;
-        savedLang = lang;
-        savedDocs = myDocsFolder;
-        savedCwd = fs::current_path();
-        const char* h = std::getenv("HOME");
-        savedHome = h ? h : "";
+        kept = std::make_unique<KeptProcessState>();
         root = scratch("root");
         home = scratch("home");
     }
     void TearDown() override {
-        platform::setExitHook(nullptr);
-        fs::current_path(savedCwd);
-        if (savedHome.empty()) ::unsetenv("HOME");
-        else ::setenv("HOME", savedHome.c_str(), 1);
-        bdir = savedBdir;
-        lang = savedLang;
-        myDocsFolder = savedDocs;
+        kept.reset();
         cheatsMode = 0;
         fs::remove_all(root);
         fs::remove_all(home);
@@ -68,8 +57,8 @@ protected:
     fs::path userFolder() const { return home / "Library/Preferences/.Emberwick"; }
 
     platform::HeadlessBackend* hb = nullptr;
-    std::string savedBdir, savedLang, savedDocs, savedHome;
-    fs::path savedCwd, root, home;
+    std::unique_ptr<KeptProcessState> kept;
+    fs::path root, home;
 };
 
 TEST_F(StartupTest, LanguageFileIsTrimmed) {

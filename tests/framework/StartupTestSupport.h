@@ -19,7 +19,9 @@
 #include "framework/Mouse.h"
 #include "framework/Options.h"
 #include "framework/SystemFolders.h"
+#include "framework/data/TxtFile.h"
 #include "framework/gui/Gui.h"
+#include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
@@ -58,6 +60,32 @@ inline void writeAll(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
 }
+
+// What a whole start changes in the process, put back when the test ends: the
+// data and user folders, the language, HOME, the current folder and the exit
+// hook.
+class KeptProcessState {
+public:
+    KeptProcessState() : bdir_(bdir), lang_(lang), docs_(myDocsFolder), cwd_(fs::current_path()) {
+        const char* h = std::getenv("HOME");
+        home_ = h ? h : "";
+    }
+    ~KeptProcessState() {
+        platform::setExitHook(nullptr);
+        fs::current_path(cwd_);
+        if (home_.empty()) ::unsetenv("HOME");
+        else ::setenv("HOME", home_.c_str(), 1);
+        bdir = bdir_;
+        lang = lang_;
+        myDocsFolder = docs_;
+    }
+    KeptProcessState(const KeptProcessState&) = delete;
+    KeptProcessState& operator=(const KeptProcessState&) = delete;
+
+private:
+    std::string bdir_, lang_, docs_, home_;
+    fs::path cwd_;
+};
 
 // Runs `step` after every presented frame; a loop that never ends fails the
 // test instead of hanging it (the exception leaves the loop from its present).

@@ -22,6 +22,9 @@
 #include "world/AwardRules.h"
 #include "world/AwardsScreen.h"
 #include "world/GiveAward.h"
+#include "world/Park.h"
+#include "world/ParkObj.h"
+#include "framework/Wiring.h"
 
 namespace {
 
@@ -294,6 +297,24 @@ TEST_F(AwardRules, TheWinScreensOkRunsItsNineRulesInOrder) {
     // The next win meets them all again but gives nothing.
     win.goContinue();
     EXPECT_EQ(popUp.shown.size(), 9u);
+}
+
+// The park's objects give the building awards when a fade ends, in or out:
+// the purchase that completes the park may be a building that replaces
+// nothing, so no fade-out follows it.
+TEST_F(AwardRules, TheParkGivesItsBuildingAwardsWhenAFadeEnds) {
+    testsupport::Restore<TParkLinks> keepLinks{parkLinks, TParkLinks()};
+    registerGameSteps();
+    ASSERT_TRUE(parkLinks.fadeInEnded);
+    TParkObj building;
+    player->rebuilt = 1;
+    parkLinks.fadeInEnded(building);
+    EXPECT_EQ(popUp.shown, std::vector<int>{17});
+    player->done = 1;
+    parkLinks.fadeInEnded(building);
+    EXPECT_EQ(popUp.shown, (std::vector<int>{17, 18}));
+    parkLinks.fadeOutEnded(building);  // owned: nothing more
+    EXPECT_EQ(popUp.shown.size(), 2u);
 }
 
 // The pop-up itself on the headless backend.

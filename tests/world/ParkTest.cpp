@@ -377,7 +377,7 @@ TEST_F(ParkFixture, BuyingRubbishFadesItOutAndRemovesIt) {
     EXPECT_EQ(cleared, 1);
 }
 
-TEST_F(ParkFixture, BuyingAReplacementFadesTheOldOneOutAndKeepsItListedAndHidden) {
+TEST_F(ParkFixture, BuyingAReplacementFadesTheOldOneOutAndThenDropsIt) {
     int fadedIn = 0, fadedOut = 0;
     parkLinks.fadeInEnded = [&](TParkObj& o) { fadedIn = o.id; };
     parkLinks.fadeOutEnded = [&](TParkObj& o) { fadedOut = o.id; };
@@ -391,7 +391,20 @@ TEST_F(ParkFixture, BuyingAReplacementFadesTheOldOneOutAndKeepsItListedAndHidden
     EXPECT_EQ(getParkObject(22)->alpha, 0);
     EXPECT_EQ(fadedIn, 35);
     EXPECT_EQ(fadedOut, 22);
-    EXPECT_TRUE(p().parkItems.contains(getParkObject(22)));  // hidden, not removed
+    // Once faded out it leaves the park, as the saved park reads back; the
+    // player still has it through its replacement.
+    EXPECT_FALSE(p().parkItems.contains(getParkObject(22)));
+    EXPECT_EQ(p().QUEST_HaveParkObjectById(22), 1);
+    auto f = createRCMFile();
+    p().saveTo(*f);
+    EXPECT_EQ(heldIds(*loadProfileFrom(*f, "mem")), heldIds(p()));
+    // Leaving the park before the fade has ended drops it as well.
+    p().parkItems.addLast(getParkObject(24));
+    screen.BuyObject(getParkObject(37));
+    frames(5);
+    screen.FinishBuilding();
+    EXPECT_FALSE(p().parkItems.contains(getParkObject(24)));
+    EXPECT_TRUE(p().parkItems.contains(getParkObject(37)));
     screen.BuyObject(nullptr);
 }
 
