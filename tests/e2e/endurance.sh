@@ -3,11 +3,11 @@
 # (letters, digits, Enter, Esc, Space, arrows, Backspace) over every screen
 # for ENDURANCE_SECONDS (default 180; the full run is 1800). Random input alone
 # seldom leaves the main menu, so the run goes round a lap of the screens and
-# spends a slice of random input on each: the main menu, the players' window,
-# the awards, the options and the credits, more games, the resume window, the
-# hero pick, the story, the map, the level picker, the level, the win screen
-# and the park (on even laps), or the lose screen (on odd laps). Between slices
-# it finds its way back by looking at the screen.
+# spends a slice of random input on each: the resume window, the hero pick,
+# the story, the map, the level picker, the level's win screen and the park
+# (on odd laps) or the level and its lose screen (on even laps), then the main
+# menu, the players' window, the awards, the options and the credits, and more
+# games. Between slices it finds its way by looking at the screen.
 #
 # The run fails on a crash (a signal, any end of the game, sanitizer output), a
 # game that stops answering its window's events for 15 s, or a peak resident
@@ -230,15 +230,15 @@ step_towards() {  # now target
 # Goes to a screen; returns non-zero when it is not there within the time.
 where=start
 go_to() {  # target [seconds]
-  local target=$1 deadline=$((SECONDS + ${2:-40})) now
+  local target=$1 deadline=$((SECONDS + ${2:-40})) now=
   where="the way to the $target"
-  while [ "$SECONDS" -lt "$deadline" ]; do
+  while [ "$SECONDS" -lt "$deadline" ] && time_left; do
     check_health
     now=$(classify)
     [ "$now" = unknown ] || note_screen "$now"
     [ "$now" = "$target" ] && return 0
     step_towards "$now" "$target"
-    sleep 1.2
+    sleep 0.8
   done
   e2e_log "lap $lap: did not reach the $target (last seen: $now)"
   return 1
@@ -252,7 +252,7 @@ spend() {  # the screen now shown
 # Waits for a screen without stepping; returns non-zero after the time.
 wait_for() {  # target seconds
   local deadline=$((SECONDS + $2)) now
-  while [ "$SECONDS" -lt "$deadline" ]; do
+  while [ "$SECONDS" -lt "$deadline" ] && time_left; do
     check_health
     now=$(classify)
     [ "$now" = unknown ] || note_screen "$now"
@@ -269,11 +269,6 @@ warm_end=
 while time_left; do
   lap=$((lap + 1))
   e2e_log "lap $lap at $((SECONDS - game_start)) s"
-  for stop in menu players awards options credits more-games; do
-    time_left || break
-    go_to "$stop" && spend "$stop"
-  done
-  time_left || break
   # A new quest each lap: the resume window (from the second lap on), the pace,
   # the hero, the story, the map, the picker and the first level.
   if go_to menu && step_towards menu resume && sleep 1.5 && [ "$(classify)" = resume ]; then
@@ -308,6 +303,11 @@ while time_left; do
       wait_for lose 70 && spend lose
     fi
   fi
+  time_left || break
+  for stop in menu players awards options credits more-games; do
+    time_left || break
+    go_to "$stop" && spend "$stop"
+  done
   [ -z "$warm_end" ] && warm_end=$((SECONDS - game_start))
 done
 where="the end of the run"
