@@ -169,7 +169,9 @@ step_towards() {  # now target
   local now=$1 target=$2 step
   case $now in
     question)
-      if [ "$last_step" = new-quest ]; then step=yes; click 430 440
+      # The new quest's question, still fading out after yes: Esc now would
+      # take the yes back.
+      if [ "$last_step" = new-quest ] || [ "$last_step" = yes ]; then step=yes; click 430 440
       else step=no; key Escape; fi ;;
     menu)
       case $target in
@@ -199,7 +201,7 @@ step_towards() {  # now target
     picker)
       case $target in
         level | win | lose) step=level-1; click 210 166 ;;
-        *) step=close; click 612 472 ;;
+        *) step=close; click 800 615 ;;
       esac ;;
     level) step=level-menu; click 885 740 ;;
     lose)
