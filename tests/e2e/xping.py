@@ -12,20 +12,10 @@ import select
 import sys
 import time
 
+from xclose import XEvent  # the client message event, shared with xclose.py
+
 CLIENT_MESSAGE = 33
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-
-
-class XClientMessageEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent),
-                ("pad", ctypes.c_long * 24)]
 
 
 def main():
@@ -74,7 +64,7 @@ def main():
         while x.XPending(display):
             x.XNextEvent(display, ctypes.byref(answer))
             c = answer.xclient
-            if (answer.type == CLIENT_MESSAGE and c.message_type == protocols
+            if (c.type == CLIENT_MESSAGE and c.message_type == protocols
                     and c.data[0] == ping and c.data[1] == token):
                 x.XCloseDisplay(display)
                 return 0
