@@ -4,10 +4,10 @@
 # for ENDURANCE_SECONDS (default 180; the full run is 1800). Random input alone
 # seldom leaves the main menu, so the run goes round a lap of the screens and
 # spends a slice of random input on each: the resume window, the hero pick,
-# the story, the map, the level picker, the level's win screen and the park
-# (on odd laps) or the level and its lose screen (on even laps), then the main
-# menu, the players' window, the awards, the options and the credits, and more
-# games. Between slices it finds its way by looking at the screen.
+# the story, the map, the level picker, the level, its lose screen, the level
+# again with its win screen, and the park; then the main menu, the players'
+# window, the awards, the options and the credits, and more games. Between
+# slices it finds its way by looking at the screen.
 #
 # The run fails on a crash (a signal, any end of the game, sanitizer output), a
 # game that stops answering its window's events for 15 s, or a peak resident
@@ -24,10 +24,10 @@
 # a bare Xvfb there is no window manager to resize the window, and the game
 # would go on drawing at the screen's size into its 1024x768 window.
 #
-# The first level of the quest (in a copy of the bundle) lasts 45 s and has
+# The first level of the quest (in a copy of the bundle) lasts 25 s and has
 # two breakable tiles left under the run of three that a chip dragged one cell
-# down makes, so a lap can win or lose it on purpose. A stand-in xdg-open keeps
-# the more-games links from starting a browser. With E2E_SHOTS set, the first
+# down makes, so each lap loses it and then wins it on purpose. A stand-in
+# xdg-open keeps the more-games links from starting a browser. With E2E_SHOTS set, the first
 # screenshot of each screen reached is copied there.
 source "$(dirname "$0")/lib.sh"
 
@@ -41,8 +41,8 @@ RANDOM=$seed
 e2e_log "seed $seed (ENDURANCE_SEED repeats the same input choices)"
 
 e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "1 1 1 1 1 1 1"/' \
-  -e '/tiles {/,/}/ s/row2 = ".*"$/row2 = "1 1 2 2 1 1 1"/' -e 's/^\(\s*time = \)240, 240$/\145, 45/'
-grep -q 'time = 45, 45' "$E2E_DATA/data/levels/quest/s1-l1.lvl" || e2e_fail "the level file has no time line to change"
+  -e '/tiles {/,/}/ s/row2 = ".*"$/row2 = "1 1 2 2 1 1 1"/' -e 's/^\(\s*time = \)240, 240$/\125, 25/'
+grep -q 'time = 25, 25' "$E2E_DATA/data/levels/quest/s1-l1.lvl" || e2e_fail "the level file has no time line to change"
 mkdir -p "$E2E_TMP/bin" "$E2E_TMP/shots"
 printf '#!/bin/sh\necho "$@" >>"%s/urls.txt"\n' "$E2E_TMP" >"$E2E_TMP/bin/xdg-open"
 chmod +x "$E2E_TMP/bin/xdg-open"
@@ -283,9 +283,12 @@ while time_left; do
   done
   time_left || break
   if go_to level; then
-    if [ $((lap % 2)) = 1 ]; then
-      # The winning drag once the captions are gone, then the win screen and
-      # the park.
+    # Random input on the level until its clock runs out, then the lose
+    # screen; RESTART gives a fresh board for the winning drag, once the
+    # captions are gone; then the win screen and the park.
+    spend level
+    wait_for lose 60 && spend lose
+    if time_left && go_to level 20; then
       won=1
       for pause in 6 4 4; do
         sleep "$pause"
@@ -300,9 +303,6 @@ while time_left; do
       else
         e2e_log "lap $lap: the drag did not win"
       fi
-    else
-      spend level
-      wait_for lose 70 && spend lose
     fi
   fi
   time_left || break
