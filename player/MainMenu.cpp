@@ -49,6 +49,9 @@ int TMainMenu::_prepareSelf() {
 }
 
 int TMainMenu::prepare(int showBegin) {
+    // Keys and clicks left unread by the screen before (Esc on the awards,
+    // say) must not act here: Esc would ask whether to quit.
+    flushInput();
     _prepareProfileManagerButton();
     _prepareSelf();
     globalSnd.playMyMusic("main menu");

@@ -289,6 +289,29 @@ TEST_F(MainMenuTest, QuitQuestionOnTheMenu) {
     EXPECT_TRUE(std::filesystem::exists(myDocsFolder + "/Profiles/" + manager.profile->getMyID() + "/profile.dat"));
 }
 
+TEST_F(MainMenuTest, EscLeftOverFromTheScreenBeforeDoesNotAskToQuit) {
+    addProfile("Ann");
+    // Esc pressed on a screen that does not listen to it (the awards) is
+    // still unread when the menu comes back.
+    hb->tapKey(platform::KEY_ESCAPE);
+    platform::present();
+    platform::present();
+    pop.alpha = pop.dAlpha = 0;  // as a closed window
+    bool asked = false, answered = false;
+    int idle = 0;
+    step = [&] {
+        if (pop.alpha > 0) asked = true;
+        if (!answered && pop.alpha == 1 && pop.dAlpha == 1) {
+            answered = true;
+            clickItem(pop, "no");
+        }
+        if (menu.fade == 0 && pop.alpha == 0 && ++idle == 30) menu.goAwards();
+    };
+    menu.wynik = "";
+    EXPECT_EQ(menu.mainLoop(0), "AWARDS");
+    EXPECT_FALSE(asked);
+}
+
 TEST_F(MainMenuTest, ModeWindowIgnoresKeysAndClicksBeforeItsButtonsAreUp) {
     int s = 0, framesShown = 0;
     step = [&] {
