@@ -51,6 +51,9 @@ protected:
             park = savedPark;
             parkLinks = savedLinks;
             parkObjects.clear();
+            // The next test's backend starts its clock at 0: so does the frame timer.
+            hb->clockMs = 0;
+            deltaUpdate();
         }
         DataScreenFixture::TearDown();
     }
