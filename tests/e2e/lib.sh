@@ -229,14 +229,23 @@ E2E_PARK_SCREEN=(120 600 '$2 > $1 + 30 && $2 > $3 + 30' 512 30 '$1 > 220 && $2 >
 # The level screen: its cream score panel on top and the red MENU button.
 E2E_LEVEL_SCREEN=(200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60')
 
+# xdotool's "mousemove --sync" waits for the pointer to leave where it was;
+# sent to the point it already rests on, it waits its full time-out (15 s or
+# more) before going on, so a second click on one spot came late. The pointer
+# first steps a pixel aside (no wait), so the synced move always moves.
+e2e_pointer_to() {
+  xdotool mousemove --window "$E2E_WINDOW" "$(($1 + 1))" "$2" \
+    mousemove --window "$E2E_WINDOW" --sync "$1" "$2" "${@:3}"
+}
+
 # Clicks (button 1 unless given) at a point given in window coordinates.
 e2e_click() {
-  xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2" click "${3:-1}"
+  e2e_pointer_to "$1" "$2" click "${3:-1}"
 }
 
 # Moves the pointer to a point given in window coordinates.
 e2e_move() {
-  xdotool mousemove --window "$E2E_WINDOW" --sync "$1" "$2"
+  e2e_pointer_to "$1" "$2"
 }
 
 # Presses keys (xdotool names: Escape, space, Return, ctrl+l ...) in the window.

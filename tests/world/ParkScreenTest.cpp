@@ -1,6 +1,10 @@
 // The park screen over the shipped data: a visit in which MAP does nothing
 // before the first purchase, an offer is bought through its buy panel (the
-// click on the buy button reaching no offer behind it), and MAP then leaves.
+// click on the buy button reaching no offer behind it), and MAP then leaves;
+// and, with the dialogs and the tutorial's park tip, the first offer bought as
+// a new player does, the bags' dialog clicked through on PLAY once a second,
+// and PLAY then leaving for the next level wherever the clicks fall against
+// the frames of the dialog's end, the tip's fade and slow frames.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,10 +14,13 @@
 #include "framework/Startup.h"
 #include "framework/gui/Gui.h"
 #include "player/ProfileManager.h"
+#include "player/Tutorial.h"
 #include "player/profile/Profile.h"
 #include "support/DrawState.h"
+#include "world/MiniStory.h"
 #include "world/Park.h"
 #include "world/ParkButton.h"
+#include "world/ParkLife.h"
 #include "world/ParkObj.h"
 
 namespace {
@@ -44,19 +51,29 @@ protected:
             park = savedPark;
             parkLinks = savedLinks;
             parkObjects.clear();
+            // The next test's backend starts its clock at 0: so does the frame timer.
+            hb->clockMs = 0;
+            deltaUpdate();
         }
         DataScreenFixture::TearDown();
     }
     TProfile& p() { return *profiles.profile; }
     // Runs a visit; `step` sees every presented frame while no input is pending.
-    std::string run(const std::function<void(int)>& step) {
+    // A visit still running after `limit` frames gives "STUCK".
+    std::string run(const std::function<void(int)>& step, int limit = 3000) {
         int frame = 0;
         hb->onPresent = [&](platform::HeadlessBackend& h) {
-            if (++frame > 3000) throw std::runtime_error("the park did not end");
+            if (++frame > limit) throw std::runtime_error("the park did not end");
             if (h.script.empty()) step(frame);
         };
-        const std::string result = screen.mainloop();
+        std::string result;
+        try {
+            result = screen.mainloop();
+        } catch (const std::runtime_error&) {
+            result = "STUCK";
+        }
         hb->onPresent = nullptr;
+        hb->script.clear();
         return result;
     }
 
@@ -114,6 +131,109 @@ TEST_F(ParkScreenTest, MapWaitsForTheFirstPurchaseThenLeaves) {
     // Leaving ended the fade: the bags are gone.
     EXPECT_FALSE(p().parkItems.contains(getParkObject(7)));
     EXPECT_FALSE(screen.pickedObj);
+}
+
+// With the dialogs and the tutorial over the park, as the game wires them.
+class ParkPlayTest : public ParkScreenTest {
+protected:
+    void SetUp() override {
+        ParkScreenTest::SetUp();
+        if (!screenOpen()) return;
+        savedMini = miniStory;
+        miniStory = &mini;
+        savedTutorial = tutorial;
+        tutorial = &tut;
+        savedNoTutorial = noTutorial;
+        noTutorial = 0;
+        linkParkLife();
+        parkLinks.updateTutorial = [] { _updateTutorial(park); };
+        parkLinks.drawTutorial = [] { _drawTutorial(park); };
+        parkLinks.killTutorial = [] { if (tutorial) tutorial->Kill(); };
+    }
+    void TearDown() override {
+        if (screenOpen() && hb) {
+            miniStory = savedMini;
+            tutorial = savedTutorial;
+            noTutorial = savedNoTutorial;
+            TTutorial::tipsList = platform::TList<TTutorialTip>();
+        }
+        ParkScreenTest::TearDown();
+    }
+    // A new player's profile after the first won level: the park tip and
+    // every dialog pending, nothing bought yet.
+    void freshVisit() {
+        screen.setup();
+        profiles.profile = std::make_shared<TProfile>();
+        p().nrLevelu = 1;
+        p().nrStageu = 1;
+        p().hero = 1;
+        p().QUEST_newPark();
+        p().allCash = 62;
+        mini.actDialog = nullptr;
+        mini.setup();
+        mini.dialogs.forEach([&](const TDialogPtr& d) { p().miniStorys.push_back(d); });
+        tut.setup();
+        tut.actTip = nullptr;
+        p().lekcjeTutoriala.clear();
+        auto tip = tut.getTipById("PARK");
+        ASSERT_TRUE(tip);
+        p().lekcjeTutoriala.addLast(tip);
+    }
+
+    TMiniStory mini;
+    TTutorial tut;
+    TMiniStory* savedMini = nullptr;
+    TTutorial* savedTutorial = nullptr;
+    int savedNoTutorial = 0;
+};
+
+TEST_F(ParkPlayTest, PlayLeavesAfterTheBagsDialogWhereverTheClicksFall) {
+    ASSERT_TRUE(screen.Gui);
+    auto play = screen.Gui->getItem("PLAY");
+    ASSERT_FALSE(play->isNull());
+    const float playX = play->dim->x + 30, playY = play->dim->y + 20;
+    for (int slow : {0, 40}) {
+        for (int offset = 0; offset < 1000; offset += 97) {
+            SCOPED_TRACE("frames " + std::to_string(slow) + " ms slower, PLAY clicks " + std::to_string(offset) +
+                         " ms later");
+            freshVisit();
+            int stage = 0, plays = 0, k = 0;
+            int32_t at = hb->clockMs;
+            bool sawDialog = false;
+            const std::string result = run(
+                [&](int) {
+                    hb->clockMs += slow + (k++ % 3) * slow / 2;
+                    if (mini.actDialog) sawDialog = true;
+                    const int32_t now = hb->clockMs;
+                    switch (stage) {
+                    case 0:  // the offers are in and the tip is up
+                        if (now < at + 3000) return;
+                        hb->click(screen.activeButtons.first()->x + 20, screen.activeButtons.first()->y + 20);
+                        stage = 1;
+                        at = now;
+                        return;
+                    case 1:
+                        if (now < at + 1000) return;
+                        hb->click(static_cast<float>(screen.panelikX + 110 + 30),
+                                  static_cast<float>(screen.panelikY + 30));
+                        stage = 2;
+                        at = now;
+                        return;
+                    default:
+                        if (now < at + 2000 + offset) return;
+                        hb->click(playX, playY);
+                        plays++;
+                        at = now - offset - 1000;
+                        return;
+                    }
+                },
+                4000);
+            EXPECT_TRUE(sawDialog);
+            EXPECT_EQ(p().isKupioneRaz, 1);
+            EXPECT_EQ(result, "CHECK_WHERE_TO_GO_FROM_PARK") << "after " << plays << " clicks on PLAY";
+            if (result != "CHECK_WHERE_TO_GO_FROM_PARK") return;
+        }
+    }
 }
 
 }  // namespace
