@@ -360,6 +360,52 @@ def level_text(stage, num, spec):
     return "\n".join(lines)
 
 
+# Times raised so that the scripted player wins the level in every match
+# type (the game plays a level in the player's current type): 1.3 times its
+# slowest of nine wins per type, rounded up to ten seconds; 1500 where a swap
+# game needed more than 600 s (the scripted player's swap games of those
+# boards vary widely and some needed more than 1500). These override the time
+# above. (stage, level): seconds
+ALL_TYPES_TIME = {
+    (1, 6): 270,
+    (1, 7): 300,
+    (1, 8): 290,
+    (1, 9): 500,
+    (2, 1): 190,
+    (2, 3): 290,
+    (2, 4): 420,
+    (2, 5): 1500,
+    (2, 7): 1500,
+    (2, 9): 1500,
+    (3, 3): 530,
+    (3, 4): 760,
+    (3, 5): 1500,
+    (3, 6): 1500,
+    (3, 7): 1500,
+    (3, 8): 1500,
+    (3, 9): 1500,
+    (3, 10): 290,
+    (4, 2): 1500,
+    (4, 3): 1500,
+    (4, 5): 1500,
+    (4, 6): 1500,
+    (4, 7): 1500,
+    (4, 8): 1500,
+    (4, 9): 1500,
+    (4, 10): 1500,
+    (4, 11): 1500,
+    (4, 12): 1500,
+    (5, 1): 1500,
+    (5, 2): 1500,
+    (5, 4): 1500,
+    (5, 5): 1500,
+    (5, 7): 1500,
+    (5, 8): 1500,
+    (5, 9): 1500,
+    (5, 10): 1500,
+}
+
+
 def tuned(stage, num, secs):
     """The level's time and star thresholds."""
     secs, middle = TUNED.get((stage, num), (secs, secs * 20))
@@ -369,7 +415,8 @@ def tuned(stage, num, secs):
 
     # Half as much again: one game in fifty took more than twice the slowest
     # of the measured runs.
-    return (secs * 3 // 2 // 10 * 10, part(0.1), part(0.45), part(0.8))
+    time = max(secs * 3 // 2 // 10 * 10, ALL_TYPES_TIME.get((stage, num), 0))
+    return (time, part(0.1), part(0.45), part(0.8))
 
 
 def main():
