@@ -6,14 +6,11 @@
 source "$(dirname "$0")/lib.sh"
 
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
-dir=$E2E_HOME/Library/Preferences/.Emberwick/Profiles
-mkdir -p "$dir/65-78-78-"
-printf 'Profiles {\n\ti = 1\n\tActProfile = "65-78-78-"\n\tProfile1 = "Ann", "65-78-78-"\n}\n' >"$dir/profiles.dat"
 {
   printf 'profile {\n\tname = "Ann"\n\tnrLevelu = 1\n\tnrStage = 1\n\tscore = 100000\n\tgameType = "MAPA"\n'
   printf '\tgameMode = "TIMED"\n\tmatchType = "SWAP"\n\tulozone = 0\n\thero = 1\n\tallCash = 40\n'
   printf '\tawards {\n\t\ti = 2\n\t\taward1 = 4\n\t\taward2 = 7\n\t}\n}\n'
-} >"$dir/65-78-78-/profile.dat"
+} | e2e_profile_ann >/dev/null
 
 e2e_start_display
 e2e_start_game

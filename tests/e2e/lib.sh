@@ -191,6 +191,34 @@ e2e_wait_screen() {  # name timeout x y condition
   e2e_fail "no $1 within $2 s (last screenshot $E2E_TMP/$1.png)"
 }
 
+# A profile list with the one player Ann, active, whose profile file is read
+# from standard input. Prints her folder.
+e2e_profile_ann() {
+  local dir=$E2E_HOME/Library/Preferences/.Emberwick/Profiles
+  mkdir -p "$dir/65-78-78-"
+  printf 'Profiles {\n\ti = 1\n\tActProfile = "65-78-78-"\n\tProfile1 = "Ann", "65-78-78-"\n}\n' >"$dir/profiles.dat"
+  cat >"$dir/65-78-78-/profile.dat"
+  echo "$dir/65-78-78-"
+}
+
+# Ann standing on the map after a first won level, with a level 2 in
+# progress, the park's first 18 objects owned, nothing bought in the park yet
+# and one mini-dialog pending, so the map's park picture leads into the park.
+e2e_profile_in_park() {
+  local folder
+  folder=$({
+    printf 'profile {\n\tname = "Ann"\n\tnrLevelu = 2\n\tnrStage = 1\n\tscore = 1500\n\tgameType = "MAPA"\n'
+    printf '\tgameMode = "TIMED"\n\tmatchType = "SWAP"\n\tulozone = 0\n\thero = 1\n\tallCash = 40\n'
+    printf '\tisKupioneRaz = 0\n\tquestLevel = 1\n\tlevelTime = 0\n'
+    printf '\tstages {\n\t\ti = 1\n\t\tstage1 {\n\t\t\tid = 1\n\t\t\tlevels = 1\n\t\t\tadditionalUnlocked = 0\n'
+    printf '\t\t\tadditionalStart = 0\n\t\t\tlevel1 = "1|1500|100|1"\n\t\t}\n\t}\n'
+    printf '\tpark {\n\t\ti = 18\n'
+    for k in $(seq 1 18); do printf '\t\titem%d = %d\n' "$k" "$k"; done
+    printf '\t}\n\tdialogs {\n\t\ti = 1\n\t\tdial1 = 2\n\t}\n}\n'
+  } | e2e_profile_ann)
+  cp "$E2E_DATA/data/levels/quest/s1-l2.lvl" "$folder/questlevel.lvl"
+}
+
 # Runs the game from a copy of the bundle whose data files are links to the
 # bundle's, except the first two levels of the old town, which are the runs'
 # own (tests/e2e/levels): the scripts play them cell by cell, so they must not

@@ -14,20 +14,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_mirror  # level 1 and 2 as the clicks below expect them
 
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
+e2e_profile_in_park
 dir=$E2E_HOME/Library/Preferences/.Emberwick/Profiles
-mkdir -p "$dir/65-78-78-"
-printf 'Profiles {\n\ti = 1\n\tActProfile = "65-78-78-"\n\tProfile1 = "Ann", "65-78-78-"\n}\n' >"$dir/profiles.dat"
-{
-  printf 'profile {\n\tname = "Ann"\n\tnrLevelu = 2\n\tnrStage = 1\n\tscore = 1500\n\tgameType = "MAPA"\n'
-  printf '\tgameMode = "TIMED"\n\tmatchType = "SWAP"\n\tulozone = 0\n\thero = 1\n\tallCash = 40\n'
-  printf '\tisKupioneRaz = 0\n\tquestLevel = 1\n\tlevelTime = 0\n'
-  printf '\tstages {\n\t\ti = 1\n\t\tstage1 {\n\t\t\tid = 1\n\t\t\tlevels = 1\n\t\t\tadditionalUnlocked = 0\n'
-  printf '\t\t\tadditionalStart = 0\n\t\t\tlevel1 = "1|1500|100|1"\n\t\t}\n\t}\n'
-  printf '\tpark {\n\t\ti = 18\n'
-  for k in $(seq 1 18); do printf '\t\titem%d = %d\n' "$k" "$k"; done
-  printf '\t}\n\tdialogs {\n\t\ti = 1\n\t\tdial1 = 2\n\t}\n}\n'
-} >"$dir/65-78-78-/profile.dat"
-cp "$E2E_DATA/data/levels/quest/s1-l2.lvl" "$dir/65-78-78-/questlevel.lvl"
 
 in_park() {  # screenshot
   e2e_pixel_is "$1" "${E2E_PARK_SCREEN[@]:0:3}" && e2e_pixel_is "$1" "${E2E_PARK_SCREEN[@]:3:3}"
