@@ -49,14 +49,7 @@ e2e_wait_window 30
 e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
 sleep 4             # the opening show
 measure "main menu"
-e2e_click 80 530    # PLAY: the saved quest can be resumed
-e2e_wait_screen resume-window 10 400 400 '$1 + $2 + $3 > 200'
-sleep 1
-e2e_click 400 400   # Resume
-e2e_wait_screen map 15 512 8 '$3 > 200 && $3 > $1 + 60'
-sleep 1
-e2e_click 500 347   # the park picture
-e2e_wait_screens park 15 "${E2E_PARK_SCREEN[@]}"
+e2e_resume_to_park
 measure "park"
 e2e_pixel_is "$E2E_TMP/idle-park.png" "${E2E_PARK_SCREEN[@]:0:3}" || e2e_fail "the park was left while measuring"
 e2e_close_window

@@ -219,6 +219,21 @@ e2e_profile_in_park() {
   cp "$E2E_DATA/data/levels/quest/s1-l2.lvl" "$folder/questlevel.lvl"
 }
 
+# From the main menu (its opening show over) to the park of a saved quest
+# standing on the map, as e2e_profile_in_park leaves it: PLAY, Resume, the
+# park picture in the middle of the map.
+e2e_resume_to_park() {
+  e2e_click 80 530    # PLAY: the saved quest can be resumed
+  e2e_wait_screen resume-window 10 400 400 '$1 + $2 + $3 > 200'
+  sleep 1
+  e2e_click 400 400   # Resume
+  # The map: the sky strip over the hills.
+  e2e_wait_screen map 15 512 8 '$3 > 200 && $3 > $1 + 60'
+  sleep 1
+  e2e_click 500 347   # the park picture
+  e2e_wait_screens park 15 "${E2E_PARK_SCREEN[@]}"
+}
+
 # Runs the game from a copy of the bundle whose data files are links to the
 # bundle's, except the first two levels of the old town, which are the runs'
 # own (tests/e2e/levels): the scripts play them cell by cell, so they must not

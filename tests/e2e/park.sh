@@ -26,15 +26,7 @@ e2e_start_game
 e2e_wait_window 30
 e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
 sleep 4             # the opening show: the buttons answer once it has ended
-e2e_click 80 530    # PLAY: the saved quest can be resumed
-e2e_wait_screen resume-window 10 400 400 '$1 + $2 + $3 > 200'
-sleep 1
-e2e_click 400 400   # Resume
-# The map: the sky strip over the hills.
-e2e_wait_screen map 15 512 8 '$3 > 200 && $3 > $1 + 60'
-sleep 1
-e2e_click 500 347   # the park picture in the middle of the map
-e2e_wait_screens park 15 "${E2E_PARK_SCREEN[@]}"
+e2e_resume_to_park
 sleep 3             # the offers fly in, the last 1.1 s after entry
 e2e_screenshot "$E2E_TMP/park-offers.png" window
 # The first offer's cream plaque rests at 315..405 x 675..765; its price bar is dark.
