@@ -616,7 +616,10 @@ private:
     // much changed that drawing everything costs no more.
     bool changedArea(std::vector<SDL_Rect>& out) {
         out.clear();
-        auto [rw, rh] = outputSize();
+        // Plain names, not a structured binding: the marking lambda below
+        // captures them, which older compilers refuse for bindings.
+        const std::pair<int, int> size = outputSize();
+        const int rw = size.first, rh = size.second;
         if (rw <= 0 || rh <= 0) return false;
         const int gw = (rw + kCell - 1) / kCell, gh = (rh + kCell - 1) / kCell;
         cells_.assign(size_t(gw) * gh, 0);
