@@ -343,6 +343,7 @@ public:
     // Each acts only on a left press in this frame, then spends the charge.
     virtual int useHammerOnTile(const std::shared_ptr<TTile>& t);
     virtual int useHammerOnTile2(const std::shared_ptr<TTile>& t);
+    int hammerStruck();
     virtual int useCrossFireOnTile(const std::shared_ptr<TTile>& t);
     virtual int useZamienOnTile(const std::shared_ptr<TTile>& t);
     virtual int useVanishOnTile(const std::shared_ptr<TTile>& t);

@@ -63,15 +63,8 @@ int TMainGame::useHammerOnTile(const std::shared_ptr<TTile>& t) {
     } else {
         t->matchHere(1);
     }
-    if (mouse) mouse->leftPressed = 0;
-    clearPointer();
-    tryb = 0;
-    if (m3Game) m3Game->pickedTile = nullptr;
     if (level) level->powerUp[0] = 0;
-    bonusUse[0] += 1;
-    countProfileUse(0);
-    checkAward(0);
-    return 0;
+    return hammerStruck();
 }
 
 int TMainGame::useHammerOnTile2(const std::shared_ptr<TTile>& t) {
@@ -84,6 +77,11 @@ int TMainGame::useHammerOnTile2(const std::shared_ptr<TTile>& t) {
     } else {
         t->matchHere(1);
     }
+    return hammerStruck();
+}
+
+// What every blow of the hammer ends with: the tool put down and the use counted.
+int TMainGame::hammerStruck() {
     if (mouse) mouse->leftPressed = 0;
     clearPointer();
     tryb = 0;
