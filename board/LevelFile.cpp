@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <iostream>
 
+#include "board/BoardLinks.h"
 #include "board/M3Game.h"
 #include "board/Truncate.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/Strings.h"
 #include "framework/gui/Dim.h"
 #include "platform/Files.h"
-#include "play/MainGame.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ void _loadLevelStandard(TRCMFile& f, TLevel& lvl) {
     lvl.maxCzas = truncToInt(f.getFloat("level::data::time", 1));
     lvl.score = truncToInt(f.getFloat("Level::data::score", 0));
     lvl.coinsCollected = truncToInt(f.getFloat("Level::data::coinsCollected", 0));
-    if (mainGame) mainGame->levelTime = truncToInt(f.getFloat("Profile::levelTime", 0));
+    if (boardLinks.restoreLevelTime) boardLinks.restoreLevelTime(truncToInt(f.getFloat("Profile::levelTime", 0)));
     lvl.collect = truncToInt(f.getFloat("Level::data::collect", 0));
     lvl.tilesCount = truncToInt(f.getFloat("Level::data::tilesCount", 0));
     lvl.highestMatch = truncToInt(f.getFloat("Level::data::highestMatch", 0));

@@ -7,12 +7,15 @@
 #include "play/EffectLinks.h"
 #include "play/StarEffect.h"
 #include "play/TypeButton.h"
+#include "play/effects/BoardEffects.h"
 #include "play/effects/FireWork.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
 
 TMainGame* mainGame = nullptr;
 TEffectLinks effectLinks{[](float x, float y) { createFireWorksBlast_Gold(x, y); }};
+
+TMainGame::TMainGame() { linkBoardToLevelScreen(); }
 
 TMainGame::~TMainGame() = default;
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "framework/Markers.h"
 #include "framework/Mouse.h"
-#include "framework/Startup.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
 #include "framework/data/RCMFile.h"

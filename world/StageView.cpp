@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/DeltaTime.h"
+#include "framework/Ending.h"
 #include "framework/Mouse.h"
-#include "framework/Startup.h"
 #include "framework/System.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../board/PlayFixture.h"
-#include "framework/Startup.h"
+#include "../play/LevelPlayFixture.h"
+#include "framework/Markers.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/TxtFile.h"
 #include "framework/gui/Dim.h"
@@ -17,6 +17,7 @@
 #include "player/Tutorial.h"
 #include "player/TutorialTip.h"
 #include "player/profile/Profile.h"
+#include "support/Restore.h"
 #include "support/TempDir.h"
 #include "world/Park.h"
 
@@ -29,34 +30,17 @@ void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-class TutorialTest : public boardtest::PlayFixture {
+class TutorialTest : public boardtest::LevelPlayFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        BoardPlayFixture::SetUp();
         ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
         platform::setVirtualResolution(1024, 768);
-        savedManager = profileManager;
-        profileManager = &manager;
         manager.profile = std::make_shared<TProfile>();
         profile = manager.profile.get();
-        savedTutorial = tutorial;
-        tutorial = &controller;
-        savedTips = TTutorial::tipsList;
-        savedLinks = parkLinks;
-        parkLinks = TParkLinks();
-        savedNoTutorial = noTutorial;
-        noTutorial = 0;
         screen.id = "MAIN-GAME";
         screen.fade = 0;
         bind(Grid({"1 1 1", "1 1 1", "1 1 1"}, {"1 2 3", "4 5 6", "1 2 3"}));
-    }
-    void TearDown() override {
-        noTutorial = savedNoTutorial;
-        parkLinks = savedLinks;
-        TTutorial::tipsList = savedTips;
-        tutorial = savedTutorial;
-        profileManager = savedManager;
-        PlayFixture::TearDown();
     }
 
     // A tip from its three word lists, as the file would give them.
@@ -81,11 +65,11 @@ protected:
     TProfileManager manager;
     TProfile* profile = nullptr;
     TTutorial controller;
-    TProfileManager* savedManager = nullptr;
-    TTutorial* savedTutorial = nullptr;
-    platform::TList<TTutorialTip> savedTips;
-    TParkLinks savedLinks;
-    int savedNoTutorial = 0;
+    testsupport::Restore<TProfileManager*> keepManager{profileManager, &manager};
+    testsupport::Restore<TTutorial*> keepTutorial{tutorial, &controller};
+    testsupport::Restore<platform::TList<TTutorialTip>> keepTips{TTutorial::tipsList};
+    testsupport::Restore<TParkLinks> keepLinks{parkLinks, TParkLinks()};
+    testsupport::Restore<int> keepNoTutorial{noTutorial, 0};
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "framework/Startup.h"
+#include "framework/Ending.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
 #include "player/profile/ProfileStage.h"
