@@ -24,6 +24,7 @@
 #include "player/ProfileManager.h"
 #include "player/QuestContinue.h"
 #include "support/DrawState.h"
+#include "support/Restore.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
 
@@ -33,21 +34,24 @@ class MainMenuTest : public testing::Test {
 public:
     platform::HeadlessBackend* hb = nullptr;
     testsupport::TempDir dir;
-    std::string savedRoot, savedDocs;
+    testsupport::AtEnd refreshPaths{[] { Paths::getPaths(); }};
+    testsupport::Restore<std::string> keepRoot{bdir};
+    testsupport::Restore<std::string> keepDocs{myDocsFolder};
+    testsupport::Restore<TMouse*> keepMouseM{TMouse::_m};  // before the pointer, which takes it over
     TMouse pointer;
-    TMouse* savedMouse = nullptr;
-    TMainMenu* savedMenu = nullptr;
-    TProfileManager* savedManager = nullptr;
-    TPopUp* savedPopUp = nullptr;
-    TQuestContinue* savedContinue = nullptr;
-    TModeSelection* savedMode = nullptr;
-    THeroPick* savedPick = nullptr;
     TMainMenu menu;
     TProfileManager manager;
     TPopUp pop;
     TQuestContinue cont;
     TModeSelection mode;
     THeroPick pick;
+    testsupport::Restore<TMouse*> keepMouse{mouse, &pointer};
+    testsupport::Restore<TMainMenu*> keepMenu{mainMenu, &menu};
+    testsupport::Restore<TProfileManager*> keepManager{profileManager, &manager};
+    testsupport::Restore<TPopUp*> keepPopUp{myPopUp, &pop};
+    testsupport::Restore<TQuestContinue*> keepContinue{questContinue, &cont};
+    testsupport::Restore<TModeSelection*> keepMode{modeSelection, &mode};
+    testsupport::Restore<THeroPick*> keepPick{heroPick, &pick};
     int frames = 0;
     bool modeClicked = false;
     std::function<void()> step;  // runs at every present, while the script is empty
@@ -60,26 +64,10 @@ public:
         ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
         SetAspectResolution(1024, 768, 3);
         testsupport::resetDrawState();
-        savedRoot = bdir;
-        savedDocs = myDocsFolder;
         bdir = testsupport::kData;
         myDocsFolder = dir.path.string() + "/docs";
         std::filesystem::create_directories(myDocsFolder + "/Profiles");
         Paths::getPaths();
-        savedMouse = mouse;
-        savedMenu = mainMenu;
-        savedManager = profileManager;
-        savedPopUp = myPopUp;
-        savedContinue = questContinue;
-        savedMode = modeSelection;
-        savedPick = heroPick;
-        mouse = &pointer;
-        mainMenu = &menu;
-        profileManager = &manager;
-        myPopUp = &pop;
-        questContinue = &cont;
-        modeSelection = &mode;
-        heroPick = &pick;
         menu.setup();
         manager.setup();
         pop.setup();
@@ -98,17 +86,6 @@ public:
         if (!hb) return;
         hb->onPresent = nullptr;
         hb->script.clear();
-        bdir = savedRoot;
-        myDocsFolder = savedDocs;
-        Paths::getPaths();
-        mouse = savedMouse;
-        TMouse::_m = savedMouse;
-        mainMenu = savedMenu;
-        profileManager = savedManager;
-        myPopUp = savedPopUp;
-        questContinue = savedContinue;
-        modeSelection = savedMode;
-        heroPick = savedPick;
     }
 
     void clickItem(TEkran& screen, const std::string& id) {
