@@ -78,6 +78,7 @@ extern int g_framesRendered;
 extern int g_framesPartial;
 extern bool g_backBufferKept;
 extern bool g_pacing;
+extern int g_framesWaited;
 
 class SdlBackend : public Backend {
 public:

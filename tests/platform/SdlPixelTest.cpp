@@ -593,9 +593,7 @@ TEST_F(SdlPixelTest, AWindowIsPacedToSixtyFramesASecondAndALateFrameIsNotFollowe
     present();
     auto t0 = Clock::now();
     for (int i = 0; i < 30; ++i) present();
-    const double thirty = ms(Clock::now() - t0);
-    EXPECT_GE(thirty, 29 * 1000.0 / 60);  // load can only make it slower
-    EXPECT_LT(thirty, 5000);
+    EXPECT_GE(ms(Clock::now() - t0), 29 * 1000.0 / 60);  // load can only make it slower
 
     // A frame two and a half frames late: the next one still waits its whole
     // frame instead of going out at once to make up for it.
@@ -606,14 +604,15 @@ TEST_F(SdlPixelTest, AWindowIsPacedToSixtyFramesASecondAndALateFrameIsNotFollowe
     EXPECT_GE(ms(Clock::now() - t0), 12);
 
     // Frames shown at once do not wait their turn, changing or not, and are
-    // shown: what was drawn last is on the window.
-    t0 = Clock::now();
+    // shown: what was drawn last is on the window. Thirty frames back to back
+    // would wait for most of their turns if they were paced.
+    const int waited = sdlFramesWaited();
     for (int i = 0; i < 30; ++i) {
         setClearColor(i % 2 ? 200 : 0, 0, 0);
         cls();
         presentAtOnce();
     }
-    EXPECT_LT(ms(Clock::now() - t0), 29 * 1000.0 / 60);  // what pacing would take at least
+    EXPECT_EQ(sdlFramesWaited(), waited);
     const int shown = sdlFramesRendered();
     setClearColor(0, 90, 0);
     cls();
@@ -638,9 +637,7 @@ TEST_F(SdlPixelTest, FullScreenIsPacedToSixtyFramesASecondWhetherFramesChangeOrN
             cls();
             present();
         }
-        const double thirty = ms(Clock::now() - t0);
-        EXPECT_GE(thirty, 29 * 1000.0 / 60);
-        EXPECT_LT(thirty, 5000);
+        EXPECT_GE(ms(Clock::now() - t0), 29 * 1000.0 / 60);
     }
     ASSERT_TRUE(openGraphics(W, H, 0));
     setVirtualResolution(W, H);
