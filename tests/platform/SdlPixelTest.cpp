@@ -20,6 +20,8 @@
 #include "platform/Input.h"
 #include "platform/SdlBackend.h"
 #include "support/DrawState.h"
+#include "support/TempDir.h"
+#include "support/TestPng.h"
 
 using namespace platform;
 
@@ -885,4 +887,44 @@ TEST_F(SdlPixelTest, AFrameDrawnOnlyWhereItChangedLeavesTheWholeNewFrame) {
             differing += (shot->cells[0].pixel(x, y) >> 8) != want;
         }
     EXPECT_EQ(differing, 0);
+}
+
+// A picture from a file keeps no decoded copy once the renderer holds it, and
+// draws the same; the binary-alpha copy a mask draw needs, made only later,
+// decodes the file again. Pixels made in memory are kept.
+TEST_F(SdlPixelTest, PicturesFromFilesKeepNoDecodedCopyOnceDrawn) {
+    testsupport::TempDir dir;
+    // Red on the left, faint blue on the right; and a strip of two small cells.
+    ImagePtr pic = loadImage(dir.write("pic.png", testpng::rgbaPng(W, H, [](int x, int) {
+        return x < W / 2 ? 0xFF0000FFu : 0x0000FF60u;
+    })), 0);
+    ImagePtr strip = loadAnimImage(dir.write("strip.png", testpng::rgbaPng(8, 4, [](int x, int) {
+        return x < 4 ? 0x00FF00FFu : 0xFFFFFFFFu;
+    })), 4, 4, 0, 2, 0);
+    ImagePtr made = makeImage(4, 4, 0x00FFFFFF, 0x00FFFFFF);
+    ASSERT_TRUE(pic && strip && made);
+    drawImage(pic, 0, 0);
+    drawImage(strip, 8, 0, 1);
+    drawImage(made, 0, 60);
+    present();
+    EXPECT_TRUE(pic->cells[0].rgba.empty());
+    EXPECT_TRUE(strip->cells[1].rgba.empty());
+    EXPECT_FALSE(strip->cells[0].rgba.empty());  // not drawn yet
+    EXPECT_FALSE(made->cells[0].rgba.empty());
+    EXPECT_EQ(pic->width(), W);
+
+    cls();
+    drawImage(pic, 0, 0);
+    drawImage(strip, 8, 0, 1);
+    expectAt(10, 20, {255, 0, 0});
+    expectAt(9, 1, {255, 255, 255});
+
+    cls();
+    setBlend(Blend::Mask);
+    drawImage(pic, 0, 0);
+    testsupport::resetDrawState();
+    expectAt(10, 20, {255, 0, 0});
+    expectAt(50, 20, {0, 0, 0});  // faint: left out under the mask
+    present();
+    EXPECT_TRUE(pic->cells[0].rgba.empty());
 }
