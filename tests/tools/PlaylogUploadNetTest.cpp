@@ -19,6 +19,7 @@
 #include "LoopbackPeer.h"
 #include "PlayLogFixture.h"
 #include "PrivateNetwork.h"
+#include "framework/Startup.h"
 #include "platform/Tcp.h"
 
 using toolstest::PlayLogFixture;
