@@ -51,15 +51,25 @@ e2e_screenshot "$E2E_TMP/board-before.png" window
 n=0
 for spot in "0 1 suck" "1 4 bomb" "2 0 rotate" "4 2 crossfire" "5 5 horizontal" "6 0 vertical" "6 5 shuffle"; do
   set -- $spot
-  drag_right "$1" "$2"
   n=$((n + 1))
-  deadline=$((SECONDS + 20))
-  while [ "$(fired)" -lt "$n" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
+  # A tutorial tip takes the first press (and one that comes up clears the
+  # mouse's state), so that drag is lost and leaves the board as it was: it
+  # is made again once the board answers.
+  for try in 1 2 3; do
+    drag_right "$1" "$2"
+    deadline=$((SECONDS + 10))
+    while [ "$(fired)" -lt "$n" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
+    [ "$(fired)" -ge "$n" ] && break
+    e2e_log "the drag on the $3 chip was not taken (try $try)"
+    e2e_wait_board
+  done
   [ "$(fired)" -ge "$n" ] || e2e_fail "the $3 chip did not fire (log $E2E_LOG)"
   e2e_game_running || e2e_fail "the game ended after the $3"
   e2e_log "$3 fired"
-  # The board settles before the next drag; the picture shows the effect done.
-  e2e_wait_board_still "after-$3"
+  # The board takes moves again before the next drag; the picture shows the
+  # effect done.
+  e2e_wait_board
+  e2e_screenshot "$E2E_TMP/after-$3.png" window
 done
 
 grep -q '^Odtwarzam SUCK 1$' "$E2E_LOG" || e2e_fail "no suck sound line"

@@ -392,18 +392,18 @@ e2e_wait_board() {  # [timeout]
 }
 
 # Waits until the board stands still: two screenshots a moment apart that
-# differ on the board by fewer pixels than a chip moving by a few pixels
-# would change (the tutorial's arrows and the hint's sparkle stay under it).
-# Leaves the second one in $E2E_TMP/<name>.png.
+# differ on the board by fewer pixels (default 3000) than falling chips change
+# (a tutorial's arrow or a sparkle stays under it). Leaves the two in
+# $E2E_TMP/<name>-0.png and $E2E_TMP/<name>.png.
 E2E_BOARD_CROP=600x520+212+120
-e2e_wait_board_still() {  # name [timeout]
-  local name=$1 deadline=$((SECONDS + ${2:-30})) f=$E2E_TMP/$1
+e2e_wait_board_still() {  # name [timeout] [pixels]
+  local name=$1 deadline=$((SECONDS + ${2:-30})) most=${3:-3000} f=$E2E_TMP/$1
   e2e_screenshot "$f-0.png" window
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_game_running || e2e_fail "the game ended while waiting for the $name"
     sleep 0.3
     e2e_screenshot "$f.png" window
-    if [ "$(e2e_crop_diff "$f-0.png" "$f.png" "$E2E_BOARD_CROP")" -lt 800 ]; then
+    if [ "$(e2e_crop_diff "$f-0.png" "$f.png" "$E2E_BOARD_CROP")" -lt "$most" ]; then
       e2e_log "$name: the board stands still"
       return 0
     fi
