@@ -82,32 +82,25 @@ _e2e_cleanup() {
 trap _e2e_cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Starts a private Xvfb on the first free display number and exports DISPLAY.
+# Starts a private Xvfb and exports DISPLAY. Xvfb takes the first free
+# display number itself (its lock file decides) and reports it: scripts that
+# start at the same moment never share a display.
 e2e_start_display() {
-  local n
-  for n in $(seq 90 250); do
-    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
-      continue
+  local n= i
+  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset \
+    3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  for i in $(seq 1 300); do
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    n=$(tr -dc 0-9 <"$E2E_TMP/display")
+    if [ -n "$n" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      e2e_log "Xvfb on $DISPLAY"
+      return 0
     fi
-    Xvfb ":$n" -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    local i
-    for i in $(seq 1 100); do
-      if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-        break  # lost a race for this display number; try the next one
-      fi
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        e2e_log "Xvfb on $DISPLAY"
-        return 0
-      fi
-      sleep 0.1
-    done
-    kill -TERM "$E2E_XVFB_PID" 2>/dev/null || true
-    wait "$E2E_XVFB_PID" 2>/dev/null || true
-    E2E_XVFB_PID=
+    sleep 0.1
   done
-  e2e_fail "could not start Xvfb"
+  e2e_fail "could not start Xvfb ($(tail -n 3 "$E2E_TMP/xvfb.log" | tr '\n' ' '))"
 }
 
 # Starts the game from its bundle (working folder: the data folder) with a
