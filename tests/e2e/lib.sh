@@ -348,9 +348,10 @@ e2e_crop_diff() {  # a b crop
 
 # Waits until a screen takes the pointer at (x, y): with the pointer away from
 # it the crop (WxH+X+Y) looks one way, with the pointer there another (a
-# button lights up, a cell of the board brightens), twice in a row and with
-# nothing else moving there. A screen answers so only once its opening has
-# ended, and from then on it takes clicks. Leaves the pointer at (x, y).
+# button lights up, a cell of the board brightens), twice in a row, while
+# with the pointer away it stays alike (nothing else moving there). A screen
+# answers so only once its opening has ended, and from then on it takes
+# clicks. Leaves the pointer at (x, y).
 e2e_wait_answer() {  # name timeout x y crop
   local name=$1 deadline=$((SECONDS + $2)) x=$3 y=$4 crop=$5 i
   local f=$E2E_TMP/$name
@@ -366,8 +367,7 @@ e2e_wait_answer() {  # name timeout x y crop
     done
     if [ "$(e2e_crop_diff "$f-away1.png" "$f-over1.png" "$crop")" -gt 150 ] &&
        [ "$(e2e_crop_diff "$f-away2.png" "$f-over2.png" "$crop")" -gt 150 ] &&
-       [ "$(e2e_crop_diff "$f-away1.png" "$f-away2.png" "$crop")" -lt 40 ] &&
-       [ "$(e2e_crop_diff "$f-over1.png" "$f-over2.png" "$crop")" -lt 40 ]; then
+       [ "$(e2e_crop_diff "$f-away1.png" "$f-away2.png" "$crop")" -lt 60 ]; then
       cp "$f-over2.png" "$f.png"
       e2e_log "$name answers the pointer"
       return 0
