@@ -4,6 +4,7 @@
 #include "framework/Mouse.h"
 #include "framework/System.h"
 #include "framework/gui/Gui.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "player/EnterText.h"
 #include "player/MainMenu.h"
@@ -133,8 +134,7 @@ int TProfileManager::goNEW() {
     // A name another profile has already, without regard to case, would share
     // that profile's folder and write a blank profile over it: refused.
     if (name != "//" && !nameInUse(name)) {
-        auto p = std::make_shared<TProfile>();
-        p->name = name;
+        TProfilePtr p = profileNamed(name);
         _profilesList.addLast(p);
         p->save();
         getAktProfile();
@@ -150,8 +150,11 @@ int TProfileManager::goRENAME() {
     const std::string name =
         enterText ? enterText->mainloop(this, clicked->name, Teksty::txtEnterNewProfileName, 1) : std::string("//");
     // The profile's own name in other letter case stays its own folder; a name
-    // of another profile is refused, as for NEW.
+    // of another profile is refused, as for NEW, and so is one whose folder
+    // holds a file no list names: renaming would write over it.
     if (name == "//" || nameInUse(name, clicked.get())) return 0;
+    if (getProfileIdByName(name) != clicked->getMyID() && platform::fileType(profileFileOf(name)) != platform::PATH_NONE)
+        return 0;
     clicked->name = name;
     clicked->save();
     save();
