@@ -2,10 +2,13 @@
 // and the level picker's availability, padlocks and layout per stage.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "framework/Startup.h"
+#include "platform/Headless.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
 #include "player/profile/ProfileStage.h"
@@ -305,6 +308,32 @@ TEST_F(MapChoiceTest, PickerLayoutPerStageAndChoice) {
     view.StartNextStage();
     EXPECT_EQ(p().nrStageu, 3);
     EXPECT_EQ(p().nrLevelu, 1);
+}
+
+// Every district's title is white with a dark rim, at its place in that
+// district's layout: in the museum's and the city's windows it starts above
+// the paper, on the wooden edge, and must read there as well as on the paper.
+TEST_F(MapChoiceTest, PickerTitleReadsOnTheWoodAndOnThePaper) {
+    auto& hb = platform::useHeadlessBackend();
+    for (int id = 1; id <= 5; id++) {
+        manager.stages[size_t(id - 1)]->title = "District " + std::to_string(id);
+        p().getProfileStageData_WithCreation(id);
+        view.prepare(p().getProfileStageData(id));
+        hb.frameCalls.clear();
+        view._drawPanel();
+        std::vector<platform::DrawCall> title;
+        for (const auto& c : hb.frameCalls)
+            if (c.kind == platform::DrawCall::Text && c.text == manager.stages[size_t(id - 1)]->title) title.push_back(c);
+        ASSERT_EQ(title.size(), 9u) << id;
+        const auto& face = title.back();
+        EXPECT_EQ(face.y, view.titleY) << id;
+        EXPECT_EQ(face.state.r + face.state.g + face.state.b, 3 * 255) << id;
+        for (size_t k = 0; k + 1 < title.size(); k++) {
+            EXPECT_LT(title[k].state.r + title[k].state.g + title[k].state.b, 200) << id;
+            EXPECT_LE(std::abs(title[k].x - face.x), 2) << id;
+            EXPECT_LE(std::abs(title[k].y - face.y), 2) << id;
+        }
+    }
 }
 
 TEST(StageViewFirstOpening, UnknownStageIdBeforeAnyLayoutStillHasColumns) {
