@@ -63,30 +63,9 @@ def _star(draw, cx, cy, r, fill=GOLD):
 
 # --- panels -----------------------------------------------------------------------
 
-# The gold found in a level is counted centred on x 390 of the top panel; the
-# panel carries its sign, a gold coin, just left of the widest count.
-GOLD_SIGN_CENTRE = (340, 28)
-
-
-def _gold_sign(img):
-    cx, cy = GOLD_SIGN_CENTRE
-    r = 13
-    big = Image.new("RGBA", (img.width * S, img.height * S), (0, 0, 0, 0))
-    d = ImageDraw.Draw(big)
-    d.ellipse(((cx - r + 1) * S, (cy - r + 2) * S, (cx + r + 1) * S, (cy + r + 2) * S), fill=(60, 40, 20, 90))
-    d.ellipse(((cx - r) * S, (cy - r) * S, (cx + r) * S, (cy + r) * S), fill=GOLD + (255,),
-              outline=art.darker(GOLD, 0.45) + (255,), width=2 * S)
-    d.ellipse(((cx - r + 5) * S, (cy - r + 5) * S, (cx + r - 5) * S, (cy + r - 5) * S),
-              outline=art.darker(GOLD, 0.25) + (255,), width=2 * S)
-    d.ellipse(((cx - 7) * S, (cy - 9) * S, (cx - 1) * S, (cy - 5) * S), fill=(255, 250, 220, 200))
-    img.alpha_composite(big.resize(img.size, Image.LANCZOS))
-
-
 @output(GUI + "panelup.png")
 def panel_up(path):
-    img = art.rounded_panel((1024, 58), fill=art.CREAM, radius=14)
-    _gold_sign(img)
-    art.save_png(img, path)
+    art.save_png(art.top_panel_with_gold_sign(), path)
 
 
 @output(GUI + "panelDown.png")
