@@ -194,7 +194,17 @@ def back(path):
 # map paints it, cut to a story scene (1024 x 563) with both rows of signs.
 @output("gfx/story/map.jpg")
 def story_map(path):
-    art.save_jpeg(_map().crop((0, 100, W, 663)), path)
+    img = _map().convert("RGBA")
+    # The game draws the park over its lawn; the story's picture paints it.
+    d = ImageDraw.Draw(img)
+    d.ellipse((455, 300, 560, 370), fill=(110, 170, 220, 255), outline=(70, 120, 50, 255), width=3)
+    rng = random.Random(77)
+    for _ in range(11):
+        x, y, r = rng.uniform(395, 615), rng.uniform(272, 405), rng.uniform(13, 20)
+        if 440 < x < 575 and 290 < y < 380:
+            continue
+        d.ellipse((x - r, y - r, x + r, y + r), fill=(70, 140, 60, 255), outline=(50, 100, 40, 255), width=2)
+    art.save_jpeg(img.convert("RGB").crop((0, 110, W, 673)), path)
 
 
 @output("gfx/gui/mapa/podprzycisk.png")
