@@ -67,7 +67,7 @@ e2e_story_clicks 6            # the rest of the opening story: the map fades in
 wait_for map 10 512 8 '$3 > 200 && $3 > $1 + 60'
 sleep 1
 e2e_click 280 600   # the old town
-wait_for picker 10 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
+wait_for picker 10 132 200 '$1 > 230 && $2 > 215 && $3 > 180'
 sleep 1
 e2e_click 210 166   # level 1
 wait_for level-screen 15 200 25 '$1 > 200 && $2 > 200 && $3 > 170'

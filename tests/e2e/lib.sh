@@ -400,8 +400,9 @@ e2e_road_to_map() {
 # Returns once the level screen shows.
 e2e_map_to_level() {
   e2e_click 280 600   # the old town
-  # The picker: its cream paper left of the first cell, over the dimmed map.
-  e2e_wait_screens picker 10 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
+  # The picker: its cream paper left of the first cell (below the cells the
+  # paper carries a faint skyline), over the dimmed map.
+  e2e_wait_screens picker 10 132 200 '$1 > 230 && $2 > 215 && $3 > 180'
   sleep 1
   e2e_click 210 166   # level 1's cell
   # The level screen: the cream score panel on top and the red MENU button.
