@@ -204,7 +204,14 @@ def story_map(path):
         if 440 < x < 575 and 290 < y < 380:
             continue
         d.ellipse((x - r, y - r, x + r, y + r), fill=(70, 140, 60, 255), outline=(50, 100, 40, 255), width=2)
-    art.save_jpeg(img.convert("RGB").crop((0, 110, W, 673)), path)
+    scene = img.convert("RGB").crop((0, 110, W, 673)).convert("RGBA")
+    # A morning sky over the town, as on the story's other pages, fading into
+    # the districts' upper edges.
+    sky = art.vertical_gradient((W, 100), art.SKY_BLUE, art.lighter(art.SKY_BLUE, 0.45), "RGBA")
+    fade = Image.linear_gradient("L").resize((W, 100)).point(lambda v: 255 if v < 150 else (255 - v) * 255 // 105)
+    sky.putalpha(fade)
+    scene.alpha_composite(sky, (0, 0))
+    art.save_jpeg(scene.convert("RGB"), path)
 
 
 @output("gfx/gui/mapa/podprzycisk.png")
