@@ -304,9 +304,13 @@ TEST_F(MainMenuTest, HoverCaptionGoesWhenAQuestionOpensOverTheMenu) {
     bool onMenu = false, underQuestion = true;
     int s = 0;
     step = [&] {
-        if (s == 0 && menu.fade == 0 && menu.beginPer == 1) {
+        if (s == 0 && menu.fade == 0) {
             ++s;
-            hb->script.push_back({true, manager->dim->x, manager->dim->y});
+            platform::FrameInput move;
+            move.movePointer = true;
+            move.pointerX = manager->dim->x;
+            move.pointerY = manager->dim->y;
+            hb->script.push_back(move);
             hb->idle(30);
         } else if (s == 1) {
             ++s;
@@ -319,6 +323,7 @@ TEST_F(MainMenuTest, HoverCaptionGoesWhenAQuestionOpensOverTheMenu) {
         }
     };
     menu.wynik = "";
+    menu.beginPer = 1;  // the opening show is over: the buttons answer the pointer
     EXPECT_EQ(menu.mainLoop(0), "END");
     EXPECT_EQ(s, 3);
     EXPECT_TRUE(onMenu);
