@@ -493,8 +493,9 @@ e2e_story_until() {  # name timeout x y condition [x y condition ...]
 # Returns once the level screen shows.
 e2e_map_to_level() {
   # The old town: the map's districts react once it has faded in. The
-  # picker: its cream paper left of the first cell, over the dimmed map.
-  e2e_click_until picker 30 280 600 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
+  # picker: its cream paper left of the first cell (below the cells the paper
+  # carries a faint skyline), over the dimmed map.
+  e2e_click_until picker 30 280 600 132 200 '$1 > 230 && $2 > 215 && $3 > 180'
   # Level 1's cell, once the picker has faded in. The level screen: the cream
   # score panel on top and the red MENU button.
   e2e_click_until level-screen 60 210 166 "${E2E_LEVEL_SCREEN[@]}"

@@ -266,6 +266,47 @@ TEST_F(MainMenuTest, QuitQuestionOnTheMenu) {
     EXPECT_TRUE(std::filesystem::exists(myDocsFolder + "/Profiles/" + manager.profile->getMyID() + "/profile.dat"));
 }
 
+// A button's caption follows the pointer on the menu itself; once a question
+// opens over the menu the caption of the button left behind goes, instead of
+// glowing through the question's dimming.
+TEST_F(MainMenuTest, HoverCaptionGoesWhenAQuestionOpensOverTheMenu) {
+    addProfile("Ann");
+    auto manager = menu.Gui->getItem("MANAGER");
+    ASSERT_TRUE(manager);
+    auto captionDrawn = [&] {
+        for (const auto& c : hb->lastFrameCalls)
+            if (c.kind == platform::DrawCall::Text && c.text == menu.txtPlayers) return true;
+        return false;
+    };
+    bool onMenu = false, underQuestion = true;
+    int s = 0;
+    step = [&] {
+        if (s == 0 && menu.fade == 0) {
+            ++s;
+            platform::FrameInput move;
+            move.movePointer = true;
+            move.pointerX = manager->dim->x;
+            move.pointerY = manager->dim->y;
+            hb->script.push_back(move);
+            hb->idle(30);
+        } else if (s == 1) {
+            ++s;
+            onMenu = captionDrawn();
+            hb->tapKey(platform::KEY_ESCAPE);
+        } else if (s == 2 && pop.alpha == 1 && pop.dAlpha == 1) {
+            ++s;
+            underQuestion = captionDrawn();
+            clickItem(pop, "yes");
+        }
+    };
+    menu.wynik = "";
+    menu.beginPer = 1;  // the opening show is over: the buttons answer the pointer
+    EXPECT_EQ(menu.mainLoop(0), "END");
+    EXPECT_EQ(s, 3);
+    EXPECT_TRUE(onMenu);
+    EXPECT_FALSE(underQuestion);
+}
+
 TEST_F(MainMenuTest, EscLeftOverFromTheScreenBeforeDoesNotAskToQuit) {
     addProfile("Ann");
     // Esc pressed on a screen that does not listen to it (the awards) is

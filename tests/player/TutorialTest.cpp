@@ -19,6 +19,7 @@
 #include "player/profile/Profile.h"
 #include "support/Restore.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 #include "world/Park.h"
 
 using boardtest::Grid;
@@ -406,6 +407,29 @@ TEST_F(TutorialTest, BoxGeometry) {
     low->countDims();
     low->createArrow(splitTipWords("ARROW 100 300 180"));
     EXPECT_EQ(low->boxTop(), 50);
+}
+
+// The first tip of a new quest: its band, at the top of the screen while the
+// first move's arrows point below y 300, ends above the old town's first
+// board (7 rows of 56 px centred on y 386: its top row begins at y 190 - 28,
+// its wooden frame ten pixels higher), so no chip of the top row is hidden.
+TEST_F(TutorialTest, FirstTipLeavesLevelOnesTopRowInSight) {
+    if (!std::filesystem::exists(testsupport::kData + "data/tutorial.dat"))
+        GTEST_SKIP() << "no data folder at " << testsupport::kData;
+    const std::string savedRoot = bdir;
+    bdir = testsupport::kData;
+    controller.setup();
+    bdir = savedRoot;
+    TTutorialTipPtr intro;
+    TTutorial::tipsList.forEach([&](const TTutorialTipPtr& t) {
+        if (t->id == "SWAP-INTRO") intro = t;
+        return !intro;
+    });
+    ASSERT_TRUE(intro);
+    intro->countDims();
+    EXPECT_EQ(intro->boxTop(), 50);
+    const float boardTop = 386 - 56 * 7 / 2.0f - 28;
+    EXPECT_LE(intro->ty + intro->th, boardTop - 10);
 }
 
 TEST_F(TutorialTest, ArrowTargets) {
