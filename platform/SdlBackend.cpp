@@ -268,6 +268,7 @@ namespace platform {
 using sdl::g_backBufferKept;
 using sdl::g_framesPartial;
 using sdl::g_framesRendered;
+using sdl::g_framesWaited;
 using sdl::g_pacing;
 
 int sdlFramesRendered() { return g_framesRendered; }
@@ -275,6 +276,8 @@ int sdlFramesRendered() { return g_framesRendered; }
 int sdlFramesDrawnInPart() { return g_framesPartial; }
 
 bool sdlKeepsBackBuffer() { return g_backBufferKept; }
+
+int sdlFramesWaited() { return g_framesWaited; }
 
 void setSdlFramePacing(bool on) { g_pacing = on; }
 

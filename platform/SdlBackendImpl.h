@@ -78,6 +78,7 @@ extern int g_framesRendered;
 extern int g_framesPartial;
 extern bool g_backBufferKept;
 extern bool g_pacing;
+extern int g_framesWaited;
 
 class SdlBackend : public Backend {
 public:
@@ -222,6 +223,8 @@ private:
     void restoreMipmapFilter(SDL_Texture* t);
     SDL_Texture* imageTexture(const DrawCall& c, bool mask, bool& opaque, SDL_Rect* where = nullptr, bool* shared = nullptr,
                               bool* mipmapped = nullptr);
+    void releasePixels(Image& img, size_t frame);
+    void returnFreedMemory();
     SDL_Texture* placeSmall(const Pixmap& src, bool filtered, bool mipmapped, SDL_Rect& where);
     void freshenPage(SDL_Texture* tex);
     SDL_Texture* exactTwin(SDL_Texture* page) const;
@@ -262,6 +265,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     bool stale_ = true;            // the window may not show that frame
+    bool pixelsReleased_ = false;  // decoded pixels were let go since the last present
 };
 
 }  // namespace platform::sdl

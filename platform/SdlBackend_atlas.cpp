@@ -1,6 +1,12 @@
 #include "platform/SdlBackendImpl.h"
 
 #include <algorithm>
+#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "platform/ImageDecode.h"
 
 namespace platform::sdl {
 
@@ -87,6 +93,9 @@ SDL_Texture* SdlBackend::imageTexture(const DrawCall& c, bool mask, bool& opaque
     const size_t f = size_t(c.frame);
     SDL_Texture*& t = set->textures[f];
     if (!t) {
+        // Pixels given up after an earlier upload (to a renderer gone since,
+        // or for the other of the two copies) are decoded again.
+        if (!img.cells[f].empty() && img.cells[f].rgba.empty() && !restorePixels(img)) return nullptr;
         const Pixmap& src = img.cells[f];
         if (!mask) {
             const bool filtered = img.flags & IMG_FILTERED;
@@ -109,12 +118,30 @@ SDL_Texture* SdlBackend::imageTexture(const DrawCall& c, bool mask, bool& opaque
             t = makeTexture(renderer_, bin, img.flags & IMG_FILTERED);
             set->place[f] = SDL_Rect{0, 0, src.w, src.h};
         }
+        if (t) releasePixels(img, f);
     }
     opaque = set->opaque[f];
     if (where) *where = set->place[f];
     if (shared) *shared = set->shared[f];
     if (mipmapped) *mipmapped = set->mipmapped[f];
     return t;
+}
+
+// Once a frame is on the renderer's side its decoded copy is only kept when
+// nothing could decode it again: a picture from a file costs its memory once.
+void SdlBackend::releasePixels(Image& img, size_t frame) {
+    if (!pixelsRestorable(img)) return;
+    std::vector<uint8_t>().swap(img.cells[frame].rgba);
+    pixelsReleased_ = true;
+}
+
+// The allocator keeps freed blocks for its own reuse; the pictures let go
+// during a frame (a screen's first ones) go back to the system at its end.
+void SdlBackend::returnFreedMemory() {
+    pixelsReleased_ = false;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 SDL_Texture* SdlBackend::placeSmall(const Pixmap& src, bool filtered, bool mipmapped, SDL_Rect& where) {

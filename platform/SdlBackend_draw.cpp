@@ -116,6 +116,7 @@ void SdlBackend::present() {
     }
     frame_.clear();
     rendered_ = 0;
+    if (pixelsReleased_) returnFreedMemory();
     pace();
     pollEvents();
 }

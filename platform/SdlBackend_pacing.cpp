@@ -6,6 +6,7 @@
 namespace platform::sdl {
 
 bool g_pacing = true;
+int g_framesWaited = 0;
 
 void SdlBackend::presentAtOnce() {
     atOnce_ = true;
@@ -35,7 +36,10 @@ void SdlBackend::pace() {
     // afresh: rushing frames out to catch up would only make them uneven.
     if (!paced_ || now > nextFrame_ + frame / 2) nextFrame_ = now;
     paced_ = true;
-    if (now < nextFrame_) std::this_thread::sleep_until(nextFrame_);
+    if (now < nextFrame_) {
+        ++g_framesWaited;
+        std::this_thread::sleep_until(nextFrame_);
+    }
     nextFrame_ += frame;
 }
 
