@@ -150,6 +150,7 @@ for mode in $PEERS; do
     sleep 4  # the opening show: the buttons answer once it has ended
   fi
   e2e_road_to_level
+  e2e_wait_board
   e2e_open_level_options
   sleep 1             # fully shown: its buttons answer from then on
   before=$(count "$mode")

@@ -99,7 +99,7 @@ e2e_start_at_menu
 e2e_road_to_level
 [ "$(posts_count)" -eq 0 ] || e2e_fail "something was posted before a level ended"
 
-sleep 3
+e2e_wait_board
 e2e_open_level_options
 e2e_log "in-level options window shown"
 sleep 1             # fully shown: its buttons answer from then on
