@@ -506,3 +506,16 @@ e2e_road_to_level() {
   e2e_road_to_map
   e2e_map_to_level
 }
+
+# Opens the in-level options window (the level in play: the MENU button
+# answers only once the level's opening is over) and returns once it shows.
+e2e_open_level_options() {
+  local i
+  for i in $(seq 1 20); do
+    e2e_click $((896 + i % 2)) 740
+    sleep 0.5
+    e2e_screenshot "$E2E_TMP/level-options.png" window
+    e2e_pixel_is "$E2E_TMP/level-options.png" 200 200 '$1 > 240 && $2 > 230 && $3 > 200' && return 0
+  done
+  e2e_fail "the in-level options window did not open (last screenshot $E2E_TMP/level-options.png)"
+}
