@@ -321,20 +321,26 @@ e2e_audio_not_silent() {
 # Takes window screenshots until every point passes its test (x y condition,
 # any number of them); fails after the timeout.
 e2e_wait_screens() {  # name timeout x y condition [x y condition ...]
-  local name=$1 deadline=$((SECONDS + $2)) ok
+  local name=$1 deadline=$((SECONDS + $2))
   shift 2
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_game_running || e2e_fail "the game ended while waiting for the $name"
-    e2e_screenshot "$E2E_TMP/$name.png" window
-    ok=1
-    local args=("$@") i
-    for ((i = 0; i < ${#args[@]}; i += 3)); do
-      e2e_pixel_is "$E2E_TMP/$name.png" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || { ok=0; break; }
-    done
-    [ "$ok" = 1 ] && { e2e_log "$name shown"; return 0; }
+    e2e_screen_shows "$name" "$@" && { e2e_log "$name shown"; return 0; }
     sleep 0.2
   done
   e2e_fail "no $name within the time (last screenshot $E2E_TMP/$name.png)"
+}
+
+# Takes a screenshot as $E2E_TMP/<name>.png and tells whether every (x, y,
+# condition) triple that follows holds on it.
+e2e_screen_shows() {
+  local name=$1 i
+  shift
+  local args=("$@")
+  e2e_screenshot "$E2E_TMP/$name.png" window
+  for ((i = 0; i < ${#args[@]}; i += 3)); do
+    e2e_pixel_is "$E2E_TMP/$name.png" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || return 1
+  done
 }
 
 # Pixels that differ between the same crop (WxH+X+Y) of two screenshots.
@@ -411,22 +417,17 @@ e2e_wait_board_still() {  # name [timeout] [pixels]
 # 4), each a pixel apart (a move to where the pointer already rests would wait
 # for a motion that never comes).
 e2e_click_until() {  # name timeout click-x click-y x y condition [x y condition ...]
-  local name=$1 timeout=$2 deadline=$((SECONDS + $2)) cx=$3 cy=$4 ok try=0 wait_until
+  local name=$1 timeout=$2 deadline=$((SECONDS + $2)) cx=$3 cy=$4 try=0 wait_until
   local patience=${E2E_CLICK_PATIENCE:-4}
   shift 4
-  local args=("$@") i
+  local args=("$@")
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_game_running || e2e_fail "the game ended while waiting for the $name"
     e2e_click $((cx + try % 3)) "$cy"
     try=$((try + 1))
     wait_until=$((SECONDS + patience))
     while [ "$SECONDS" -lt "$wait_until" ]; do
-      e2e_screenshot "$E2E_TMP/$name.png" window
-      ok=1
-      for ((i = 0; i < ${#args[@]}; i += 3)); do
-        e2e_pixel_is "$E2E_TMP/$name.png" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || { ok=0; break; }
-      done
-      [ "$ok" = 1 ] && { e2e_log "$name shown"; return 0; }
+      e2e_screen_shows "$name" "${args[@]}" && { e2e_log "$name shown"; return 0; }
       sleep 0.2
     done
   done
