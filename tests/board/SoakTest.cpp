@@ -63,6 +63,13 @@ TEST_F(SoakTest, ShippedLevelsRunThousandsOfFrames) {
         if (e.path().extension() == ".lvl") files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
+#ifdef EMBERWICK_SANITIZED
+    // Several times slower under the sanitizers: every fourth level there
+    // (the same code on other boards); the normal build plays them all.
+    std::vector<std::string> sample;
+    for (std::size_t i = 0; i < files.size(); i += 4) sample.push_back(files[i]);
+    files = sample;
+#endif
     std::mt19937 pick(7);  // the test's own choices; the game's generator stays the game's
     for (const auto& path : files) {
         for (const char* type : {"SWAP", "GROUP"}) {
