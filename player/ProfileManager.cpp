@@ -45,7 +45,9 @@ int TProfileManager::save() {
         f->setString(key, p->getMyID(), 1);
     });
     if (mayWriteOver(Paths::profilesMainFile)) f->save(Paths::profilesMainFile);
-    if (profile) profile->save();
+    // A profile deleted in the players' window whose folder a new entry took
+    // keeps off that folder until the visit ends without OK.
+    if (profile && !displaced.contains(profile)) profile->save();
     return 0;
 }
 
@@ -132,23 +134,27 @@ int TProfileManager::findAktProfile() {
     return 0;
 }
 
-TProfilePtr TProfileManager::profileWithName(const std::string& name, const TProfile* except) {
+namespace {
+
+TProfilePtr withName(platform::TList<TProfile>& list, const std::string& name, const TProfile* except) {
     const std::string id = getProfileIdByName(name);
     TProfilePtr found;
-    profiles.forEach([&](const TProfilePtr& p) {
+    list.forEach([&](const TProfilePtr& p) {
         if (p.get() != except && p->getMyID() == id) found = p;
         return !found;
     });
     return found;
 }
 
+}  // namespace
+
+TProfilePtr TProfileManager::profileWithName(const std::string& name, const TProfile* except) {
+    return withName(profiles, name, except);
+}
+
+TProfilePtr TProfileManager::entryWithName(const std::string& name) { return withName(_profilesList, name, nullptr); }
+
 TProfilePtr TProfileManager::nameInUse(const std::string& name, const TProfile* except) {
     if (TProfilePtr p = profileWithName(name, except)) return p;
-    const std::string id = getProfileIdByName(name);
-    TProfilePtr found;
-    _profilesList.forEach([&](const TProfilePtr& p) {
-        if (p.get() != except && p->getMyID() == id) found = p;
-        return !found;
-    });
-    return found;
+    return withName(_profilesList, name, except);
 }

@@ -33,6 +33,7 @@ int TProfileManager::_prepareProfiles() {
 }
 
 int TProfileManager::_prepareSelf() {
+    displaced.clear();
     toExit = 0;
     alpha = 0;
     dAlpha = 1;
@@ -63,6 +64,7 @@ std::string TProfileManager::mainLoop() {
         _controlKEYBOARD();
         if (dAlpha == 0 && alpha == 0) toExit = 1;
     }
+    restoreDisplaced();
     save();
     return "";
 }
@@ -130,9 +132,12 @@ int TProfileManager::UP() {
 int TProfileManager::goNEW() {
     const std::string name =
         enterText ? enterText->mainloop(this, "", Teksty::txtEnterNewProfileName, 0) : std::string("//");
-    // A name another profile has already, without regard to case, would share
-    // that profile's folder and write a blank profile over it: refused.
-    if (name != "//" && !nameInUse(name)) {
+    // A name another entry has, without regard to case, would share that
+    // entry's folder and write a blank profile over it: refused, saying why.
+    // A name that only a profile deleted in this visit had is free; that
+    // profile's file is written back should the visit end without OK.
+    if (name != "//" && !refusedName(entryWithName(name))) {
+        if (TProfilePtr deleted = profileWithName(name)) displaced.addLast(deleted);
         auto p = std::make_shared<TProfile>();
         p->name = name;
         _profilesList.addLast(p);
@@ -145,13 +150,26 @@ int TProfileManager::goNEW() {
     return 0;
 }
 
+bool TProfileManager::refusedName(const TProfilePtr& holder) {
+    if (!holder) return false;
+    popUp(Teksty::txtNameInUse, this);
+    return true;
+}
+
+int TProfileManager::restoreDisplaced() {
+    displaced.forEach([](const TProfilePtr& p) { p->save(); });
+    displaced.clear();
+    return 0;
+}
+
 int TProfileManager::goRENAME() {
     if (!clicked) return 0;
     const std::string name =
         enterText ? enterText->mainloop(this, clicked->name, Teksty::txtEnterNewProfileName, 1) : std::string("//");
     // The profile's own name in other letter case stays its own folder; a name
-    // of another profile is refused, as for NEW.
-    if (name == "//" || nameInUse(name, clicked.get())) return 0;
+    // of another profile is refused, as for NEW. A rename is kept even without
+    // OK, so the name of a profile deleted in this visit is not free for it.
+    if (name == "//" || refusedName(nameInUse(name, clicked.get()))) return 0;
     clicked->name = name;
     clicked->save();
     save();
@@ -167,6 +185,7 @@ int TProfileManager::goDELETE() {
 }
 
 int TProfileManager::goOK() {
+    displaced.clear();
     profiles.clear();
     _profilesList.forEach([&](const TProfilePtr& p) { profiles.addLast(p); });
     if (clicked) _profile = clicked;

@@ -104,6 +104,61 @@ TEST_F(ProfileScreenTest, NewMakesAProfileAndRefusesANameInUse) {
     EXPECT_EQ(listFileNames(), std::vector<std::string>({"Ann", "Cleo"}));
 }
 
+// A refused name says why. The name of a profile deleted in this visit is
+// free for NEW; if the visit then ends without OK, the deleted profile comes
+// back with its own file, and with OK the new one keeps the folder.
+TEST_F(ProfileScreenTest, ANameFreedByDeleteIsFreeAndARefusalSaysWhy) {
+    int refusals = 0;
+    step = [&] {
+        if (pop.dAlpha == 1 && pop.alpha > 0 && pop.txt == Teksty::txtNameInUse) {
+            ++refusals;
+            hb->tapKey(platform::KEY_RETURN);
+        }
+    };
+    ASSERT_FALSE(Teksty::txtNameInUse.empty());
+    for (bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "OK" : "CANCEL");
+        m.profiles.clear();
+        refusals = 0;
+        listProfiles({"Ann", "Bob"}, "Bob");
+        m.profiles.at(2)->score = 555;
+        m.profiles.at(2)->save();
+        m.prepare();
+
+        hb->typeText(U"aNN\r");
+        m.goNEW();
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(m._profilesList.count(), 2);
+
+        m.clicked = entryNamed("Bob");
+        hb->tapKey(platform::KEY_RETURN);
+        m.goDELETE();
+        hb->typeText(U"BOB\r");
+        m.goNEW();
+        EXPECT_EQ(refusals, 1);
+        ASSERT_TRUE(entryNamed("BOB"));
+        EXPECT_EQ(loadProfile(profileFile("Bob"))->score, 0);
+        // A rename keeps without OK, so it may not take the name back.
+        m.clicked = entryNamed("Ann");
+        hb->typeText(U"\b\b\bbob\r");
+        m.goRENAME();
+        EXPECT_EQ(refusals, 2);
+        EXPECT_EQ(m.clicked->name, "Ann");
+
+        if (commit) {
+            m.clicked = entryNamed("BOB");
+            m.goOK();
+        } else {
+            m.goCANCEL();
+        }
+        m.restoreDisplaced();  // as the window's loop does on leaving
+        m.save();
+        EXPECT_EQ(listFileNames(), commit ? std::vector<std::string>({"Ann", "BOB"})
+                                          : std::vector<std::string>({"Ann", "Bob"}));
+        EXPECT_EQ(loadProfile(profileFile("Bob"))->score, commit ? 0 : 555);
+    }
+}
+
 TEST_F(ProfileScreenTest, NewThenCancelLeavesTheFileButNotTheListing) {
     listProfiles({"Ann"}, "Ann");
     m.prepare();
