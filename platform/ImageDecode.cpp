@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 // jpeglib.h needs size_t and FILE declared first.
 #include <jerror.h>
@@ -229,8 +231,41 @@ bool decodeJpeg(const std::string& bytes, Pixmap& out) {
     return ok;
 }
 
-ImagePtr makeImage(std::vector<Pixmap> cells, int flags, bool hadAlpha) {
-    auto img = std::make_shared<Image>();
+// Where each image loaded from a file came from, for restorePixels. An entry
+// lives as long as its image: the image's deleter takes it out. The table is
+// never destroyed, as images held by globals go after it at exit.
+struct Source {
+    std::string path;
+    int cellW = 0, cellH = 0, first = 0;  // cell width 0: the whole picture
+};
+std::mutex& sourcesLock() {
+    static auto* lock = new std::mutex;
+    return *lock;
+}
+std::unordered_map<const Image*, Source>& sources() {
+    static auto* table = new std::unordered_map<const Image*, Source>;
+    return *table;
+}
+
+// A new image, whose source is recorded until it is gone when it has one.
+ImagePtr newImage(Source* source) {
+    if (!source) return std::make_shared<Image>();
+    Image* raw = new Image;
+    {
+        std::lock_guard<std::mutex> lock(sourcesLock());
+        sources()[raw] = std::move(*source);
+    }
+    return ImagePtr(raw, [](Image* img) {
+        {
+            std::lock_guard<std::mutex> lock(sourcesLock());
+            sources().erase(img);
+        }
+        delete img;
+    });
+}
+
+ImagePtr makeImage(std::vector<Pixmap> cells, int flags, bool hadAlpha, Source* source = nullptr) {
+    ImagePtr img = newImage(source);
     img->cellW = cells.front().w;
     img->cellH = cells.front().h;
     img->flags = flags;
@@ -276,7 +311,8 @@ ImagePtr loadImage(const std::string& path, int flags) {
     if (!loadPixmap(path, flags, pm, hadAlpha)) return nullptr;
     std::vector<Pixmap> cells;
     cells.push_back(std::move(pm));
-    return makeImage(std::move(cells), flags, hadAlpha);
+    Source source{path};
+    return makeImage(std::move(cells), flags, hadAlpha, &source);
 }
 
 ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int firstCell, int count, int flags) {
@@ -301,7 +337,34 @@ ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int firstC
             std::memcpy(&cell.rgba[size_t(y) * cellW * 4], &pm.rgba[(size_t(cy + y) * pm.w + cx) * 4], size_t(cellW) * 4);
         cells.push_back(std::move(cell));
     }
-    return makeImage(std::move(cells), flags, hadAlpha);
+    Source source{path, cellW, cellH, firstCell};
+    return makeImage(std::move(cells), flags, hadAlpha, &source);
+}
+
+bool pixelsRestorable(const Image& img) {
+    std::lock_guard<std::mutex> lock(sourcesLock());
+    return sources().count(&img) != 0;
+}
+
+bool restorePixels(Image& img) {
+    if (std::none_of(img.cells.begin(), img.cells.end(), [](const Pixmap& c) { return !c.empty() && c.rgba.empty(); }))
+        return true;
+    Source from;
+    {
+        std::lock_guard<std::mutex> lock(sourcesLock());
+        auto it = sources().find(&img);
+        if (it == sources().end()) return false;
+        from = it->second;
+    }
+    const int count = img.frames();
+    ImagePtr again = from.cellW > 0 ? loadAnimImage(from.path, from.cellW, from.cellH, from.first, count, img.flags)
+                                    : loadImage(from.path, img.flags);
+    if (!again || again->frames() != count || again->cellW != img.cellW || again->cellH != img.cellH) return false;
+    for (int k = 0; k < count; ++k) {
+        Pixmap& cell = img.cells[size_t(k)];
+        if (cell.rgba.empty() && !cell.empty()) cell.rgba = std::move(again->cells[size_t(k)].rgba);
+    }
+    return true;
 }
 
 ImagePtr imageFromPixmap(Pixmap pixels, int flags) {

@@ -16,4 +16,12 @@ bool decodeImage(const std::string& bytes, Pixmap& out, bool& hadAlpha);
 // Makes exactly black pixels transparent.
 void applyMask(Pixmap& pm);
 
+// Whether the image was loaded from a file (loadImage, loadAnimImage), so
+// that its frames may give up their decoded pixels (their sizes stay) to a
+// backend that holds them on its own side: restorePixels decodes them again.
+bool pixelsRestorable(const Image& img);
+// Decodes again the pixels of every frame that gave them up. False when the
+// file no longer gives the same picture; those frames stay without pixels.
+bool restorePixels(Image& img);
+
 }  // namespace platform

@@ -20,6 +20,9 @@ int sdlFramesDrawnInPart();
 // which drawing frames in part relies on.
 bool sdlKeepsBackBuffer();
 
+// How many presents slept for their turn at 60 frames a second.
+int sdlFramesWaited();
+
 // Frame pacing on (the default) or off. Benchmarks switch it off to measure
 // the drawing itself; the game never does.
 void setSdlFramePacing(bool on);

@@ -6,13 +6,18 @@
 # picture leads into the park. On each screen the pointer rests in a corner,
 # the screen settles, and the CPU time of the game's process (all its threads,
 # the software rasteriser's included) is read from /proc/<pid>/stat over
-# IDLE_SECONDS (default 20); the X server's share is printed beside it.
+# IDLE_SECONDS (default 20); the X server's share is printed beside it, and
+# the game's resident memory (all of it, and its anonymous part) at the end.
 # A screenshot of each screen as measured is kept with E2E_KEEP=1.
 #   bash tests/bench/idle_cpu.sh          (after the build; run by hand)
 source "$(dirname "$0")/../e2e/lib.sh"
 
 idle_seconds=${IDLE_SECONDS:-20}
 ticks=$(getconf CLK_TCK)
+
+rss_mb() {  # pid field: VmRSS or RssAnon, in MB
+  awk -v f="$2:" '$1 == f { printf "%.0f", $2 / 1024 }' "/proc/$1/status"
+}
 
 cpu_ticks() {  # pid: user + system time so far, in clock ticks
   # The command name (field 2) may hold spaces: count from after its ')'.
@@ -31,12 +36,16 @@ measure() {  # screen name
   x1=$(cpu_ticks "$E2E_XVFB_PID")
   t1=$(date +%s.%N)
   e2e_game_running || e2e_fail "the game ended on the $1"
+  local rss anon
+  rss=$(rss_mb "$E2E_GAME_PID" VmRSS)
+  anon=$(rss_mb "$E2E_GAME_PID" RssAnon)
   e2e_screenshot "$E2E_TMP/idle-${1// /-}.png" window
   awk -v g="$((g1 - g0))" -v x="$((x1 - x0))" -v hz="$ticks" -v t0="$t0" -v t1="$t1" -v name="$1" \
-    -v load="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
+    -v rss="$rss" -v anon="$anon" -v load="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
       secs = t1 - t0
       printf "%-10s game %5.1f%% of a core, Xvfb %5.1f%% (over %.1f s, load %s; target: game < 25%%)\n",
         name, 100 * g / hz / secs, 100 * x / hz / secs, secs, load
+      printf "%-10s resident %s MB (%s MB anonymous)\n", name, rss, anon
     }'
 }
 

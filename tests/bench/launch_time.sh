@@ -5,7 +5,8 @@
 # about a tenth of a second, so the figures are that coarse). Runs
 # LAUNCH_RUNS times (default 3) as shipped, where the two partner pictures
 # take their fixed time first, and as often with the noLogo.txt marker in the
-# data folder, which leaves them out; prints each run, then best and median.
+# data folder, which leaves them out; prints each run (with the game's
+# resident memory as the menu first shows), then best and median.
 #   bash tests/bench/launch_time.sh       (after the build; run by hand)
 source "$(dirname "$0")/../e2e/lib.sh"
 
@@ -35,8 +36,10 @@ one_run() {  # label
   loading=$(since "$t0")
   e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180' >/dev/null
   menu=$(since "$t0")
-  printf '%-10s window %5s s   loading screen %5s s   main menu %5s s   (load %s)\n' "$1" "$window" "$loading" \
-    "$menu" "$(cut -d' ' -f1 /proc/loadavg)"
+  local rss
+  rss=$(awk '$1 == "VmRSS:" { printf "%.0f", $2 / 1024 }' "/proc/$E2E_GAME_PID/status")
+  printf '%-10s window %5s s   loading screen %5s s   main menu %5s s   resident %s MB   (load %s)\n' "$1" \
+    "$window" "$loading" "$menu" "$rss" "$(cut -d' ' -f1 /proc/loadavg)"
   echo "$menu" >>"$E2E_TMP/$1.times"
   kill -KILL "$E2E_GAME_PID" 2>/dev/null || true
   wait "$E2E_GAME_PID" 2>/dev/null || true

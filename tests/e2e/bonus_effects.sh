@@ -22,11 +22,6 @@ e2e_bundle_with data/levels/quest/s1-l1.lvl \
 LEVEL=$E2E_DATA/data/levels/quest/s1-l1.lvl
 [ "$(grep -c '10[147]\|11[0345]' "$LEVEL")" -ge 6 ] || e2e_fail "the demo board was not made"
 
-e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0 soundVolume=1 actCursorN=0
-
-wait_for() {  # name timeout x y condition
-  e2e_wait_screen "$@"
-}
 # The centre of cell (row, column) of a 7 x 7 board of 56-pixel cells centred
 # on (512, 386), as the timed mode places it.
 cell_x() { echo $((316 + 56 * $1)); }
@@ -48,45 +43,33 @@ drag_right() {  # row column
 }
 fired() { grep -c '^POWER UP USED' "$E2E_LOG" || true; }
 
-e2e_start_display
-e2e_start_game
-e2e_wait_window 30
-wait_for menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-sleep 4
-e2e_click 80 530    # PLAY
-sleep 1.5
-e2e_click 392 370   # TIMED
-wait_for hero-pick 10 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
-sleep 1
-e2e_click 680 400   # the boy's card
-wait_for story-page-1 10 512 40 '$1 + $2 + $3 < 30'
-sleep 1
-e2e_story_clicks 3            # the park picture, the pause, then page 2
-wait_for story-page-2 10 512 150 '$3 > 180 && $3 > $1'
-e2e_story_clicks 6            # the rest of the opening story: the map fades in
-wait_for map 10 512 8 '$3 > 200 && $3 > $1 + 60'
-sleep 1
-e2e_click 280 600   # the old town
-wait_for picker 10 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
-sleep 1
-e2e_click 210 166   # level 1
-wait_for level-screen 15 200 25 '$1 > 200 && $2 > 200 && $3 > 170'
-sleep 2
+e2e_start_at_menu musicVolume=0 soundVolume=1
+e2e_road_to_level
+e2e_wait_board
 e2e_screenshot "$E2E_TMP/board-before.png" window
 
 n=0
 for spot in "0 1 suck" "1 4 bomb" "2 0 rotate" "4 2 crossfire" "5 5 horizontal" "6 0 vertical" "6 5 shuffle"; do
   set -- $spot
-  drag_right "$1" "$2"
   n=$((n + 1))
-  deadline=$((SECONDS + 8))
-  while [ "$(fired)" -lt "$n" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
+  # A tutorial tip takes the first press (and one that comes up clears the
+  # mouse's state), so that drag is lost and leaves the board as it was: it
+  # is made again once the board answers.
+  for try in 1 2 3; do
+    drag_right "$1" "$2"
+    deadline=$((SECONDS + 10))
+    while [ "$(fired)" -lt "$n" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
+    [ "$(fired)" -ge "$n" ] && break
+    e2e_log "the drag on the $3 chip was not taken (try $try)"
+    e2e_wait_board
+  done
   [ "$(fired)" -ge "$n" ] || e2e_fail "the $3 chip did not fire (log $E2E_LOG)"
   e2e_game_running || e2e_fail "the game ended after the $3"
-  sleep 0.3
-  e2e_screenshot "$E2E_TMP/after-$3.png" window
   e2e_log "$3 fired"
-  sleep 2.5         # the board settles before the next drag
+  # The board takes moves again before the next drag; the picture shows the
+  # effect done.
+  e2e_wait_board
+  e2e_screenshot "$E2E_TMP/after-$3.png" window
 done
 
 grep -q '^Odtwarzam SUCK 1$' "$E2E_LOG" || e2e_fail "no suck sound line"

@@ -8,27 +8,25 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_start_at_menu
 e2e_road_to_level
-sleep 5             # the opening show: play starts once the board has flown in
-e2e_click 33 632    # the CHAIN button
-sleep 5             # the board falls off, refills, and the captions fly by
-e2e_move 1000 100   # the pointer away from the board
-sleep 1
-e2e_screenshot "$E2E_TMP/still-1.png" window
-sleep 0.3
-e2e_screenshot "$E2E_TMP/still-2.png" window
-
 board_diff() {  # a b: pixels of the board that differ
-  local n
-  n=$(compare -metric AE -fuzz 3% "$1[600x520+212+120]" "$2[600x520+212+120]" null: 2>&1 || true)
-  echo "${n%% *}"
+  e2e_crop_diff "$1" "$2" "$E2E_BOARD_CROP"
 }
+
+e2e_wait_board      # the opening show: play starts once the board has flown in
+e2e_click 33 632    # the CHAIN button
+e2e_move 1000 100   # the pointer away from the board
+sleep 5             # the board falls off, refills, and the captions fly by
+# The "still" pictures are two alike: the board at rest before the hint.
+e2e_wait_board_still chain-board 30
+cp "$E2E_TMP/chain-board-0.png" "$E2E_TMP/still-1.png"
+cp "$E2E_TMP/chain-board.png" "$E2E_TMP/still-2.png"
 still=$(board_diff "$E2E_TMP/still-1.png" "$E2E_TMP/still-2.png")
 e2e_log "board pixels changing without a hint: $still"
 
 # The hint comes 10 s after the board last moved and stays 4 s.
 shaking=0
-for _ in $(seq 1 16); do
-  sleep 0.5
+deadline=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$deadline" ]; do
   e2e_screenshot "$E2E_TMP/hint-1.png" window
   sleep 0.15
   e2e_screenshot "$E2E_TMP/hint-2.png" window
@@ -37,6 +35,7 @@ for _ in $(seq 1 16); do
     shaking=$n
     break
   fi
+  sleep 0.3
 done
 [ "$shaking" -gt 0 ] || e2e_fail "no chips shook on the board after the wait (still: $still)"
 e2e_log "the hint's chips shake: $shaking board pixels changed"

@@ -7,6 +7,7 @@
 #   e2e_wait_window            # sets E2E_WINDOW
 #   e2e_start_at_menu          # the four above for a new player, up to the main menu
 #   e2e_road_to_level          # from there to the old town's level 1
+#   e2e_wait_board             # until its board takes moves (opening show over)
 #   e2e_screenshot shot.png    # of the whole screen (or: e2e_screenshot f.png window)
 #   e2e_click 512 384          # at a point of the game's window
 #   e2e_key Escape
@@ -81,32 +82,25 @@ _e2e_cleanup() {
 trap _e2e_cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Starts a private Xvfb on the first free display number and exports DISPLAY.
+# Starts a private Xvfb and exports DISPLAY. Xvfb takes the first free
+# display number itself (its lock file decides) and reports it: scripts that
+# start at the same moment never share a display.
 e2e_start_display() {
-  local n
-  for n in $(seq 90 250); do
-    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
-      continue
+  local n= i
+  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset \
+    3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  for i in $(seq 1 300); do
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    n=$(tr -dc 0-9 <"$E2E_TMP/display")
+    if [ -n "$n" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      e2e_log "Xvfb on $DISPLAY"
+      return 0
     fi
-    Xvfb ":$n" -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    local i
-    for i in $(seq 1 100); do
-      if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-        break  # lost a race for this display number; try the next one
-      fi
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        e2e_log "Xvfb on $DISPLAY"
-        return 0
-      fi
-      sleep 0.1
-    done
-    kill -TERM "$E2E_XVFB_PID" 2>/dev/null || true
-    wait "$E2E_XVFB_PID" 2>/dev/null || true
-    E2E_XVFB_PID=
+    sleep 0.1
   done
-  e2e_fail "could not start Xvfb"
+  e2e_fail "could not start Xvfb ($(tail -n 3 "$E2E_TMP/xvfb.log" | tr '\n' ' '))"
 }
 
 # Starts the game from its bundle (working folder: the data folder) with a
@@ -224,14 +218,11 @@ e2e_profile_in_park() {
 # park picture in the middle of the map.
 e2e_resume_to_park() {
   e2e_click 80 530    # PLAY: the saved quest can be resumed
-  e2e_wait_screen resume-window 10 400 400 '$1 + $2 + $3 > 200'
-  sleep 1
-  e2e_click 400 400   # Resume
-  # The map: the sky strip over the hills.
-  e2e_wait_screen map 15 512 8 '$3 > 200 && $3 > $1 + 60'
-  sleep 1
-  e2e_click 500 347   # the park picture
-  e2e_wait_screens park 15 "${E2E_PARK_SCREEN[@]}"
+  e2e_wait_screen resume-window 30 400 400 '$1 + $2 + $3 > 200'
+  # Resume, once the window takes clicks. The map: the sky strip over the hills.
+  e2e_click_until map 30 400 400 512 8 '$3 > 200 && $3 > $1 + 60'
+  # The park picture, once the map has faded in.
+  e2e_click_until park 30 500 347 "${E2E_PARK_SCREEN[@]}"
 }
 
 # Runs the game from a copy of the bundle whose data files are links to the
@@ -346,66 +337,167 @@ e2e_wait_screens() {  # name timeout x y condition [x y condition ...]
   e2e_fail "no $name within the time (last screenshot $E2E_TMP/$name.png)"
 }
 
-# Clicks a little apart in the picture area of a story page. Each click at a
-# new point: a move to where the pointer already is would wait for a motion
-# that never comes.
-E2E_CLICK_X=300
-e2e_story_clicks() {  # n
-  local i
-  for ((i = 0; i < $1; i++)); do
-    E2E_CLICK_X=$((E2E_CLICK_X + 13))
-    e2e_click "$E2E_CLICK_X" 330
-    sleep 0.4
-  done
+# Pixels that differ between the same crop (WxH+X+Y) of two screenshots.
+e2e_crop_diff() {  # a b crop
+  local n
+  n=$(compare -metric AE -fuzz 3% "$1[$3]" "$2[$3]" null: 2>&1 || true)
+  n=${n%% *}
+  [[ "$n" =~ ^[0-9]+$ ]] || n=999999
+  echo "$n"
 }
 
-# A first start as a new player in a window: the settings, a private display,
-# the game, and its main menu with the opening show over.
+# Waits until a screen takes the pointer at (x, y): with the pointer away from
+# it the crop (WxH+X+Y) looks one way, with the pointer there another (a
+# button lights up, a cell of the board brightens), twice in a row, while
+# with the pointer away it stays alike (nothing else moving there). A screen
+# answers so only once its opening has ended, and from then on it takes
+# clicks. Leaves the pointer at (x, y).
+e2e_wait_answer() {  # name timeout x y crop
+  local name=$1 deadline=$((SECONDS + $2)) x=$3 y=$4 crop=$5 i
+  local f=$E2E_TMP/$name
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_game_running || e2e_fail "the game ended while waiting for the $name"
+    for i in 1 2; do
+      e2e_move 1010 10
+      sleep 0.3  # a light left by the pointer fades
+      e2e_screenshot "$f-away$i.png" window
+      e2e_move "$x" "$y"
+      sleep 0.1
+      e2e_screenshot "$f-over$i.png" window
+    done
+    if [ "$(e2e_crop_diff "$f-away1.png" "$f-over1.png" "$crop")" -gt 150 ] &&
+       [ "$(e2e_crop_diff "$f-away2.png" "$f-over2.png" "$crop")" -gt 150 ] &&
+       [ "$(e2e_crop_diff "$f-away1.png" "$f-away2.png" "$crop")" -lt 60 ]; then
+      cp "$f-over2.png" "$f.png"
+      e2e_log "$name answers the pointer"
+      return 0
+    fi
+  done
+  e2e_fail "the $name did not answer the pointer within $2 s (last screenshots $f-*.png)"
+}
+
+# The board of the level screen (7 x 7 cells of 56 pixels from (288, 162),
+# as the timed mode places them): its top left cell lights up under the
+# pointer once the opening show is over and the board takes moves.
+e2e_wait_board() {  # [timeout]
+  e2e_wait_answer board "${1:-60}" 316 190 56x56+288+162
+  e2e_move 1010 10
+}
+
+# Waits until the board stands still: two screenshots a moment apart that
+# differ on the board by fewer pixels (default 3000) than falling chips change
+# (a tutorial's arrow or a sparkle stays under it). Leaves the two in
+# $E2E_TMP/<name>-0.png and $E2E_TMP/<name>.png.
+E2E_BOARD_CROP=600x520+212+120
+e2e_wait_board_still() {  # name [timeout] [pixels]
+  local name=$1 deadline=$((SECONDS + ${2:-30})) most=${3:-3000} f=$E2E_TMP/$1
+  e2e_screenshot "$f-0.png" window
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_game_running || e2e_fail "the game ended while waiting for the $name"
+    sleep 0.3
+    e2e_screenshot "$f.png" window
+    if [ "$(e2e_crop_diff "$f-0.png" "$f.png" "$E2E_BOARD_CROP")" -lt "$most" ]; then
+      e2e_log "$name: the board stands still"
+      return 0
+    fi
+    mv "$f.png" "$f-0.png"
+  done
+  e2e_fail "the board did not come to rest within the time ($name, last screenshot $f.png)"
+}
+
+# Clicks at (x, y) until the screen named shows (x y condition, any number):
+# a click that came while the screen before was still opening or closing is
+# not taken, so it is given again after E2E_CLICK_PATIENCE seconds (default
+# 4), each a pixel apart (a move to where the pointer already rests would wait
+# for a motion that never comes).
+e2e_click_until() {  # name timeout click-x click-y x y condition [x y condition ...]
+  local name=$1 timeout=$2 deadline=$((SECONDS + $2)) cx=$3 cy=$4 ok try=0 wait_until
+  local patience=${E2E_CLICK_PATIENCE:-4}
+  shift 4
+  local args=("$@") i
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_game_running || e2e_fail "the game ended while waiting for the $name"
+    e2e_click $((cx + try % 3)) "$cy"
+    try=$((try + 1))
+    wait_until=$((SECONDS + patience))
+    while [ "$SECONDS" -lt "$wait_until" ]; do
+      e2e_screenshot "$E2E_TMP/$name.png" window
+      ok=1
+      for ((i = 0; i < ${#args[@]}; i += 3)); do
+        e2e_pixel_is "$E2E_TMP/$name.png" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || { ok=0; break; }
+      done
+      [ "$ok" = 1 ] && { e2e_log "$name shown"; return 0; }
+      sleep 0.2
+    done
+  done
+  e2e_fail "no $name within $timeout s of clicking (last screenshot $E2E_TMP/$name.png)"
+}
+
+# Clicks in the picture area of a story page move a little apart each time.
+E2E_CLICK_X=300
+
+# A first start as a new player in a window: the settings (key=value
+# arguments replace the defaults), a private display, the game, and its main
+# menu with the opening show over.
 e2e_start_at_menu() {
-  e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
+  local defaults=(fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0)
+  local settings=() d kv
+  for d in "${defaults[@]}"; do
+    for kv in "$@"; do [ "${kv%%=*}" = "${d%%=*}" ] && continue 2; done
+    settings+=("$d")
+  done
+  e2e_settings "${settings[@]}" "$@"
   e2e_start_display
   e2e_start_game
   e2e_wait_window 30
   e2e_wait_screens menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-  sleep 4  # the opening show: the buttons answer once it has ended
+  e2e_wait_menu_buttons
+}
+
+# The main menu's opening show is over once PLAY answers the pointer: its
+# name lights up beside the button.
+e2e_wait_menu_buttons() {
+  e2e_wait_answer menu-buttons 60 80 530 120x50+150+505
 }
 
 # From the main menu (opening show over) to the world map, as a new player:
 # PLAY, the timed mode, the boy, story 1 clicked through. Returns once the map
-# has faded in.
+# shows.
+E2E_MAP_SCREEN=(512 8 '$3 > 200 && $3 > $1 + 60' 280 600 '$1 > 200 && $2 > 180 && $1 > $3')
 e2e_road_to_map() {
   e2e_click 80 530    # PLAY
-  # The mode window: its panel spins in, then its buttons fade in.
-  sleep 1.5
-  e2e_screenshot "$E2E_TMP/mode-window.png" window
+  # The mode window: its panel spins in, then its buttons fade in and answer.
+  e2e_wait_answer mode-window 30 392 370 150x40+317+350
   e2e_click 392 370   # TIMED
-  # The hero pick's plum panel over the menu's sky.
-  e2e_wait_screens hero-pick 10 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
-  sleep 1             # fully faded in: clicks before that do not count
+  # The hero pick's plum panel over the menu's sky, its cards answering.
+  e2e_wait_screens hero-pick 30 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
+  e2e_wait_answer hero-pick 30 680 400 170x280+590+250
   e2e_click 680 400   # the boy's card
   # Story 1, page 1: the black top band over the dimmed town.
-  e2e_wait_screens story-page-1 10 512 40 '$1 + $2 + $3 < 30' 512 300 '$1 + $2 + $3 > 150 && $3 < 200'
-  sleep 1
-  e2e_story_clicks 3  # the park picture, the pause, then page 2
-  # Page 2: no top band, the morning town's bright sky.
-  e2e_wait_screens story-page-2 10 512 150 '$3 > 180 && $3 > $1' 512 400 '$1 + $2 + $3 > 150'
-  e2e_story_clicks 5  # page 2's three further pictures, page 3 and its pause
-  e2e_story_clicks 1  # the last click ends the story: the map fades in
-  # The map: the sky strip over the hills, the old town's warm stone ground.
-  e2e_wait_screens map 10 512 8 '$3 > 200 && $3 > $1 + 60' 280 600 '$1 > 200 && $2 > 180 && $1 > $3'
-  sleep 1             # fully faded in: districts do not react before
+  e2e_wait_screens story-page-1 60 512 40 '$1 + $2 + $3 < 30' 512 300 '$1 + $2 + $3 > 150 && $3 < 200'
+  # Clicks step through the pictures and pauses of the story's three pages;
+  # the last one ends the story and the map fades in.
+  e2e_story_until map 90 "${E2E_MAP_SCREEN[@]}"
+}
+
+# Clicks through story pages until the screen named shows (x y condition ...).
+e2e_story_until() {  # name timeout x y condition [x y condition ...]
+  local name=$1 timeout=$2
+  shift 2
+  E2E_CLICK_X=$((E2E_CLICK_X + 13))
+  [ "$E2E_CLICK_X" -gt 700 ] && E2E_CLICK_X=300
+  E2E_CLICK_PATIENCE=1 e2e_click_until "$name" "$timeout" "$E2E_CLICK_X" 330 "$@"
 }
 
 # From the world map to level 1 of the old town through its level picker.
 # Returns once the level screen shows.
 e2e_map_to_level() {
-  e2e_click 280 600   # the old town
-  # The picker: its cream paper left of the first cell, over the dimmed map.
-  e2e_wait_screens picker 10 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
-  sleep 1
-  e2e_click 210 166   # level 1's cell
-  # The level screen: the cream score panel on top and the red MENU button.
-  e2e_wait_screens level-screen 15 "${E2E_LEVEL_SCREEN[@]}"
+  # The old town: the map's districts react once it has faded in. The
+  # picker: its cream paper left of the first cell, over the dimmed map.
+  e2e_click_until picker 30 280 600 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
+  # Level 1's cell, once the picker has faded in. The level screen: the cream
+  # score panel on top and the red MENU button.
+  e2e_click_until level-screen 60 210 166 "${E2E_LEVEL_SCREEN[@]}"
 }
 
 # From the main menu to level 1 of the old town, as a new player.

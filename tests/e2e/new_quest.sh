@@ -55,7 +55,7 @@ sleep 0.8
 e2e_map_to_level    # the old town's level 1
 # Timed play: the glass stands at the right edge, its blue fill inside.
 e2e_wait_screens time-glass 10 996 300 '$3 > 180 && $3 > $1 + 40'
-sleep 5            # the captions and the opening show are over: play
+e2e_wait_board     # the captions and the opening show are over: play
 e2e_screenshot "$E2E_TMP/level-hud.png" window
 # A swap by dragging a chip one cell down makes a match: the score grows.
 xdotool mousemove --window "$E2E_WINDOW" --sync 484 302 mousedown 1

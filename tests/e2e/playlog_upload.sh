@@ -110,7 +110,7 @@ open_options() {
   done
   e2e_fail "the in-level options window did not open (last screenshot $E2E_TMP/level-options.png)"
 }
-sleep 3
+e2e_wait_board
 open_options
 e2e_log "in-level options window shown"
 sleep 1             # fully shown: its buttons answer from then on

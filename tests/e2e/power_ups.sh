@@ -13,8 +13,7 @@ touch "$E2E_DATA/cheats.txt"
 
 e2e_start_at_menu
 e2e_road_to_level
-e2e_wait_screens level-screen 15 "${E2E_LEVEL_SCREEN[@]}"
-sleep 5             # the opening show: play starts once the board has flown in
+e2e_wait_board      # the opening show: play starts once the board has flown in
 e2e_screenshot "$E2E_TMP/bar-before.png" window
 
 # The button of slot i spans 90 x 90 pixels from (180 + 118 i, 675).

@@ -18,7 +18,7 @@ grep -q 'score = 12345' "$E2E_DATA/data/levels/quest/s1-l1.lvl" || e2e_fail "the
 
 e2e_start_at_menu
 e2e_road_to_level
-sleep 5             # the captions and the opening show are over: play
+e2e_wait_board      # the captions and the opening show are over: play
 # Chip (2,3) dragged one cell down: row 2 reads 3 3 3 over the last two tiles.
 xdotool mousemove --window "$E2E_WINDOW" --sync 484 302 mousedown 1
 sleep 0.2

@@ -623,8 +623,15 @@ TEST_P(CampaignTest, NewProfilePlaysEveryDistrictToTheEnd) {
     std::cout << summary() << std::endl;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CampaignTest,
-                         testing::Values(Mode{"timed", "his", 1, true}, Mode{"relaxed", "her", 0, false}),
+// Under the sanitizers the timed mode alone plays (it also takes the
+// additional levels): the relaxed one walks the same code a second time at
+// several times the cost; the normal build plays both.
+#ifdef EMBERWICK_SANITIZED
+#define CAMPAIGN_MODES Mode{"timed", "his", 1, true}
+#else
+#define CAMPAIGN_MODES Mode{"timed", "his", 1, true}, Mode{"relaxed", "her", 0, false}
+#endif
+INSTANTIATE_TEST_SUITE_P(Modes, CampaignTest, testing::Values(CAMPAIGN_MODES),
                          [](const testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
 
 }  // namespace

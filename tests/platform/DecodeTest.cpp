@@ -513,12 +513,24 @@ TEST(Decode, StripsAreCutRowByRow) {
         EXPECT_EQ(img->width(), cw);
         EXPECT_EQ(img->height(), ch);
         ASSERT_EQ(img->frames(), int(c.cells.size()));
+        // Frames that gave up their pixels get the same ones back from the file.
+        ASSERT_TRUE(pixelsRestorable(*img));
+        for (size_t f = 0; f < c.cells.size(); f += 2) img->cells[f].rgba.clear();
+        ASSERT_TRUE(restorePixels(*img));
         for (size_t f = 0; f < c.cells.size(); ++f) {
             const Pixmap& p = img->cells[f];
             EXPECT_EQ(p.pixel(0, 0), rgba(uint8_t(10 * c.cells[f] + 10), 0, 0, 255)) << "frame " << f;
             EXPECT_EQ(p.pixel(3, 2), rgba(uint8_t(10 * c.cells[f] + 10), 3, 2, 255)) << "frame " << f;
         }
     }
+    // Pixels made in memory have nothing to come back from.
+    Pixmap made;
+    made.w = made.h = 1;
+    made.rgba = {1, 2, 3, 4};
+    ImagePtr mine = imageFromPixmap(made);
+    EXPECT_FALSE(pixelsRestorable(*mine));
+    mine->cells[0].rgba.clear();
+    EXPECT_FALSE(restorePixels(*mine));
     EXPECT_FALSE(loadAnimImage(path, 0, 3, 0, 1));
     EXPECT_FALSE(loadAnimImage(path, w + 1, 3, 0, 1));  // no whole cell fits
 }

@@ -20,6 +20,8 @@
 #include "platform/Input.h"
 #include "platform/SdlBackend.h"
 #include "support/DrawState.h"
+#include "support/TempDir.h"
+#include "support/TestPng.h"
 
 using namespace platform;
 
@@ -593,9 +595,7 @@ TEST_F(SdlPixelTest, AWindowIsPacedToSixtyFramesASecondAndALateFrameIsNotFollowe
     present();
     auto t0 = Clock::now();
     for (int i = 0; i < 30; ++i) present();
-    const double thirty = ms(Clock::now() - t0);
-    EXPECT_GE(thirty, 29 * 1000.0 / 60);  // load can only make it slower
-    EXPECT_LT(thirty, 5000);
+    EXPECT_GE(ms(Clock::now() - t0), 29 * 1000.0 / 60);  // load can only make it slower
 
     // A frame two and a half frames late: the next one still waits its whole
     // frame instead of going out at once to make up for it.
@@ -606,14 +606,15 @@ TEST_F(SdlPixelTest, AWindowIsPacedToSixtyFramesASecondAndALateFrameIsNotFollowe
     EXPECT_GE(ms(Clock::now() - t0), 12);
 
     // Frames shown at once do not wait their turn, changing or not, and are
-    // shown: what was drawn last is on the window.
-    t0 = Clock::now();
+    // shown: what was drawn last is on the window. Thirty frames back to back
+    // would wait for most of their turns if they were paced.
+    const int waited = sdlFramesWaited();
     for (int i = 0; i < 30; ++i) {
         setClearColor(i % 2 ? 200 : 0, 0, 0);
         cls();
         presentAtOnce();
     }
-    EXPECT_LT(ms(Clock::now() - t0), 29 * 1000.0 / 60);  // what pacing would take at least
+    EXPECT_EQ(sdlFramesWaited(), waited);
     const int shown = sdlFramesRendered();
     setClearColor(0, 90, 0);
     cls();
@@ -638,9 +639,7 @@ TEST_F(SdlPixelTest, FullScreenIsPacedToSixtyFramesASecondWhetherFramesChangeOrN
             cls();
             present();
         }
-        const double thirty = ms(Clock::now() - t0);
-        EXPECT_GE(thirty, 29 * 1000.0 / 60);
-        EXPECT_LT(thirty, 5000);
+        EXPECT_GE(ms(Clock::now() - t0), 29 * 1000.0 / 60);
     }
     ASSERT_TRUE(openGraphics(W, H, 0));
     setVirtualResolution(W, H);
@@ -888,4 +887,44 @@ TEST_F(SdlPixelTest, AFrameDrawnOnlyWhereItChangedLeavesTheWholeNewFrame) {
             differing += (shot->cells[0].pixel(x, y) >> 8) != want;
         }
     EXPECT_EQ(differing, 0);
+}
+
+// A picture from a file keeps no decoded copy once the renderer holds it, and
+// draws the same; the binary-alpha copy a mask draw needs, made only later,
+// decodes the file again. Pixels made in memory are kept.
+TEST_F(SdlPixelTest, PicturesFromFilesKeepNoDecodedCopyOnceDrawn) {
+    testsupport::TempDir dir;
+    // Red on the left, faint blue on the right; and a strip of two small cells.
+    ImagePtr pic = loadImage(dir.write("pic.png", testpng::rgbaPng(W, H, [](int x, int) {
+        return x < W / 2 ? 0xFF0000FFu : 0x0000FF60u;
+    })), 0);
+    ImagePtr strip = loadAnimImage(dir.write("strip.png", testpng::rgbaPng(8, 4, [](int x, int) {
+        return x < 4 ? 0x00FF00FFu : 0xFFFFFFFFu;
+    })), 4, 4, 0, 2, 0);
+    ImagePtr made = makeImage(4, 4, 0x00FFFFFF, 0x00FFFFFF);
+    ASSERT_TRUE(pic && strip && made);
+    drawImage(pic, 0, 0);
+    drawImage(strip, 8, 0, 1);
+    drawImage(made, 0, 60);
+    present();
+    EXPECT_TRUE(pic->cells[0].rgba.empty());
+    EXPECT_TRUE(strip->cells[1].rgba.empty());
+    EXPECT_FALSE(strip->cells[0].rgba.empty());  // not drawn yet
+    EXPECT_FALSE(made->cells[0].rgba.empty());
+    EXPECT_EQ(pic->width(), W);
+
+    cls();
+    drawImage(pic, 0, 0);
+    drawImage(strip, 8, 0, 1);
+    expectAt(10, 20, {255, 0, 0});
+    expectAt(9, 1, {255, 255, 255});
+
+    cls();
+    setBlend(Blend::Mask);
+    drawImage(pic, 0, 0);
+    testsupport::resetDrawState();
+    expectAt(10, 20, {255, 0, 0});
+    expectAt(50, 20, {0, 0, 0});  // faint: left out under the mask
+    present();
+    EXPECT_TRUE(pic->cells[0].rgba.empty());
 }

@@ -4,16 +4,32 @@
 // game plays a level in the player's current type, whatever the file names.
 // The catalogue drives the table: a district per test, its levels in order,
 // as the quest plays them.
+//
+// The paced player (a person's pace) measures levels on several seeds, a run
+// made by hand when the levels change:
+//   build/tests/test_play --gtest_also_run_disabled_tests
+//     --gtest_filter='*PacedPlayerOnSeveralSeeds*'
+// with, in the environment, EMBERWICK_LEVELS="s1-l3 s2" (levels and
+// districts; all when unset), EMBERWICK_SEEDS (5) and EMBERWICK_LEVELS_DATA
+// (another data folder, as a copy of the bundle's with other levels).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "QuestLevelFixture.h"
+#include "framework/SystemFolders.h"
 
 namespace {
+
+const char* const kTypes[] = {"SWAP", "CHAIN", "GROUP"};
 
 class QuestLevels : public playtest::QuestLevelFixture, public testing::WithParamInterface<int> {};
 
@@ -84,5 +100,89 @@ TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInTheOtherMatchTypesInItsTi
 }
 
 INSTANTIATE_TEST_SUITE_P(Districts, QuestLevels, testing::Range(1, 6));
+
+// The measuring run behind the levels' table: the paced player on several
+// seeds per level and type, the median and slowest game. Run by hand.
+class QuestLevelsPaced : public playtest::QuestLevelFixture {
+protected:
+    // A seed of its own per game and run.
+    static void seed(int stageId, int levelId, int type, int run) {
+        platform::globalRandom().setState(20261215 + 100 * stageId + levelId + 10000 * type + 7919 * run);
+    }
+};
+
+TEST_F(QuestLevelsPaced, DISABLED_PacedPlayerOnSeveralSeeds) {
+    if (const char* folder = std::getenv("EMBERWICK_LEVELS_DATA")) {
+        bdir = std::string(folder) + "/";
+        catalogue.setup();
+    }
+    const char* only = std::getenv("EMBERWICK_LEVELS");
+    const char* seedsText = std::getenv("EMBERWICK_SEEDS");
+    const int seeds = seedsText ? std::max(1, std::atoi(seedsText)) : 5;
+    std::vector<std::string> wanted;
+    std::istringstream words(only ? only : "");
+    for (std::string w; words >> w;) wanted.push_back(w);
+    auto chosen = [&](const std::string& name, int stageId) {
+        if (wanted.empty()) return true;
+        for (const auto& w : wanted)
+            if (w == name || w == "s" + std::to_string(stageId)) return true;
+        return false;
+    };
+    for (int stageId = 1; catalogue.getStageData(stageId); ++stageId) {
+        for (const auto& data : catalogue.getStageData(stageId)->levels) {
+            const std::string name = "s" + std::to_string(stageId) + "-l" + std::to_string(data->id);
+            if (!chosen(name, stageId)) continue;
+            const std::string designed = fileMatchType(data->url);
+            const int clock = static_cast<int>(loadRCMFile(data->url)->getFloat("level::data::time"));
+            for (int t = 0; t < 3; ++t) {
+                std::vector<int> moves, secs, scores;
+                int lost = 0;
+                for (int run = 0; run < seeds; ++run) {
+                    seed(stageId, data->id, t, run);
+                    const int winsBefore = wins;
+                    // A long clock: the game's own length is measured, not the level's time.
+                    const Outcome o = play(stageId, *data, kTypes[t], 3600, true);
+                    if (wins == winsBefore) ++lost;
+                    moves.push_back(o.moves);
+                    secs.push_back(o.seconds);
+                    scores.push_back(o.score);
+                }
+                auto median = [](std::vector<int> v) {
+                    std::sort(v.begin(), v.end());
+                    return v[v.size() / 2];
+                };
+                std::printf("PACED %-6s %-5s%s moves %3d (max %3d)  s %3d (max %3d)  score %6d (min %6d max %6d)  "
+                            "clock %3d  lost %d\n",
+                            name.c_str(), kTypes[t], designed == kTypes[t] ? "*" : " ", median(moves),
+                            *std::max_element(moves.begin(), moves.end()), median(secs),
+                            *std::max_element(secs.begin(), secs.end()), median(scores),
+                            *std::min_element(scores.begin(), scores.end()),
+                            *std::max_element(scores.begin(), scores.end()), clock, lost);
+                std::fflush(stdout);
+                EXPECT_EQ(lost, 0) << name << " " << kTypes[t];
+            }
+        }
+    }
+}
+
+// Rewrites level files through the game's own reader and writer, into the
+// form the data-folder test expects of shipped levels. Run by hand after
+// resources/make_levels.py, with EMBERWICK_LEVELS_DIR naming the folder.
+TEST_F(QuestLevelsPaced, DISABLED_WritesLevelFilesInTheWritersForm) {
+    const char* folder = std::getenv("EMBERWICK_LEVELS_DIR");
+    if (!folder) GTEST_SKIP() << "EMBERWICK_LEVELS_DIR names no folder";
+    int written = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        if (e.path().extension() != ".lvl") continue;
+        const std::string path = e.path().string();
+        auto l = loadLevel(path, screen.m3Game.get(), "SWAP");
+        ASSERT_TRUE(l) << path;
+        // The reader takes the match type from its caller; the file keeps its own.
+        l->matchType = fileMatchType(path);
+        l->save(path);
+        ++written;
+    }
+    EXPECT_GT(written, 0);
+}
 
 }  // namespace
