@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardLinks.h"
 #include "board/Chip.h"
 #include "board/Tile.h"
 #include "board/Truncate.h"
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "framework/Ekran.h"
 #include "framework/gui/Dim.h"
 #include "framework/gui/RGB.h"
-#include "play/effects/Degrees.h"
-#include "play/effects/ParticleFactories.h"
 #include "platform/App.h"
 #include "platform/Random.h"
 
@@ -111,10 +111,11 @@ void sparksRound(TChip& ch, int spacing, int count, int radius, bool ground) {
         const int a2 = platform::Rand(0, 360);
         const int x1 = wholeX(x, r1, a1), y1 = wholeY(y, r1, a1);
         const int x2 = wholeX(x, r2, a2), y2 = wholeY(y, r2, a2);
-        if (ground)
-            createGroundParticle(x1, y1, x2, y2, 0, 1000);
-        else
-            createChipFireParticle(x1, y1, x2, y2, 0);
+        if (ground) {
+            if (boardLinks.groundSpark) boardLinks.groundSpark(x1, y1, x2, y2, 0, 1000);
+        } else if (boardLinks.fireSpark) {
+            boardLinks.fireSpark(x1, y1, x2, y2, 0);
+        }
     }
 }
 
@@ -144,15 +145,14 @@ void swirl(float x, float y, float phase, int arms, bool rotate) {
         const float mx = x + 16 * cosD(am), my = y + 16 * sinD(am);
         const int v = platform::Rand(200, 255);
         if (!rotate) {
-            createParticle(platform::Rand(1, 4), x, y, ex, ey, mx, my, createRGB(0, v, v), 1, 0, 0.4f, 0.5f, 0, 360, 3,
-                           0, 800, nullptr);
-            createParticle(platform::Rand(1, 4), x, y, ex, ey, mx, my, createRGB(255, 255, 255), 1, 0, 0.4f, 0.5f, 0,
-                           360, 4, 0, 800, nullptr);
+            boardParticle(platform::Rand(1, 4), x, y, ex, ey, mx, my, createRGB(0, v, v), 1, 0, 0.4f, 0.5f, 0, 360, 3,
+                           0, 800);
+            boardParticle(platform::Rand(1, 4), x, y, ex, ey, mx, my, createRGB(255, 255, 255), 1, 0, 0.4f, 0.5f, 0,
+                           360, 4, 0, 800);
         } else {
             const TRGBPtr colour = platform::Rand(0, 1) != 0 ? createRGB(v, 0, v) : createRGB(0, v, v);
             for (int n = 0; n < 2; ++n)
-                createParticle(platform::Rand(1, 4), x, y, ex, ey, mx, my, colour, 1, 0, 0.3f, 0.6f, 0, 360, 4, 0, 800,
-                               nullptr);
+                boardParticle(platform::Rand(1, 4), x, y, ex, ey, mx, my, colour, 1, 0, 0.3f, 0.6f, 0, 360, 4, 0, 800);
         }
     }
 }

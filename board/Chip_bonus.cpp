@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "board/BoardLinks.h"
 #include "board/Chip.h"
 #include "board/M3Game.h"
 #include "board/Tile.h"
+#include "framework/Degrees.h"
 #include "framework/GlobalSnd.h"
 #include "framework/gui/Dim.h"
 #include "framework/gui/RGB.h"
-#include "play/effects/Degrees.h"
-#include "play/effects/ParticleFactories.h"
 #include "platform/Random.h"
 #include "platform/Report.h"
 
@@ -35,7 +35,7 @@ void crossfireRing(float x, float y, int step, int R0, int d0, int jitter) {
         const float mx = x + cosD(fa) * h;
         const float my = y + sinD(fa) * h;
         const int n = 24 + platform::Rand(0, 1);
-        createParticle(n, x, y, ex, ey, mx, my, white(), 1, 0, 0.5f, 1, 0, 360, 3, delay, life, nullptr);
+        boardParticle(n, x, y, ex, ey, mx, my, white(), 1, 0, 0.5f, 1, 0, 360, 3, delay, life);
     }
 }
 
@@ -65,7 +65,8 @@ int TChip::BONUS_BOMB() {
     if (!tile->dim) return 0;
     const float x = tile->dim->x, y = tile->dim->y;
     static const float factors[3][3] = {{1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f, 2.0f}};
-    for (int i = 0; i < L; ++i) createBigBlastParticle(x, y, 0, white(), nullptr, factors[L - 1][i]);
+    for (int i = 0; i < L; ++i)
+        if (boardLinks.bigBlast) boardLinks.bigBlast(x, y, white(), factors[L - 1][i]);
     return 0;
 }
 
@@ -81,8 +82,8 @@ int TChip::BONUS_CROSSFIRE() {
         const float dirs[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};  // up, down, left, right
         for (const auto& d : dirs) {
             const int n = 22 + platform::Rand(0, 1);
-            createParticle(n, x, y, x + d[0] * D, y + d[1] * D, x + d[0] * D / 2, y + d[1] * D / 2, white(), 1, 0, 1, 1,
-                           0, 360, 3, 0, T, nullptr);
+            boardParticle(n, x, y, x + d[0] * D, y + d[1] * D, x + d[0] * D / 2, y + d[1] * D / 2, white(), 1, 0, 1, 1,
+                          0, 360, 3, 0, T);
         }
         const int R0 = L == 1 ? 200 : (L == 2 ? 300 : 450);
         crossfireRing(x, y, 3, R0, 100, 25);

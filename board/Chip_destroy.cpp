@@ -14,7 +14,6 @@
 #include "framework/GlobalSnd.h"
 #include "framework/gui/Dim.h"
 #include "framework/gui/RGB.h"
-#include "play/MainGame.h"
 #include "platform/App.h"
 #include "platform/Random.h"
 
@@ -67,9 +66,10 @@ std::string TChip::_update_destroy() {
         }
     }
     if (bylUsuwany == 0 && destroyType == 0) {
-        if (mainGame && mainGame->level && tile)
+        TLevel* bound = boardLinks.boundLevel ? boardLinks.boundLevel() : nullptr;
+        if (bound && tile)
             for (int k = 0; k < 6; ++k)
-                if (mainGame->level->powerUpId[k] == kindId() && boardLinks.flyingRes)
+                if (bound->powerUpId[k] == kindId() && boardLinks.flyingRes)
                     boardLinks.flyingRes(cellX(*tile), cellY(*tile), cd, k, 0);
         bylUsuwany = 1;
         globalSnd.playDestroyChip();
@@ -81,7 +81,7 @@ std::string TChip::_update_destroy() {
     if (now > destroyTime) {
         if (bylUsuwany == 0) {
             if (isCoin()) {
-                if (mainGame && tile) mainGame->useCoin(tile);
+                if (tile && boardLinks.useCoin) boardLinks.useCoin(tile);
                 return "";
             }
             hitCell();
@@ -160,7 +160,7 @@ int TChip::_update_tileFly() {
 }
 
 int TChip::giveScore() {
-    if (mainGame && tile && cd) mainGame->addScore(cellX(*tile), cellY(*tile), cd->score);
+    if (tile && cd && boardLinks.addScore) boardLinks.addScore(cellX(*tile), cellY(*tile), cd->score);
     return 0;
 }
 
@@ -188,7 +188,7 @@ int TChip::destroyChain(int delay) {
     destrChain = 1.0f;
     bylUsuwanyLancuch = 0;
     setState("DESTROY-CHAIN");
-    if (mainGame) mainGame->chainBroken = 1;
+    if (boardLinks.chainBroken) boardLinks.chainBroken();
     return 0;
 }
 

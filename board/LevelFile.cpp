@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <iostream>
 
+#include "board/BoardLinks.h"
 #include "board/M3Game.h"
 #include "board/Truncate.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/Strings.h"
 #include "framework/gui/Dim.h"
 #include "platform/Files.h"
-#include "play/MainGame.h"
 
 namespace {
 
@@ -172,16 +172,18 @@ void _loadLevelStandard(TRCMFile& f, TLevel& lvl) {
     // from the user's folder may hold anything, so it is bounded here.
     lvl.rows = clampInt(truncToInt(f.getFloat("level::data::dims", 0)), 0, kMaxLevelSide);
     lvl.cols = clampInt(truncToInt(f.getFloat("level::data::dims", 1)), 0, kMaxLevelSide);
-    lvl.czas = truncToInt(f.getFloat("level::data::time", 0));
-    lvl.maxCzas = truncToInt(f.getFloat("level::data::time", 1));
-    lvl.score = truncToInt(f.getFloat("Level::data::score", 0));
-    lvl.coinsCollected = truncToInt(f.getFloat("Level::data::coinsCollected", 0));
-    if (mainGame) mainGame->levelTime = truncToInt(f.getFloat("Profile::levelTime", 0));
+    // A saved level in progress comes from the player's folder too.
+    lvl.czas = clampInt(truncToInt(f.getFloat("level::data::time", 0)), 0, kMaxLevelSeconds);
+    lvl.maxCzas = clampInt(truncToInt(f.getFloat("level::data::time", 1)), 0, kMaxLevelSeconds);
+    lvl.score = clampInt(truncToInt(f.getFloat("Level::data::score", 0)), 0, kMaxLevelSum);
+    lvl.coinsCollected = clampInt(truncToInt(f.getFloat("Level::data::coinsCollected", 0)), 0, kMaxLevelSum);
+    if (boardLinks.restoreLevelTime)
+        boardLinks.restoreLevelTime(clampInt(truncToInt(f.getFloat("Profile::levelTime", 0)), 0, kMaxLevelSeconds));
     lvl.collect = truncToInt(f.getFloat("Level::data::collect", 0));
     lvl.tilesCount = truncToInt(f.getFloat("Level::data::tilesCount", 0));
     lvl.highestMatch = truncToInt(f.getFloat("Level::data::highestMatch", 0));
     lvl.saPuzzle = clampInt(truncToInt(rcmRealReading(f.getString("level::data::saPuzzle", 0))), 0, 1);
-    lvl.cashCollected = truncToInt(f.getFloat("level::data::cash", 0));
+    lvl.cashCollected = clampInt(truncToInt(f.getFloat("level::data::cash", 0)), 0, kMaxLevelSum);
     // Stars index the HUD's star pictures and charges fill the power-up plates.
     lvl.stars = clampInt(truncToInt(f.getFloat("level::data::stars", 0)), 0, 3);
     lvl.nextChangeTime = clampInt(truncToInt(f.getFloat("level::data::nextChangeTime", 0)), 0,

@@ -25,3 +25,8 @@ int saveLeveL(const TLevelPtr& level, const std::string& path);
 
 // Largest grid side the reader accepts; larger sizes are cut to it.
 constexpr int kMaxLevelSide = 64;
+// Times (seconds) and sums (score, coins, cash) a level file may give: far
+// beyond any level, and far enough below the int range that the level's own
+// counting on from them cannot overflow. Larger ones are cut to these.
+constexpr int kMaxLevelSeconds = 1000000;
+constexpr int kMaxLevelSum = 1000000000;

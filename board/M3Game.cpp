@@ -25,7 +25,7 @@ std::shared_ptr<T> findFirst(const platform::TList<T>& list, const std::function
 int TM3Game::loadChips(const std::string& path) {
     auto f = loadRCMFile(path);
     chipsList.clear();
-    int n = truncToInt(f->getFloat("chips::i", 0));
+    const int n = rcmCount(f->getFloat("chips::i", 0));
     for (int k = 1; k <= n; ++k) {
         auto cd = loadChip(*f, k, 1);
         cd->m3Game = this;
@@ -38,7 +38,7 @@ int TM3Game::loadBonusChips(const std::string& path) {
     auto f = loadRCMFile(path);
     bonusList.clear();
     bonusyByType.clear();
-    int n = truncToInt(f->getFloat("chips::i", 0));
+    const int n = rcmCount(f->getFloat("chips::i", 0));
     for (int k = 1; k <= n; ++k) {
         auto cd = loadChip(*f, k, 1);
         cd->m3Game = this;
@@ -55,7 +55,7 @@ int TM3Game::loadBonusChips(const std::string& path) {
 int TM3Game::loadTiles(const std::string& path) {
     auto f = loadRCMFile(path);
     tilesList.clear();
-    int n = truncToInt(f->getFloat("tiles::i", 0));
+    const int n = rcmCount(f->getFloat("tiles::i", 0));
     for (int k = 0; k <= n; ++k) {
         auto td = loadTile(*f, k);
         td->m3Game = this;
@@ -81,7 +81,7 @@ int TM3Game::rebuildTiles() {
 int TM3Game::loadFrame(const std::string& path) {
     auto f = loadRCMFile(path);
     frameList.clear();
-    int n = truncToInt(f->getFloat("frames::i", 0));
+    const int n = rcmCount(f->getFloat("frames::i", 0));
     for (int k = 0; k <= n; ++k) {
         auto fd = loadM3Frame(*f, k);
         fd->m3Game = this;

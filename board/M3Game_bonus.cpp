@@ -12,8 +12,6 @@
 #include "board/Tile.h"
 #include "board/Truncate.h"
 #include "framework/gui/Dim.h"
-#include "play/MainGame.h"
-#include "play/effects/Odpad.h"
 #include "platform/App.h"
 #include "platform/Random.h"
 #include "platform/Report.h"
@@ -29,7 +27,7 @@ void finishBonusChange(TChip& ch) {
 // A coin is paid out by the level screen instead of being destroyed.
 bool payCoin(const TTilePtr& cell) {
     if (!cell->chip || !cell->chip->isCoin()) return false;
-    if (mainGame) mainGame->useCoin(cell);
+    if (boardLinks.useCoin) boardLinks.useCoin(cell);
     return true;
 }
 
@@ -135,11 +133,7 @@ int TM3Game::CROSS_FAKE(const std::shared_ptr<TTile>& cell) {
     if (!cell) return 0;
     cell->chip = nullptr;
     std::shared_ptr<TOdpad> piece;
-    if (boardLinks.createOdpad) piece = boardLinks.createOdpad(cell, 1000);
-    if (piece) {
-        piece->drawTilesShadow = 0;
-        piece->doEraseFinaly = 1;
-    }
+    if (boardLinks.createOdpadFake) piece = boardLinks.createOdpadFake(cell, 1000);
     cell->_flyingTile = nullptr;
     cell->_odpad = piece;
     platform::say("FAKE - " + std::to_string(cell->r) + ", " + std::to_string(cell->c));

@@ -6,7 +6,7 @@
 #include "board/M3Game.h"
 #include "board/Tile.h"
 #include "board/Truncate.h"
-#include "play/effects/Degrees.h"
+#include "framework/Degrees.h"
 #include "platform/App.h"
 #include "platform/Random.h"
 

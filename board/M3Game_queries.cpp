@@ -12,7 +12,6 @@
 #include "framework/Mouse.h"
 #include "framework/data/Strings.h"
 #include "framework/gui/Dim.h"
-#include "play/MainGame.h"
 #include "platform/App.h"
 #include "platform/Random.h"
 

@@ -6,7 +6,6 @@
 #include "board/Tile.h"
 #include "board/Truncate.h"
 #include "framework/DeltaTime.h"
-#include "play/MainGame.h"
 #include "platform/App.h"
 
 namespace {
@@ -46,7 +45,7 @@ std::shared_ptr<TTile> TM3Game::_updateTiles() {
     });
     if (tilesToCollect == 0 && bylOstatniTiles == 0) {
         bylOstatniTiles = 1;
-        if (level) level->log_lastTileBrakeTime = mainGame ? mainGame->levelTime : 0;
+        if (level) level->log_lastTileBrakeTime = boardLinks.levelTime ? boardLinks.levelTime() : 0;
     }
     return nullptr;
 }

@@ -8,7 +8,6 @@
 #include "board/Truncate.h"
 #include "framework/GlobalSnd.h"
 #include "framework/gui/Dim.h"
-#include "play/MainGame.h"
 #include "platform/App.h"
 #include "platform/Random.h"
 
@@ -58,7 +57,7 @@ int TTile::checkIfPuzzle() {
     auto lvl = level.lock();
     if (!lvl || lvl->tileBelowIsEmpty(r, c) == 0) return 0;
     chip->sendMeDown();
-    if (mainGame) mainGame->listaCzasow.push_back(std::to_string(mainGame->levelTime));
+    if (boardLinks.puzzleChipTaken) boardLinks.puzzleChipTaken();
     return 0;
 }
 
@@ -76,7 +75,7 @@ int TTile::RandomMyChip() {
         }
     }
     if (!made) {
-        const int changing = mainGame ? mainGame->changingMatchType : 0;
+        const int changing = boardLinks.pendingMatchType ? boardLinks.pendingMatchType() : 0;
         TM3Game* screen = levelScreenBoard(b);
         const bool group = changing == 3 || (changing == 0 && screen && screen->matchType == 2);
         made = group ? b->getRandomChip2() : b->getRandomChip();
@@ -153,7 +152,7 @@ int TTile::matchHere(int hitNeighbours) {
     td = lower;
     if (auto lvl = level.lock()) lvl->tilesCount += 1;
     globalSnd.playTileBreak();
-    if (mainGame) mainGame->tileMatched = 1;
+    if (boardLinks.tileSteppedDown) boardLinks.tileSteppedDown();
     if (boardLinks.flyingCash) boardLinks.flyingCash(truncToInt(x), truncToInt(y));
     return 0;
 }

@@ -3,11 +3,11 @@
 // overlays and the chip on the exact centre.
 #include <cmath>
 
+#include "board/BoardLinks.h"
 #include "board/M3Game.h"
 #include "board/Tile.h"
 #include "board/Truncate.h"
 #include "framework/gui/Dim.h"
-#include "play/MainGame.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ int TTile::draw(int force) {
         platform::setAlpha(ta);
     }
     if (oznaczony != 0) {
-        const float phase = sinDeg(90 * (mainGame ? mainGame->oznP : 0.0f));
+        const float phase = sinDeg(90 * (boardLinks.markPulse ? boardLinks.markPulse() : 0.0f));
         platform::setBlend(Blend::Light);
         platform::setColor(255, 255, 255);
         platform::setAlpha(plain ? ta * (0.1f + 0.1f * phase) : ta * (0.2f + 0.3f * phase));
@@ -180,8 +180,7 @@ int TTile::drawLast() {
     platform::setAlpha(a);
     platform::setScale(sc, sc);
     platform::ImagePtr img;
-    if (mainGame && myDrawLast == 2) img = mainGame->last2;
-    if (mainGame && myDrawLast == 3) img = mainGame->last3;
+    if ((myDrawLast == 2 || myDrawLast == 3) && boardLinks.stepDownOverlay) img = boardLinks.stepDownOverlay(myDrawLast);
     if (img) platform::drawImage(img, dim->x, dim->y, 0);
     platform::setAlpha(a);
     platform::setBlend(Blend::Light);

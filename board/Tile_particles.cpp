@@ -4,12 +4,12 @@
 // scattered along a line.
 #include <cmath>
 
+#include "board/BoardLinks.h"
 #include "board/Tile.h"
 #include "board/Truncate.h"
+#include "framework/Degrees.h"
 #include "framework/gui/Dim.h"
 #include "framework/gui/RGB.h"
-#include "play/effects/Degrees.h"
-#include "play/effects/ParticleFactories.h"
 #include "platform/Random.h"
 
 namespace {
@@ -22,7 +22,7 @@ void strandSpark(int n, float x, float y, const TRGBPtr& rgb, float startA, int 
     const float my = y + jitter(), mx = x + jitter();
     const float ey = y + jitter(), ex = x + jitter();
     const float sy = y + jitter(), sx = x + jitter();
-    createParticle(n, sx, sy, ex, ey, mx, my, rgb, startA, 0, 0.2f, 0.7f, 0, 360, blend, delay, 300, nullptr);
+    boardParticle(n, sx, sy, ex, ey, mx, my, rgb, startA, 0, 0.2f, 0.7f, 0, 360, blend, delay, 300);
 }
 
 // Two strands, gold and green, each a half sine wave of 24 steps across the
@@ -57,10 +57,7 @@ int TTile::generateDestroyParticlesBomb() {
         const int jx = platform::Rand(-3, 3);
         const int px = truncToInt(x + static_cast<float>(jx));
         const int py = truncToInt(y + static_cast<float>(jy));
-        if (k < 5)
-            createChipDestroyParticle3(px, py, colour, -500);
-        else
-            createChipDestroyParticle4(px, py, colour, -500);
+        if (boardLinks.bombSpark) boardLinks.bombSpark(px, py, colour, -500, k >= 5);
     }
     return 0;
 }
@@ -98,7 +95,8 @@ int TTile::generateDestroyParticlesCross(float angle) {
         const float s = platform::Rand(0, 1) == 0 ? -1.0f : 1.0f;
         const float qx = px + 25 * cosD(angle + 90 * s);
         const float qy = py + 25 * sinD(angle + 90 * s);
-        createChipFireParticle(truncToInt(px), truncToInt(py), truncToInt(qx), truncToInt(qy), -1000);
+        if (boardLinks.fireSpark)
+            boardLinks.fireSpark(truncToInt(px), truncToInt(py), truncToInt(qx), truncToInt(qy), -1000);
     }
     return 0;
 }

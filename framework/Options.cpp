@@ -51,10 +51,11 @@ int TOptions::loadOptions() {
         // A per-user folder that cannot be written keeps the values in memory.
         if (platform::fileType(path) == platform::PATH_NONE) return applyVolumes();
     }
-    auto f = loadRCMFile(path);
-    // A file without the settings group (empty, random bytes, unreadable) is
-    // no record of the player's choices: it counts as a missing one, so the
-    // game keeps its first-run values instead of running muted in a window.
+    // A file without the settings group (empty, random bytes, unreadable,
+    // or no sane file at all) is no record of the player's choices: it counts
+    // as a missing one, so the game keeps its first-run values instead of
+    // running muted in a window.
+    auto f = saneUserFile(path) ? loadRCMFile(path) : createRCMFile();
     if (!f->_grupa.getGroup("settings")) {
         saveOptions();
         return applyVolumes();

@@ -13,10 +13,8 @@
 #include <functional>
 #include <string>
 
-// Marker files of the data root: the kind of the path (0 none, 1 file,
-// 2 folder), so a folder of that name switches the feature on as a file does.
-extern int noTutorial;  // noTutorial.txt
-extern int playLogOn;   // playLog.txt
+#include "framework/Ending.h"
+#include "framework/Markers.h"
 
 // The whole program: the entry's steps, init and the screen flow. `compose`
 // runs at the entry's step that creates the program-wide objects: it creates
@@ -24,12 +22,6 @@ extern int playLogOn;   // playLog.txt
 // registers the game's screens and steps. Returns 0 when the flow has reached
 // "END". Expects a backend to be installed.
 int emberwickMain(const std::function<void()>& compose);
-
-// What the game folders save at a saving point, in this order: `ending` runs
-// Profiles, saves the settings, then PlayLog; the save hot key (`ende`) runs
-// Profiles and saves the settings. An empty step saves nothing.
-enum class SaveStep { Profiles, PlayLog, Count };
-void setSaveStep(SaveStep step, std::function<void()> save);
 
 // Entry steps, in their order (each usable on its own by tests).
 int readMarkers();                      // noTutorial, playLogOn and cheatsMode from bdir
@@ -40,5 +32,3 @@ int systemSetup();                      // per-user folder tree and the profile 
 // Second phase: settings, screen, cursors, pause texts, partner pictures,
 // loading screen. Returns 0.
 int init();
-// The saving steps: the profiles, the settings, the play log. Returns 0.
-int ending();

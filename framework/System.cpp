@@ -7,6 +7,7 @@
 #include "framework/Display.h"
 #include "framework/GlobalSnd.h"
 #include "framework/Mouse.h"
+#include "framework/SystemSteps.h"
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Report.h"
@@ -25,7 +26,10 @@ void resetDrawState() {
 }
 }  // namespace
 
+unsigned systemStepCount = 0;
+
 int _updateSystem(int flag) {
+    ++systemStepCount;
     deltaUpdate();
     if (mouse) {
         if (flag) mouse->updateSpec();

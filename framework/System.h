@@ -11,9 +11,10 @@
 extern platform::FontPtr pauseFont;
 extern std::string pauseTxt;
 
-// Hooks the start-up wires to code of later parts of the game; unset hooks do
-// nothing. saveAll is the save hot key's step (all profiles, then the
-// settings); switchScreen toggles window / full screen and saves the settings.
+// The start-up's steps behind two hot keys, kept apart so that the system step
+// need not know the start-up; unset hooks do nothing. saveAll is the save hot
+// key's step (all profiles, then the settings); switchScreen toggles window /
+// full screen and saves the settings.
 struct SystemHooks {
     void (*saveAll)() = nullptr;
     void (*switchScreen)() = nullptr;

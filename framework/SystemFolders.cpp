@@ -54,24 +54,46 @@ int GetDataFolders() {
     return 0;
 }
 
+namespace {
+
+// One message for the whole run instead of one failure per file; the game
+// goes on with what it has in memory, and the files saved before stay.
+void tellCannotSave(const std::string& what) {
+    platform::notice("Your settings and progress cannot be saved: " + what +
+                     ". The game goes on, but what you change will be lost when it ends.");
+}
+
+}  // namespace
+
 bool checkUserFolder() {
     std::string why;
     for (const char* sub : {"/Data", "/Profiles"}) {
         if (platform::folderWritable(myDocsFolder + sub, why)) continue;
-        // One message for the whole run instead of one failure per file;
-        // the game goes on with what it has in memory.
-        platform::notice("Your settings and progress cannot be saved: the folder " + myDocsFolder + sub + " " + why +
-                         ". The game goes on, but what you change will be lost when it ends.");
+        tellCannotSave("the folder " + myDocsFolder + sub + " " + why);
         platform::refuseWritesUnder(myDocsFolder);
+        platform::onWriteFailure(nullptr);
         return false;
     }
     platform::refuseWritesUnder("");
+    // A folder that takes files at start can still refuse them later (the
+    // disk fills up): the first save that fails is told, the rest only logged.
+    const std::string inside = myDocsFolder + "/";
+    platform::onWriteFailure([inside, told = false](const std::string& path, const std::string& why) mutable {
+        if (told || path.compare(0, inside.size(), inside) != 0) return;
+        told = true;
+        tellCannotSave("the file " + path + " cannot be written (" + why + ")");
+    });
     // Temporary files of a save that was cut short; the old files stand.
     platform::removeStaleTempFiles(myDocsFolder);
     return true;
 }
 
 std::string GetSpecialFolder() { return ""; }
+
+bool saneUserFile(const std::string& path) {
+    const long long size = platform::fileSize(path);
+    return platform::regularFile(path) && size >= 0 && size <= kMostUserFileBytes;
+}
 
 int Paths::getPaths() {
     profilesPath = myDocsFolder + "/Profiles/";

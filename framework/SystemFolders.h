@@ -24,9 +24,17 @@ std::string HomeDir();
 int GetDataFolders();
 // False, after one notice to the player, when the per-user folders cannot be
 // written: every write there is then refused quietly. Otherwise clears the
-// temporary files that interrupted saves of earlier runs left behind.
+// temporary files that interrupted saves of earlier runs left behind, and
+// from then on the first write there that fails (a full disk) gets the same
+// one notice, with the file and the reason.
 bool checkUserFolder();
 std::string GetSpecialFolder();
+
+// A file of the player's is a few kilobytes. One past this size, or one that
+// is not a plain file (a link to a device, a pipe, a folder), is no file the
+// game wrote: it is never read, and counts as damaged.
+constexpr long long kMostUserFileBytes = 4LL * 1024 * 1024;
+bool saneUserFile(const std::string& path);
 
 class Paths {
 public:

@@ -94,6 +94,21 @@ bool writesRefused(const std::string& path) {
     return path.size() > f.size() && path.compare(0, f.size(), f) == 0 && path[f.size()] == '/';
 }
 
+namespace {
+
+WriteFailureListener& writeFailureListener() {
+    static auto* listener = new WriteFailureListener();
+    return *listener;
+}
+
+}  // namespace
+
+void onWriteFailure(WriteFailureListener listener) { writeFailureListener() = std::move(listener); }
+
+void reportWriteFailure(const std::string& path, const std::string& why) {
+    if (writeFailureListener()) writeFailureListener()(path, why);
+}
+
 std::string tempFileName(const std::string& target, int pid, unsigned serial) {
     return target + ".tmp" + std::to_string(pid) + "-" + std::to_string(serial);
 }

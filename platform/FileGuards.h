@@ -4,6 +4,7 @@
 // cleared at the next start.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -15,6 +16,13 @@ bool folderWritable(const std::string& folder, std::string& why);
 // their own: whoever marked the folder has told the player. "" clears it.
 void refuseWritesUnder(const std::string& folder);
 bool writesRefused(const std::string& path);
+
+// Every write that fails on its way to the disk (a full disk, a quota, a
+// folder that turned unwritable) is passed to the one listener with the
+// target and the reason; writes refused under a marked folder are not.
+using WriteFailureListener = std::function<void(const std::string& path, const std::string& why)>;
+void onWriteFailure(WriteFailureListener listener);  // an empty one clears it
+void reportWriteFailure(const std::string& path, const std::string& why);
 
 // The temporary file a write goes through: "<target>.tmp<pid>-<serial>".
 std::string tempFileName(const std::string& target, int pid, unsigned serial);

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -21,6 +22,11 @@
 namespace platform {
 
 namespace {
+
+std::string& lastWriteErrorText() {
+    thread_local std::string text;
+    return text;
+}
 
 bool exists(const std::string& path) {
     struct stat st;
@@ -282,6 +288,37 @@ long long fileSize(const std::string& path) {
     return static_cast<long long>(st.st_size);
 }
 
+bool regularFile(const std::string& path) {
+    if (path.empty()) return false;
+    struct stat st;
+    return ::stat(resolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+long long modifiedTime(const std::string& path) {
+    if (path.empty()) return -1;
+    struct stat st;
+    if (::stat(resolvePath(path).c_str(), &st) != 0) return -1;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+std::vector<std::string> folderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(resolvePath(folder).c_str());
+    if (!dir) return names;
+    while (dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+    if (from.empty() || to.empty()) return false;
+    return ::rename(resolvePath(from).c_str(), resolveForWrite(to).c_str()) == 0;
+}
+
 bool createFolder(const std::string& path) {
     if (path.empty()) return false;
     std::string target = resolveForWrite(path);
@@ -330,29 +367,35 @@ bool readFile(const std::string& path, std::string& bytes) {
     return ok;
 }
 
+const std::string& lastWriteError() { return lastWriteErrorText(); }
+
 bool writeFile(const std::string& path, const std::string& bytes) {
+    lastWriteErrorText().clear();
     if (path.empty()) {
         warn("Cannot write a file with an empty name");
+        lastWriteErrorText() = "the file has no name";
         return false;
     }
     const std::string target = resolveForWrite(path);
-    if (writesRefused(target)) return false;  // the player was told once, at start
+    if (writesRefused(target)) {  // the player was told once, at start
+        lastWriteErrorText() = "its folder cannot be written to";
+        return false;
+    }
     static std::atomic<unsigned> serial{0};
     const std::string temp = tempFileName(target, ::getpid(), serial++);
 
     auto fail = [&](const char* step, int err, int fd) {
         if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
+        // A temporary file that could not be made may be someone else's.
+        if (std::strcmp(step, "create") != 0) ::unlink(temp.c_str());
         warn("Cannot write " + target + " (" + step + "): " + std::strerror(err));
+        lastWriteErrorText() = std::strerror(err);
+        reportWriteFailure(target, std::strerror(err));
         return false;
     };
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        int err = errno;
-        warn("Cannot write " + target + " (create): " + std::strerror(err));
-        return false;
-    }
+    if (fd < 0) return fail("create", errno, -1);
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +14,11 @@ enum PathKind : int { PATH_NONE = 0, PATH_FILE = 1, PATH_FOLDER = 2 };
 std::string resolvePath(const std::string& path);
 int fileType(const std::string& path);  // PathKind, following links
 long long fileSize(const std::string& path);  // -1 when missing
+bool regularFile(const std::string& path);    // a plain file, following links (no device, pipe or folder)
+long long modifiedTime(const std::string& path);  // nanoseconds since the epoch, following links; -1 when missing
+// The names in folder (without "." and ".."), sorted; empty when it cannot be read.
+std::vector<std::string> folderNames(const std::string& folder);
+bool renameFile(const std::string& from, const std::string& to);
 bool createFolder(const std::string& path);   // with its missing parents; true when it exists after
 bool deleteFile(const std::string& path);
 
@@ -20,6 +26,9 @@ bool readFile(const std::string& path, std::string& bytes);
 // Written to a temporary file beside the target and renamed over it; a failure
 // is reported on standard error and returns false.
 bool writeFile(const std::string& path, const std::string& bytes);
+// Why the latest write of this thread failed, in plain words; "" when it
+// succeeded. Callers that must tell the player read it right after a write.
+const std::string& lastWriteError();
 
 // Text read whole, decoded by its byte-order mark (UTF-16 BE, UTF-16 LE, UTF-8,
 // else Latin-1), returned as UTF-8 without the mark. False when unreadable.

@@ -21,10 +21,13 @@ namespace platform {
 
 namespace {
 
-constexpr int kDisplayAnswerSeconds = 3;
+// A display that refuses the connection, or has nothing listening, fails
+// SDL's start at once. One that took the connection gets this long to answer:
+// a display that is merely busy (a loaded machine) answers late, not never.
+constexpr int kDisplayAnswerSeconds = 30;
 
 void onDisplaySilent(int) {
-    static const char text[] = "No display could be opened: the display does not answer.\n";
+    static const char text[] = "No display could be opened: the display did not answer within 30 s.\n";
     ssize_t ignored = ::write(2, text, sizeof text - 1);
     (void)ignored;
     ::_exit(1);

@@ -16,26 +16,34 @@ namespace platform {
 
 namespace {
 
-// Waits for the events on the socket; false on time-out or error.
-bool waitFor(int fd, short events, int timeoutMs) {
+using Clock = std::chrono::steady_clock;
+
+// Rounded up, so that a wait ends at the deadline, not just short of it.
+int msLeft(Deadline deadline) {
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (ms <= 0) return 0;
+    return ms > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(ms);
+}
+
+// Waits for the events on the socket; false at the deadline or on error.
+bool waitFor(int fd, short events, Deadline deadline) {
     pollfd p{};
     p.fd = fd;
     p.events = events;
     for (;;) {
-        int r = ::poll(&p, 1, timeoutMs < 0 ? 0 : timeoutMs);
+        int r = ::poll(&p, 1, msLeft(deadline));
         if (r > 0) return true;
         if (r == 0) return false;
         if (errno != EINTR) return false;
     }
 }
 
-}  // namespace
-
-uint32_t lookupIPv4(const std::string& host) {
-    if (host.empty()) return 0;
+// The first IPv4 address that getaddrinfo gives; numericOnly makes no query.
+uint32_t systemLookup(const std::string& host, bool numericOnly) {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
+    if (numericOnly) hints.ai_flags = AI_NUMERICHOST;
     addrinfo* found = nullptr;
     if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return 0;
     sockaddr_in addr{};
@@ -44,29 +52,47 @@ uint32_t lookupIPv4(const std::string& host) {
     return ntohl(addr.sin_addr.s_addr);
 }
 
+// Lives as long as the process: its workers may outlast any caller.
+HostLookup& nameLookup() {
+    static auto* lookup = new HostLookup([](const std::string& host) { return systemLookup(host, false); });
+    return *lookup;
+}
+
+}  // namespace
+
+Deadline deadlineIn(int ms) { return Clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms); }
+
+uint32_t lookupIPv4(const std::string& host, Deadline deadline) {
+    if (host.empty()) return 0;
+    // A dotted quad needs no name server.
+    if (const uint32_t numeric = systemLookup(host, true)) return numeric;
+    return nameLookup().find(host, deadline);
+}
+
 TcpStream::~TcpStream() { close(); }
 
-bool TcpStream::connect(const std::string& host, int port, int timeoutMs) {
+bool TcpStream::connect(const std::string& host, int port, Deadline deadline) {
     close();
-    if (host.empty() || port <= 0 || port > 65535) return false;
+    const uint32_t address = lookupIPv4(host, deadline);
+    return address != 0 && connect(address, port, deadline);
+}
+
+bool TcpStream::connect(uint32_t address, int port, Deadline deadline) {
+    close();
+    if (port <= 0 || port > 65535) return false;
     // A write to a peer that has gone must fail, not end the game.
     std::signal(SIGPIPE, SIG_IGN);
-    timeoutMs_ = timeoutMs;
+    deadline_ = deadline;
 
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return false;
     sockaddr_in addr{};
-    std::memcpy(&addr, found->ai_addr, sizeof addr);
-    ::freeaddrinfo(found);
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(address);
     addr.sin_port = htons(static_cast<uint16_t>(port));
 
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return false;
     if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        if (errno != EINPROGRESS || !waitFor(fd, POLLOUT, timeoutMs)) {
+        if (errno != EINPROGRESS || !waitFor(fd, POLLOUT, deadline_)) {
             ::close(fd);
             return false;
         }
@@ -89,7 +115,7 @@ bool TcpStream::writeBytes(const std::string& bytes) {
         if (n > 0) {
             done += static_cast<size_t>(n);
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (!waitFor(fd_, POLLOUT, timeoutMs_)) return false;
+            if (!waitFor(fd_, POLLOUT, deadline_)) return false;
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else {
@@ -101,39 +127,22 @@ bool TcpStream::writeBytes(const std::string& bytes) {
 
 bool TcpStream::writeLine(const std::string& line) { return writeBytes(line + "\r\n"); }
 
-bool TcpStream::readAll(std::string& out, int timeoutMs) {
-    out.clear();
+bool TcpStream::readAll(std::string& out, size_t maxBytes) {
     if (fd_ < 0) return false;
     char buf[4096];
     for (;;) {
-        ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+        const size_t room = maxBytes - (out.size() < maxBytes ? out.size() : maxBytes);
+        if (room == 0) return false;
+        ssize_t n = ::recv(fd_, buf, room < sizeof buf ? room : sizeof buf, 0);
         if (n > 0) {
             out.append(buf, static_cast<size_t>(n));
         } else if (n == 0) {
             return true;  // the peer closed
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!waitFor(fd_, POLLIN, timeoutMs)) return false;
+            if (!waitFor(fd_, POLLIN, deadline_)) return false;
         } else if (errno != EINTR) {
             return false;
         }
-    }
-}
-
-int TcpStream::readSome(std::string& out, int timeoutMs) {
-    if (fd_ < 0) return -1;
-    char buf[4096];
-    bool waited = false;
-    for (;;) {
-        ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-        if (n > 0) {
-            out.append(buf, static_cast<size_t>(n));
-            return 1;
-        }
-        if (n == 0) return 0;
-        if (errno == EINTR) continue;
-        if ((errno != EAGAIN && errno != EWOULDBLOCK) || waited) return -1;
-        if (!waitFor(fd_, POLLIN, timeoutMs)) return -1;
-        waited = true;
     }
 }
 

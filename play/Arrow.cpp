@@ -2,11 +2,11 @@
 
 #include "board/Chip.h"
 #include "board/Tile.h"
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "framework/gui/Dim.h"
 #include "framework/SystemFolders.h"
 #include "play/ReportedImage.h"
-#include "play/effects/Degrees.h"
 #include "player/TutorialTip.h"
 
 platform::ImagePtr TArrow::img[2];

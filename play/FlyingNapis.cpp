@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
 #include "platform/App.h"
-#include "play/effects/Degrees.h"
 
 platform::FontPtr TFlyingNapis::font[2];
 std::shared_ptr<TFlyingNapisList> flyingNapisy = std::make_shared<TFlyingNapisList>();

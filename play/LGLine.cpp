@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "play/ReportedImage.h"
-#include "play/effects/Degrees.h"
 
 platform::ImagePtr TLGLine::img[3];
 float TLGLine::pomA = 0;

@@ -7,12 +7,16 @@
 #include "play/EffectLinks.h"
 #include "play/StarEffect.h"
 #include "play/TypeButton.h"
+#include "play/effects/BoardEffects.h"
 #include "play/effects/FireWork.h"
+#include "platform/Numbers.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
 
 TMainGame* mainGame = nullptr;
 TEffectLinks effectLinks{[](float x, float y) { createFireWorksBlast_Gold(x, y); }};
+
+TMainGame::TMainGame() { linkBoardToLevelScreen(); }
 
 TMainGame::~TMainGame() = default;
 
@@ -27,7 +31,7 @@ int TMainGame::setup() {
 
 int TMainGame::addScore(int, int, int points) {
     if (!level) return 0;
-    level->score += points;
+    level->score = addClamped(level->score, points);
     if (level->stars == 3) return 0;
     // A star an effect is still carrying to the panel counts as won.
     int n = level->stars;

@@ -33,7 +33,8 @@ class TTypeButton;
 
 class TMainGame : public TEkran {
 public:
-    TMainGame() = default;
+    // Points the board's links at the level screen (see linkBoardToLevelScreen).
+    TMainGame();
     ~TMainGame() override;
 
     platform::ImagePtr last2;  // overlays of a tile that just stepped down (tile drawing)

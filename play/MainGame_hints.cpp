@@ -8,12 +8,12 @@
 #include "board/M3Game.h"
 #include "board/M3Para.h"
 #include "board/Tile.h"
+#include "framework/Degrees.h"
 #include "framework/gui/Dim.h"
 #include "platform/App.h"
 #include "platform/Graphics.h"
 #include "play/Arrow.h"
 #include "play/MainGame.h"
-#include "play/effects/Degrees.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "board/Level.h"
 #include "board/M3Game.h"
 #include "board/Tile.h"
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "framework/Mouse.h"
 #include "framework/gui/Gui.h"
@@ -12,7 +13,6 @@
 #include "play/MainGame.h"
 #include "play/effects/Lightning.h"
 #include "play/TypeButton.h"
-#include "play/effects/Degrees.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
 

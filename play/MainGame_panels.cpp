@@ -5,12 +5,12 @@
 #include <string>
 
 #include "board/Level.h"
+#include "framework/Degrees.h"
 #include "framework/gui/Gui.h"
 #include "platform/Input.h"
 #include "play/MainGame.h"
 #include "play/StarEffect.h"
 #include "play/TypeButton.h"
-#include "play/effects/Degrees.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
 

@@ -8,11 +8,11 @@
 #include "board/M3Settings.h"
 #include "board/Tile.h"
 #include "board/TileData.h"
+#include "framework/Degrees.h"
 #include "framework/gui/Dim.h"
 #include "platform/App.h"
 #include "platform/Random.h"
 #include "play/MainGame.h"
-#include "play/effects/Degrees.h"
 #include "play/effects/FlyingTile.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/App.h"
 #include "framework/gui/RGB.h"
 #include "platform/Random.h"
+#include "platform/Numbers.h"
 #include "play/MainGame.h"
 #include "play/StarEffect.h"
 #include "play/TypeButton.h"
@@ -224,7 +225,7 @@ int TMainGame::_updateTime() {
     const int now = platform::millisecs();
     if (now > secondTime2) {
         secondTime2 = now + 1000;
-        levelTime += 1;
+        levelTime = addClamped(levelTime, 1);
         if (level->nextChangeTime != 0) level->nextChangeTime -= 1;
     }
     TProfile* p = activeProfile();

@@ -36,7 +36,7 @@ public:
 // Created by the entry; lives for the run.
 extern THeroPick* heroPick;
 
-// Stand-in until the profiles arrive: the hero of the quest being started
-// (0 girl, 1 boy), which the new quest's profile keeps as its hero and the
-// story reads for its pictures.
+// The hero of the quest being started (0 girl, 1 boy), chosen before its
+// profile is made: the new quest's profile keeps it as its hero, and the
+// opening story reads it for its pictures.
 extern int questHero;

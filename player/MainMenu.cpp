@@ -6,6 +6,7 @@
 #include "framework/Mouse.h"
 #include "framework/Options.h"
 #include "framework/System.h"
+#include "framework/SystemSteps.h"
 #include "framework/gui/Gui.h"
 #include "platform/Input.h"
 #include "player/HeroPick.h"
@@ -70,6 +71,7 @@ int TMainMenu::prepare(int showBegin) {
 
 int TMainMenu::update() {
     _updateSystem(0);
+    ownStep = systemStepCount;
     if (beginPer == 1) _updateGui();
     _updateHero();
     _updateFromOtherScreen();

@@ -47,6 +47,7 @@ public:
     std::string txtProfileText, txtProfile1, txtProfile2;
     float waterA = 0, dWaterA = 0;
     float addA = 0;  // glow of the captions, again from 0 on every entry
+    unsigned ownStep = 0;  // systemStepCount as of the menu's own last update
     int waterTime = 0, titleTime = 0, kociolTime = 0, dymTime = 0;
     int showMeTheBegining = 0;
     float beginPer = 0;

@@ -4,6 +4,7 @@
 #include "framework/DeltaTime.h"
 #include "framework/Mouse.h"
 #include "framework/SystemFolders.h"
+#include "framework/SystemSteps.h"
 #include "framework/data/Fonts.h"
 #include "framework/data/TxtFile.h"
 #include "framework/gui/Gui.h"
@@ -225,7 +226,9 @@ int TMainMenu::_drawTitles() {
     platform::setBlend(platform::Blend::Alpha);
     platform::setScale(1, 1);
     platform::setRotation(0);
-    if (!Gui) return 0;
+    // The hover state is the menu's last own frame: while a window runs over
+    // the menu it would show a caption under a pointer that is elsewhere.
+    if (!Gui || ownStep != systemStepCount) return 0;
     const int slide = static_cast<int>(70 * (1 - sinDeg(90.0 * t)));
     platform::setFont(font1);
     const struct { const char* id; const std::string* text; int y; } rows[] = {

@@ -32,9 +32,44 @@ namespace {
 // run load without end.
 constexpr int kMaxListed = 1000;
 
+// The count the list states, when it is a whole number the game could have
+// written; -1 otherwise ("abc", negative, past kMaxListed, a fraction).
+int statedCount(const TRCMGroup& list) {
+    const TRCMEntry* e = list.getEntry("i");
+    if (!e || e->_type != _RCM_number || e->_value.size() != 1) return -1;
+    const std::string text = trimText(e->_value[0]);
+    size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 9) return -1;
+    const float v = rcmRealReading(text);
+    if (v != static_cast<float>(rcmIntReading(text)) || v > kMaxListed) return -1;
+    return rcmIntReading(text);
+}
+
+// True when the list's count is the number of entries it holds, those are
+// Profile1 to Profile<count>, once each, each with a name: the only lists
+// the game writes. Anything else would load blank profiles or drop some,
+// and be written back so.
+bool listAddsUp(TRCMFile& f) {
+    const TRCMGroup* list = f._grupa.getGroup("Profiles");
+    if (!list) return false;
+    const int n = statedCount(*list);
+    if (n < 0) return false;
+    std::vector<bool> seen(static_cast<size_t>(n) + 1, false);
+    int entries = 0;
+    for (const auto& e : list->_listaWpisow) {
+        const int k = rcmKeyNumber(e->_id, "Profile");
+        if (k == 0) continue;
+        if (k > n || seen[static_cast<size_t>(k)] || e->_value.empty() || fileText(e->_value[0]).empty()) return false;
+        seen[static_cast<size_t>(k)] = true;
+        ++entries;
+    }
+    return entries == n;
+}
+
 }  // namespace
 
-int TProfileManager::save() {
+int TProfileManager::writeList() {
     auto f = createRCMFile();
     f->setFloat("Profiles::i", static_cast<float>(profiles.count()));
     f->setString("Profiles::ActProfile", profile ? profile->getMyID() : std::string("NULL"));
@@ -45,18 +80,34 @@ int TProfileManager::save() {
         f->setString(key, p->getMyID(), 1);
     });
     if (mayWriteOver(Paths::profilesMainFile)) f->save(Paths::profilesMainFile);
-    // A profile deleted in the players' window whose folder a new entry took
-    // keeps off that folder until the visit ends without OK.
-    if (profile && !displaced.contains(profile)) profile->save();
+    return 0;
+}
+
+int TProfileManager::save() {
+    writeList();
+    if (profile) profile->save();
     return 0;
 }
 
 int TProfileManager::loadProfiles() {
-    if (platform::fileType(Paths::profilesMainFile) == platform::PATH_NONE) save();
     if (tutorial) tutorial->setup();
     TRCMFile f;
-    // A list that does not read whole is kept aside and goes on as an empty one.
-    readWholeOrKeepAside(Paths::profilesMainFile, "Profiles", f);
+    // A list that does not read whole, or whose count does not add up, is
+    // kept aside and goes on as a missing one.
+    TFileRead read = readWholeOrKeepAside(Paths::profilesMainFile, "Profiles", f);
+    if (read == TFileRead::Whole && !listAddsUp(f)) read = keepAside(Paths::profilesMainFile);
+    if (read == TFileRead::Whole) loadListed(f);
+    // Without a list that names a profile, the profiles are found in their
+    // folders: a blank default profile must never be written over one.
+    const std::string found = profiles.count() == 0 ? listFromFolders() : std::string();
+    std::string message = keptAsideMessage(takeKeptAsideReport());
+    if (!found.empty()) message += (message.empty() ? "" : "\n\n") + found;
+    if (read != TFileRead::Whole || !found.empty()) writeList();
+    if (!message.empty()) platform::notice(message);
+    return 0;
+}
+
+int TProfileManager::loadListed(TRCMFile& f) {
     const std::string wanted = upperText(f.getString("Profiles::ActProfile", 0));
     const int n = std::min(std::max(truncToInt(f.getFloat("Profiles::i", 0, 0)), 0), kMaxListed);
     for (int k = 1; k <= n; ++k) {
@@ -67,19 +118,48 @@ int TProfileManager::loadProfiles() {
         if (active) platform::say(" >> PROFILE LOADING <<");
         // A second name with the same id would share the first one's file:
         // the first keeps it, and stands in for the second as the active one.
-        // (Empty names, which no one can type, keep sharing the one file.)
-        if (TProfilePtr first = name.empty() ? nullptr : profileWithName(name)) {
+        if (TProfilePtr first = profileWithName(name)) {
             if (active) profile = first;
             continue;
         }
-        TProfilePtr p = loadProfile(myDocsFolder + "/Profiles/" + getProfileIdByName(name) + "/profile.dat");
+        TProfilePtr p = loadProfile(profileFileOf(name));
         p->name = name;
         profiles.addLast(p);
         if (active) profile = p;
     }
-    const std::string message = keptAsideMessage(takeKeptAsideReport());
-    if (!message.empty()) platform::notice(message);
     return 0;
+}
+
+std::string TProfileManager::listFromFolders() {
+    long long newest = -1;
+    std::string names;
+    for (const std::string& id : platform::folderNames(Paths::profilesPath)) {
+        if (profiles.count() >= kMaxListed) break;
+        const std::string path = Paths::profilesPath + id + "/profile.dat";
+        std::string text;
+        // Only a file that reads whole is the player's: anything else stays
+        // as it is, for the list to name or a later look.
+        if (!readPlayerFile(path, "profile", text)) continue;
+        TRCMFile f;
+        f.loadFromText(text);
+        // The folder decides the name; the one in the file is taken when it
+        // still gives that folder (it keeps the letter case the player typed).
+        std::string name = fileText(f.getString("profile::name"));
+        if (name.empty() || getProfileIdByName(name) != id) name = profileNameFromId(id);
+        if (name.empty() || profileWithName(name)) continue;
+        TProfilePtr p = loadProfileFrom(f, path);
+        p->name = name;
+        profiles.addLast(p);
+        names += (names.empty() ? "" : ", ") + name;
+        const long long saved = platform::modifiedTime(path);
+        if (saved > newest) {
+            newest = saved;
+            profile = p;
+        }
+    }
+    if (names.empty()) return "";
+    return "The list of players could not be used, so it was made again from the players' own files: " + names +
+           ". " + profile->name + " plays on.";
 }
 
 int TProfileManager::setup() {
@@ -111,8 +191,7 @@ int TProfileManager::createNewProfile() {
     const std::string name = fileText(txtPlayer);
     TProfilePtr p = profileWithName(name);
     if (!p) {
-        p = std::make_shared<TProfile>();
-        p->name = name;
+        p = profileNamed(name);
         profiles.addLast(p);
     }
     profile = p;
@@ -132,6 +211,22 @@ int TProfileManager::getAktProfile() {
 int TProfileManager::findAktProfile() {
     _profile = _profilesList.first();
     return 0;
+}
+
+TProfilePtr TProfileManager::profileNamed(const std::string& name) {
+    const std::string path = profileFileOf(name);
+    if (platform::fileType(path) == platform::PATH_NONE) {
+        auto p = std::make_shared<TProfile>();
+        p->name = name;
+        return p;
+    }
+    // A file no list names (the list was lost, or the profile was deleted
+    // from it): the new profile takes it over instead of writing over it.
+    TProfilePtr p = loadProfile(path);
+    p->name = name;
+    const std::string message = keptAsideMessage(takeKeptAsideReport());
+    if (!message.empty()) platform::notice(message);
+    return p;
 }
 
 namespace {

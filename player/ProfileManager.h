@@ -26,6 +26,8 @@
 #include "platform/List.h"
 #include "player/profile/Profile.h"
 
+class TRCMFile;
+
 class TProfileManager : public TEkran {
 public:
     TProfilePtr profile;                     // the active profile, or none
@@ -58,14 +60,30 @@ public:
 
     // Makes the active profile one named txtPlayer and saves. When a listed
     // profile already bears that name (without regard to case), that one
-    // becomes active instead, so its file is not written over. Returns 0.
+    // becomes active instead, and an unlisted file of that name is taken
+    // over (profileNamed), so no file is written over. Returns 0.
     virtual int createNewProfile();
     // Writes the list file, then the active profile's own file. Returns 0.
     virtual int save();
     // Reads the list and every listed profile, and picks the active one. A
-    // list file that does not read whole is kept aside and read as empty; the
-    // player is told once of every file kept aside. Returns 0.
+    // list file that does not read whole, or whose count is not the number
+    // of named entries it holds, is kept aside. When no list names a
+    // profile, the list is made again from the profile folders (see
+    // listFromFolders) and written. The player is told once of every file
+    // kept aside and of a list made again. Returns 0.
     virtual int loadProfiles();
+    // The list file alone. Returns 0.
+    int writeList();
+    // The profiles a list that read whole and adds up names. Returns 0.
+    int loadListed(TRCMFile& f);
+    // Lists every profile folder whose profile.dat reads whole, named by the
+    // file when its name gives that folder, else by the folder; the most
+    // recently saved one becomes active. Returns the words for the player,
+    // "" when none was found.
+    std::string listFromFolders();
+    // A new profile of that name. When a profile.dat is already in that
+    // name's folder, the profile is read from it, never written over.
+    TProfilePtr profileNamed(const std::string& name);
     // _profile = the working-list entry with the active profile's id (last wins).
     virtual int getAktProfile();
     // _profile = the first entry of the working list, or none.
@@ -80,12 +98,8 @@ public:
     // The same over both lists (an entry made or kept there shares its folder
     // just as well).
     virtual TProfilePtr nameInUse(const std::string& name, const TProfile* except = nullptr);
-    // With a holder, tells the player the name is taken and gives true.
-    bool refusedName(const TProfilePtr& holder);
-    // Committed profiles whose folder a NEW of this visit took over after they
-    // were deleted; written back when the visit ends without OK.
-    platform::TList<TProfile> displaced;
-    int restoreDisplaced();
+    // When taken, tells the player the name is taken and gives true.
+    bool refusedName(bool taken);
 
     // --- the window ---
     virtual int _drawBack();

@@ -4,6 +4,7 @@
 #include "framework/Mouse.h"
 #include "framework/System.h"
 #include "framework/gui/Gui.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "player/EnterText.h"
 #include "player/MainMenu.h"
@@ -33,7 +34,6 @@ int TProfileManager::_prepareProfiles() {
 }
 
 int TProfileManager::_prepareSelf() {
-    displaced.clear();
     toExit = 0;
     alpha = 0;
     dAlpha = 1;
@@ -64,7 +64,6 @@ std::string TProfileManager::mainLoop() {
         _controlKEYBOARD();
         if (dAlpha == 0 && alpha == 0) toExit = 1;
     }
-    restoreDisplaced();
     save();
     return "";
 }
@@ -133,13 +132,11 @@ int TProfileManager::goNEW() {
     const std::string name =
         enterText ? enterText->mainloop(this, "", Teksty::txtEnterNewProfileName, 0) : std::string("//");
     // A name another entry has, without regard to case, would share that
-    // entry's folder and write a blank profile over it: refused, saying why.
-    // A name that only a profile deleted in this visit had is free; that
-    // profile's file is written back should the visit end without OK.
-    if (name != "//" && !refusedName(entryWithName(name))) {
-        if (TProfilePtr deleted = profileWithName(name)) displaced.addLast(deleted);
-        auto p = std::make_shared<TProfile>();
-        p->name = name;
+    // entry's folder: refused, saying why. The name of a profile deleted in
+    // this visit is free; the new entry takes over the file it left, as any
+    // new profile does with a file it finds, so nothing is written over.
+    if (name != "//" && !refusedName(entryWithName(name) != nullptr)) {
+        TProfilePtr p = profileNamed(name);
         _profilesList.addLast(p);
         p->save();
         getAktProfile();
@@ -150,16 +147,10 @@ int TProfileManager::goNEW() {
     return 0;
 }
 
-bool TProfileManager::refusedName(const TProfilePtr& holder) {
-    if (!holder) return false;
+bool TProfileManager::refusedName(bool taken) {
+    if (!taken) return false;
     popUp(Teksty::txtNameInUse, this);
     return true;
-}
-
-int TProfileManager::restoreDisplaced() {
-    displaced.forEach([](const TProfilePtr& p) { p->save(); });
-    displaced.clear();
-    return 0;
 }
 
 int TProfileManager::goRENAME() {
@@ -167,9 +158,13 @@ int TProfileManager::goRENAME() {
     const std::string name =
         enterText ? enterText->mainloop(this, clicked->name, Teksty::txtEnterNewProfileName, 1) : std::string("//");
     // The profile's own name in other letter case stays its own folder; a name
-    // of another profile is refused, as for NEW. A rename is kept even without
-    // OK, so the name of a profile deleted in this visit is not free for it.
-    if (name == "//" || refusedName(nameInUse(name, clicked.get()))) return 0;
+    // of another profile is refused, as for NEW, and so is one whose folder
+    // holds a file no list names: renaming would write over it. A rename is
+    // kept even without OK, so a profile deleted in this visit still holds
+    // its name against it.
+    const bool othersFolder = getProfileIdByName(name) != clicked->getMyID() &&
+                              platform::fileType(profileFileOf(name)) != platform::PATH_NONE;
+    if (name == "//" || refusedName(nameInUse(name, clicked.get()) != nullptr || othersFolder)) return 0;
     clicked->name = name;
     clicked->save();
     save();
@@ -185,7 +180,6 @@ int TProfileManager::goDELETE() {
 }
 
 int TProfileManager::goOK() {
-    displaced.clear();
     profiles.clear();
     _profilesList.forEach([&](const TProfilePtr& p) { profiles.addLast(p); });
     if (clicked) _profile = clicked;

@@ -2,14 +2,15 @@
 
 #include <vector>
 
+#include "framework/Markers.h"
 #include "framework/Mouse.h"
-#include "framework/Startup.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/Strings.h"
 #include "framework/data/TxtFile.h"
 #include "platform/Input.h"
+#include "platform/Numbers.h"
 #include "play/Arrow.h"
 #include "play/MainGame.h"
 #include "player/ProfileManager.h"
@@ -22,12 +23,12 @@ namespace {
 
 std::string tipKey(int a, const std::string& key) { return "tutorial::tut" + std::to_string(a) + "::" + key; }
 
-int wholeOf(float v) { return static_cast<int>(v); }
+int wholeOf(float v) { return truncToInt(v); }
 
 // The numbered strings of one word list of a tip: count key, then key1..keyN.
 std::vector<std::string> tipStrings(TRCMFile& file, int a, const std::string& countKey, const std::string& itemKey) {
     std::vector<std::string> out;
-    const int c = wholeOf(file.getFloat(tipKey(a, countKey), 0, 0));
+    const int c = rcmCount(file.getFloat(tipKey(a, countKey), 0, 0));
     for (int k = 1; k <= c; ++k) out.push_back(file.getString(tipKey(a, itemKey + std::to_string(k))));
     return out;
 }
@@ -44,7 +45,7 @@ int TTutorial::setup() {
     auto file = loadRCMFile(bdir + "data/tutorial.dat");
     tipsList = platform::TList<TTutorialTip>();
     if (!file) return 0;
-    const int n = wholeOf(file->getFloat("tutorial::i", 0, 0));
+    const int n = rcmCount(file->getFloat("tutorial::i", 0, 0));
     for (int a = 1; a <= n; ++a) {
         auto tip = std::make_shared<TTutorialTip>();
         _setupTipStandards(*tip, *file, a);

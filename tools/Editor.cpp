@@ -7,6 +7,8 @@
 #include "board/BackGround.h"
 #include "board/LevelFile.h"
 #include "board/Tile.h"
+#include "platform/App.h"
+#include "platform/Files.h"
 
 std::shared_ptr<TEditor> editor;
 
@@ -242,6 +244,12 @@ int TEditor::level_SAVE() {
             if (cell && cell->chip && cell->chip->cd && cell->chip->cd->puzzleChip) level->saPuzzle = 1;
         }
     saveLeveL(level, path);
+    const std::string why = platform::lastWriteError();
+    if (!why.empty()) {
+        // What is on disk under that name is not this level: the name stays.
+        platform::notice("The level could not be saved as " + path + ": " + why + ".");
+        return 0;
+    }
     fileName = path;
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "board/ChipData.h"
 #include "board/Level.h"
 #include "board/M3Game.h"
-#include "framework/Startup.h"
+#include "framework/Markers.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/Strings.h"

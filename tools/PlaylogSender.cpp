@@ -76,9 +76,9 @@ int TPlaylogSender::closePostHeader() {
     return 0;
 }
 
-int TPlaylogSender::sendToServer(int timeoutMs) {
+int TPlaylogSender::sendToServer(platform::Deadline deadline) {
     if (!http_post) return 1;
-    http_post->send(target_host, 80, target_script, timeoutMs);  // the reply is not read
+    http_post->send(target_host, 80, target_script, deadline);  // the reply is not read
     return 1;
 }
 
@@ -131,13 +131,11 @@ int TPlaylogSender::sendLog() {
     // A reading below the last one (the clock wrapped) also counts as too soon.
     if (static_cast<int64_t>(platform::millisecs()) - lastSendTime < 5000) return 0;
     lastSendTime = static_cast<int64_t>(platform::millisecs());
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(uploadBudgetMs);
+    const platform::Deadline deadline = now() + std::chrono::milliseconds(uploadBudgetMs);
     playLogList.forEach([&](const TPlayLogPtr& r) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-        if (left <= 0) return false;  // a silent server has had its time; the rest go next time
+        if (now() >= deadline) return false;  // a dead server has had its time; the rest go next time
         saveLevel(*r);
-        sendToServer(static_cast<int>(left));
+        sendToServer(deadline);
         return true;
     });
     return 0;

@@ -1,6 +1,5 @@
 #include "tools/SendHttp.h"
 
-#include <chrono>
 #include <fstream>
 
 #include "platform/Files.h"
@@ -9,8 +8,6 @@
 const char* const tsendhttp::kBoundary = "---------------------------23281168279961";
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // One byte per character: the code when it is at most 255, else its low eight bits.
 std::string wire(const std::string& utf8) {
@@ -77,14 +74,9 @@ void sendFile(platform::TcpStream& s, const std::string& path, long long size) {
             in.read(block.data(), want);
             // The tail that was not read stays zero.
         }
-        s.writeBytes(block);
+        if (!s.writeBytes(block)) return;  // the peer left or the time is up: the rest would fail alike
         size -= want;
     }
-}
-
-std::string dotted(uint32_t a) {
-    return std::to_string((a >> 24) & 255u) + "." + std::to_string((a >> 16) & 255u) + "." +
-           std::to_string((a >> 8) & 255u) + "." + std::to_string(a & 255u);
 }
 
 // A decimal number from the start of text up to its first non-digit; wraps in 32 bits.
@@ -117,13 +109,13 @@ std::vector<std::string> splitReplyLines(const std::string& bytes) {
     return lines;
 }
 
-int32_t tsendhttp::ressolvename(const std::string& host) {
+int32_t tsendhttp::ressolvename(const std::string& host, platform::Deadline deadline) {
     int dots = 0;
     for (char c : host) {
         if (c == '.') {
             ++dots;
         } else if (c < '0' || c > '9') {
-            return static_cast<int32_t>(platform::lookupIPv4(host));
+            return static_cast<int32_t>(platform::lookupIPv4(host, deadline));
         }
     }
     if (dots < 3) return 0;
@@ -177,20 +169,20 @@ long long tsendhttp::contentLength() const { return lengthOf(bodyPieces(inputs))
 
 std::vector<std::string> tsendhttp::send(const std::string& host, int port, const std::string& url,
                                          int timeoutMs) {
+    return send(host, port, url, platform::deadlineIn(timeoutMs));
+}
+
+std::vector<std::string> tsendhttp::send(const std::string& host, int port, const std::string& url,
+                                         platform::Deadline deadline) {
     const std::vector<Piece> pieces = bodyPieces(inputs);
     const long long length = lengthOf(pieces);
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
-    auto remaining = [&] {
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        return static_cast<int>(ms < 0 ? 0 : ms);
-    };
 
     // A host that resolves to nothing is not tried: on this system address 0
     // would reach the local machine, not the server that was asked for.
-    const uint32_t address = static_cast<uint32_t>(ressolvename(host));
+    const uint32_t address = static_cast<uint32_t>(ressolvename(host, deadline));
     if (address == 0) return {};
     platform::TcpStream s;
-    if (!s.connect(dotted(address), port, remaining())) return {};
+    if (!s.connect(address, port, deadline)) return {};
 
     // Write failures are not reported: the reply tells what the peer took.
     std::string head = line("POST http://" + host + url + " HTTP/1.0") + line("Host: " + host) +
@@ -204,10 +196,9 @@ std::vector<std::string> tsendhttp::send(const std::string& host, int port, cons
         if (!p.after.empty()) s.writeBytes(p.after);
     }
 
-    // Blocks in poll until bytes come, the peer closes or the time is up.
+    // Blocks in poll until the peer closes, the reply is full or the deadline passes.
     std::string reply;
-    for (int left = remaining(); left > 0; left = remaining())
-        if (s.readSome(reply, left) <= 0) break;
+    s.readAll(reply, kMaxReplyBytes);
     s.close();
     return splitReplyLines(reply);
 }

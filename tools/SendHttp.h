@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/List.h"
+#include "platform/Tcp.h"
 
 // One part of a post: a form field (mode 0) or a file (mode 1). Parts of any
 // other mode are neither counted nor sent.
@@ -31,13 +32,17 @@ public:
     platform::TList<thttpinput> inputs;
 
     // The host's IPv4 address, first dotted number in the most significant
-    // byte: a dotted quad is read by hand, a name is looked up; 0 for none.
-    static int32_t ressolvename(const std::string& host);
+    // byte: a dotted quad is read by hand, a name is looked up; 0 for none,
+    // also when the lookup has not answered by the deadline.
+    static int32_t ressolvename(const std::string& host, platform::Deadline deadline = platform::deadlineIn(kTimeoutMs));
 
     // Posts every part to host:port at url and returns the reply's lines; no
-    // lines at all when no connection was made. The whole exchange (connect,
-    // request and reply) ends after timeoutMs, so a silent server cannot hold
-    // the game: the reply is then what came before.
+    // lines at all when no connection was made. The whole exchange (lookup,
+    // connect, request and reply) ends at the deadline, so no server can hold
+    // the game past it: the reply is then what came before. So does a reply
+    // longer than kMaxReplyBytes, which is cut there.
+    std::vector<std::string> send(const std::string& host, int port, const std::string& url,
+                                  platform::Deadline deadline);
     std::vector<std::string> send(const std::string& host, int port, const std::string& url,
                                   int timeoutMs = kTimeoutMs);
     // A new form field at the end of the list; the caller may still change it.
@@ -49,6 +54,7 @@ public:
     long long contentLength() const;
 
     static constexpr int kTimeoutMs = 5000;
+    static constexpr size_t kMaxReplyBytes = 64 * 1024;
     static const char* const kBoundary;  // 27 hyphens and 23281168279961
 };
 

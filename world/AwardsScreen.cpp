@@ -18,6 +18,8 @@ int TAwardsScreen::setup() {
     txtAwardReceived = readTxtData(table, 2);
     setupAwards();
     back = platform::loadImage(bdir + "gfx/gui/awards/back.jpg");
+    popUpPanel = platform::loadImage(bdir + "gfx/gui/awards/popUp.png");
+    platform::midHandle(popUpPanel);
     const std::string font = bdir + "gfx/fonts/Zavur.ttf";
     font1 = FMLoadImageFont(font, 32);
     font2 = FMLoadImageFont(font, 20);

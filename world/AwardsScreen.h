@@ -18,6 +18,7 @@ public:
     platform::FontPtr font2;   // 20 px: the award descriptions
     platform::FontPtr font3;   // 72 px: the pop-up's heading and award title
     platform::FontPtr font4;   // 32 px: the pop-up's description
+    platform::ImagePtr popUpPanel;  // gfx/gui/awards/popUp.png: the pop-up's backing, handle at its centre
     std::string txtTitle;          // line 1 of txt/<lang>/awardsScreen.txt
     std::string txtAwardReceived;  // line 2: the pop-up's heading
 

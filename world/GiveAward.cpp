@@ -28,6 +28,9 @@ int TGiveAward::update() {
 
 namespace {
 
+// Midway between the heading's top and the description's foot.
+constexpr float kPanelCentreY = 395;
+
 void centred(const std::string& text, int y, int dx) {
     platform::drawText(text, static_cast<float>(512 - platform::textWidth(text) / 2 + dx), static_cast<float>(y));
 }
@@ -41,6 +44,13 @@ int TGiveAward::draw() {
     platform::setAlpha(0.75f * a);
     platform::drawRect(0, 0, 1024, 768);
     if (!award) return 0;
+    // The texts sit on a panel of their own: without it they would run over
+    // whatever the screen behind shows, the win screen's table above all.
+    if (awardsScreen && awardsScreen->popUpPanel) {
+        platform::setColor(255, 255, 255);
+        platform::setAlpha(a);
+        platform::drawImage(awardsScreen->popUpPanel, 512, kPanelCentreY);
+    }
     const std::string heading = awardsScreen ? awardsScreen->txtAwardReceived : std::string();
     platform::setFont(awardsScreen ? awardsScreen->font3 : nullptr);
     platform::setAlpha(0.3f * a);

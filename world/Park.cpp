@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "framework/DeltaTime.h"
+#include "framework/Ending.h"
 #include "framework/GlobalSnd.h"
 #include "framework/Mouse.h"
 #include "framework/Options.h"
-#include "framework/Startup.h"
 #include "framework/System.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"

@@ -38,18 +38,6 @@ int intAt(TRCMFile& f, const std::string& key, int index = 0) { return static_ca
 
 TProfile* activeProfile() { return profileManager ? profileManager->profile.get() : nullptr; }
 
-// Another object the player holds replaces this one.
-bool replacedInPark(const TParkObj& o) {
-    TProfile* p = activeProfile();
-    if (!p) return false;
-    bool replaced = false;
-    p->parkItems.forEach([&](const std::shared_ptr<TParkObj>& x) {
-        if (x && x->removes != 0 && x->removes == o.id) replaced = true;
-        return !replaced;
-    });
-    return replaced;
-}
-
 bool dialogActive() { return parkLinks.miniStoryActive && parkLinks.miniStoryActive(); }
 
 }  // namespace
@@ -147,11 +135,9 @@ int TParkObj::update() {
     if (toClean == 1 && alpha == 0 && dAlpha == 0) {
         destroy();
         if (parkLinks.rubbishRemoved) parkLinks.rubbishRemoved();
-    } else if (alpha == 0 && dAlpha == 0 && replacedInPark(*this)) {
-        // Gone for good once faded out, as the saved park reads back: the
-        // profile in memory and the one on disk hold the same objects.
-        destroy();
     }
+    // A replaced object that has faded out stays listed, hidden: the park is
+    // saved with it, and the next load of the profile drops it.
     return 0;
 }
 

@@ -5,20 +5,21 @@
 
 #include "framework/data/RCMFile.h"
 #include "platform/Graphics.h"
+#include "platform/Numbers.h"
 
 int TStagePosition::loadFromFile(const std::string& path) {
     polyX.clear();
     polyY.clear();
     auto file = loadRCMFile(path);
     if (!file) return 0;
-    const int n = static_cast<int>(file->getFloat("poly::i", 0));
+    const int n = rcmCount(file->getFloat("poly::i", 0));
     if (n <= 0) return 0;
     polyX.resize(n);
     polyY.resize(n);
     for (int k = 1; k <= n; k++) {
         const std::string key = "poly::point" + std::to_string(k);
-        polyX[k - 1] = static_cast<int>(file->getFloat(key, 0));
-        polyY[k - 1] = static_cast<int>(file->getFloat(key, 1));
+        polyX[k - 1] = truncToInt(file->getFloat(key, 0));
+        polyY[k - 1] = truncToInt(file->getFloat(key, 1));
     }
     return 0;
 }

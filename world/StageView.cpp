@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/DeltaTime.h"
+#include "framework/Ending.h"
 #include "framework/Mouse.h"
-#include "framework/Startup.h"
 #include "framework/System.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
@@ -166,11 +166,17 @@ int TStageView::_drawPanel() {
     whiteAlpha(alpha);
     platform::drawImage(button, static_cast<float>(butX), static_cast<float>(butY));
     if (stage) {
+        // Where the title crosses the wooden edge (the museum's and the
+        // city's windows start it above their paper) a plain text would be
+        // lost on one of the two; a dark rim keeps the white readable on both.
         platform::setFont(font);
-        platform::setColor(96, 52, 20);
-        platform::drawText(stage->title, static_cast<float>(wx + ww / 2 - platform::textWidth(stage->title) / 2),
-                           titleY);
+        const float tx = static_cast<float>(wx + ww / 2 - platform::textWidth(stage->title) / 2);
+        platform::setColor(74, 40, 16);
+        for (int dy = -2; dy <= 2; dy += 2)
+            for (int dx = -2; dx <= 2; dx += 2)
+                if (dx || dy) platform::drawText(stage->title, tx + static_cast<float>(dx), titleY + static_cast<float>(dy));
         platform::setColor(255, 255, 255);
+        platform::drawText(stage->title, tx, titleY);
     }
     if (butOver) {
         platform::setBlend(platform::Blend::Light);

@@ -21,7 +21,7 @@
 //   		}
 //   		text1 {
 //   			font = "gfx/fonts/Bookman.ttf|30"
-//   			txt = 1             (line of txt/<lang>/storyTexts.txt)
+//   			txt = 1             (line of txt/<lang>/storySpecTexts.txt)
 //   			startTime = 300
 //   			lifeTime = 4000
 //   		}

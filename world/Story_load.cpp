@@ -81,7 +81,7 @@ std::string storyHeroWord(int hero) {
 int TStory::loadStory(int n) {
     const std::string name = "data/gameStory-" + std::to_string(n) + ".dat";
     auto file = loadRCMFile(bdir + name);
-    auto table = loadTxtFile(bdir + "txt/storyTexts.txt");
+    auto table = loadTxtFile(bdir + "txt/storySpecTexts.txt");
     storyParts.clear();
     wynik = file->getString("story::atEnd", 0);
     music = wholeNumber(*file, "story::music");

@@ -9,6 +9,7 @@
 #include "framework/data/Strings.h"
 #include "platform/App.h"
 #include "platform/Files.h"
+#include "platform/Numbers.h"
 #include "platform/Report.h"
 
 const int _RCM_string = 0;
@@ -67,6 +68,18 @@ int rcmIntReading(const std::string& text) {
     if (v < INT32_MIN) return INT32_MIN;
     if (v > INT32_MAX) return INT32_MAX;
     return static_cast<int>(v);
+}
+
+int rcmCount(float value) {
+    const int n = truncToInt(value);
+    return n > kMostDataRecords ? kMostDataRecords : n;
+}
+
+int rcmKeyNumber(const std::string& key, const std::string& prefix) {
+    if (key.size() <= prefix.size() || key.size() > prefix.size() + 9) return 0;
+    if (upperText(key.substr(0, prefix.size())) != upperText(prefix)) return 0;
+    if (key.find_first_not_of("0123456789", prefix.size()) != std::string::npos) return 0;
+    return rcmIntReading(key.substr(prefix.size()));
 }
 
 float rcmRealReading(const std::string& text) {

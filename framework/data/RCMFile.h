@@ -107,3 +107,11 @@ std::unique_ptr<TRCMFile> createRCMFile();
 int rcmIntReading(const std::string& text);   // leading blanks, sign, digits; 0 when none
 float rcmRealReading(const std::string& text); // C-locale atof as a 32-bit float
 std::string rcmFormatFloat(float value);       // "%#.9g" in the C locale
+// A count of records read from a data file, as an int no larger than
+// kMostDataRecords: a damaged or edited file must not make a list grow
+// without end. Below 0 it stays as read (no records).
+constexpr int kMostDataRecords = 10000;
+int rcmCount(float value);
+// k for a key that is prefix followed by the digits of k (1 to 999999999),
+// without regard to case ("Profile3" with "profile" gives 3); 0 for any other.
+int rcmKeyNumber(const std::string& key, const std::string& prefix);

@@ -1,8 +1,8 @@
 #include "play/effects/Caption.h"
 
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "play/MainGame.h"
-#include "play/effects/Degrees.h"
 #include "play/effects/TextParticle.h"
 
 platform::TList<TCaption> captionsList;

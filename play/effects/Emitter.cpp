@@ -1,13 +1,13 @@
 #include "play/effects/Emitter.h"
 
 #include "board/Chip.h"
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "framework/GlobalSnd.h"
 #include "framework/gui/Dim.h"
 #include "platform/App.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
-#include "play/effects/Degrees.h"
 #include "play/effects/ParticleFactories.h"
 
 using platform::Rand;

@@ -1,11 +1,11 @@
 #include "play/effects/FireWork.h"
 
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "framework/GlobalSnd.h"
 #include "framework/SystemFolders.h"
 #include "platform/App.h"
 #include "platform/Random.h"
-#include "play/effects/Degrees.h"
 
 using platform::Rand;
 using platform::Rnd;

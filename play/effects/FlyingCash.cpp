@@ -4,6 +4,7 @@
 
 #include "board/Chip.h"
 #include "board/Level.h"
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "framework/GlobalSnd.h"
 #include "framework/SystemFolders.h"
@@ -11,7 +12,6 @@
 #include "platform/App.h"
 #include "platform/Random.h"
 #include "play/MainGame.h"
-#include "play/effects/Degrees.h"
 #include "play/effects/ParticleFactories.h"
 
 platform::ImagePtr TFlyingCash::img;

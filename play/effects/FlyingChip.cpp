@@ -4,12 +4,12 @@
 
 #include "board/Chip.h"
 #include "board/Tile.h"
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "framework/gui/Dim.h"
 #include "framework/gui/RGB.h"
 #include "platform/App.h"
 #include "platform/Random.h"
-#include "play/effects/Degrees.h"
 #include "play/effects/ParticleFactories.h"
 
 using platform::Rand;

@@ -5,12 +5,12 @@
 #include "board/Level.h"
 #include "board/M3Game.h"
 #include "board/Tile.h"
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "framework/gui/Dim.h"
 #include "platform/App.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
-#include "play/effects/Degrees.h"
 
 std::shared_ptr<TFlyingTileList> flyingTiles = std::make_shared<TFlyingTileList>();
 

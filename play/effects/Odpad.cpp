@@ -4,6 +4,7 @@
 #include "board/Level.h"
 #include "board/M3Game.h"
 #include "board/Tile.h"
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "framework/gui/Dim.h"
 #include "framework/gui/RGB.h"
@@ -11,7 +12,6 @@
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "play/MainGame.h"
-#include "play/effects/Degrees.h"
 #include "play/effects/FlyingTile.h"
 #include "play/effects/ParticleFactories.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/Degrees.h"
 #include "platform/Random.h"
-#include "play/effects/Degrees.h"
 #include "play/effects/ParticleFill.h"
 
 using platform::Rand;

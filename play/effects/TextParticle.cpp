@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "framework/Degrees.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/TxtFile.h"
 #include "platform/App.h"
-#include "play/effects/Degrees.h"
 
 std::vector<platform::ImagePtr> TTextParticle::txtIMg;
 std::vector<platform::ImagePtr> TScoreParticle::textImg;

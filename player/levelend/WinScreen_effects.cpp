@@ -2,12 +2,12 @@
 // stars with their bursts, and the black cover that ends the screen.
 #include <cmath>
 
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "framework/Ekran.h"
 #include "platform/App.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
-#include "play/effects/Degrees.h"
 #include "play/effects/FireWork.h"
 #include "player/levelend/WinScreen.h"
 

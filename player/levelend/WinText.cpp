@@ -1,9 +1,9 @@
 #include "player/levelend/WinText.h"
 
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "platform/App.h"
 #include "platform/Graphics.h"
-#include "play/effects/Degrees.h"
 #include "player/levelend/WinScreen.h"
 
 int TWinText::ImgWid = 0;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "framework/SystemFolders.h"
 #include "framework/data/RCMFile.h"
 #include "platform/Files.h"
 #include "platform/Report.h"
@@ -40,14 +41,52 @@ std::string keptAsideName(const std::string& path) {
     }
 }
 
+namespace {
+
+TFileRead leftUntouched(const std::string& path) {
+    // Without a copy the file itself is the only one left: the run must
+    // not write over it.
+    platform::warn("Cannot read " + path + " whole nor keep a copy; it is left untouched");
+    untouchable.push_back(path);
+    report.push_back(path + " (left untouched)");
+    return TFileRead::Unsaved;
+}
+
+TFileRead keptAs(const std::string& path, const std::string& copy) {
+    platform::warn("Damaged file " + path + " kept aside as " + copy);
+    report.push_back(copy);
+    return TFileRead::Damaged;
+}
+
+TFileRead keepAsideBytes(const std::string& path, bool read, const std::string& bytes) {
+    const std::string copy = keptAsideName(path);
+    if (!read || !platform::writeFile(copy, bytes)) return leftUntouched(path);
+    return keptAs(path, copy);
+}
+
+}  // namespace
+
+bool readPlayerFile(const std::string& path, const std::string& group, std::string& text) {
+    std::string bytes;
+    if (!saneUserFile(path) || !platform::readFile(path, bytes)) return false;
+    text = platform::decodeText(bytes);
+    return readsWhole(text, group);
+}
+
 TFileRead readWholeOrKeepAside(const std::string& path, const std::string& group, TRCMFile& f) {
     f._path = path;
     if (platform::fileType(path) == platform::PATH_NONE) {
         f.errorMsg("Nie znaleziono pliku : " + path);
         return TFileRead::Missing;
     }
+    if (!saneUserFile(path)) {
+        // Never read: moved aside whole, so the next save makes a plain file.
+        const std::string copy = keptAsideName(path);
+        if (!platform::renameFile(path, copy)) return leftUntouched(path);
+        return keptAs(path, copy);
+    }
     std::string bytes;
-    const bool read = platform::fileType(path) == platform::PATH_FILE && platform::readFile(path, bytes);
+    const bool read = platform::readFile(path, bytes);
     if (read) {
         const std::string text = platform::decodeText(bytes);
         if (readsWhole(text, group)) {
@@ -55,18 +94,13 @@ TFileRead readWholeOrKeepAside(const std::string& path, const std::string& group
             return TFileRead::Whole;
         }
     }
-    const std::string copy = read ? keptAsideName(path) : std::string();
-    if (!read || !platform::writeFile(copy, bytes)) {
-        // Without a copy the file itself is the only one left: the run must
-        // not write over it.
-        platform::warn("Cannot read " + path + " whole nor keep a copy; it is left untouched");
-        untouchable.push_back(path);
-        report.push_back(path + " (left untouched)");
-        return TFileRead::Unsaved;
-    }
-    platform::warn("Damaged file " + path + " kept aside as " + copy);
-    report.push_back(copy);
-    return TFileRead::Damaged;
+    return keepAsideBytes(path, read, bytes);
+}
+
+TFileRead keepAside(const std::string& path) {
+    std::string bytes;
+    const bool read = platform::readFile(path, bytes);
+    return keepAsideBytes(path, read, bytes);
 }
 
 bool mayWriteOver(const std::string& path) {

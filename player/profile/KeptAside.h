@@ -22,8 +22,18 @@ enum class TFileRead {
 
 // Reads path into f when it is a group::entry file that holds the top group
 // `group` and whose braces all close. Otherwise leaves f empty and, when the
-// file exists, keeps a copy aside.
+// file exists, keeps it aside: copied, or moved when it is no sane player's
+// file (saneUserFile), so that it is never read.
 TFileRead readWholeOrKeepAside(const std::string& path, const std::string& group, TRCMFile& f);
+
+// Keeps aside a file that read whole but whose content the caller found
+// wrong, as readWholeOrKeepAside does with one that does not read whole.
+TFileRead keepAside(const std::string& path);
+
+// The text of a player's file when it is a plain file of a sane size that
+// reads whole with the top group `group`; false otherwise. Nothing is kept
+// aside: for looking at files the run may not own.
+bool readPlayerFile(const std::string& path, const std::string& group, std::string& text);
 
 // 1 when text reads whole as a file with the top group `group`: every "{" is
 // closed, no "}" closes what was not opened, and the group is there.

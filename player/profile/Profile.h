@@ -138,6 +138,12 @@ using TProfilePtr = std::shared_ptr<TProfile>;
 // code followed by "-" ("Ann" gives "65-78-78-", "" gives "").
 std::string getProfileIdByName(const std::string& name);
 std::string getProfileIdByName(const TProfile& profile);
+// The name an id was made from, in upper case ("65-78-78-" gives "ANN");
+// "" when the text is no id of a name.
+std::string profileNameFromId(const std::string& id);
+// Where the profile of that name keeps its file: the folder of its id
+// below the per-user folder's Profiles, then "/profile.dat".
+std::string profileFileOf(const std::string& name);
 
 // A text as the profile files keep it: it is written between double quotes on
 // one line, so quotes, braces and control characters, which would change what

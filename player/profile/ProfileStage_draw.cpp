@@ -2,10 +2,10 @@
 #include <cmath>
 #include <string>
 
+#include "framework/Degrees.h"
 #include "framework/DeltaTime.h"
 #include "platform/App.h"
 #include "platform/Graphics.h"
-#include "play/effects/Degrees.h"
 #include "play/effects/ParticleFactories.h"
 #include "player/profile/ProfileStage.h"
 

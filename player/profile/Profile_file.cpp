@@ -1,6 +1,7 @@
 // The profile file: Profiles/<id>/profile.dat and the level in progress
 // beside it, questlevel.lvl.
 #include <iostream>
+#include <map>
 
 #include "board/Level.h"
 #include "board/LevelFile.h"
@@ -20,17 +21,35 @@
 
 namespace {
 
-// The file lies in the player's folder and may have been edited: a count in
-// it is believed only up to far more than the game ever writes, so a huge one
-// cannot make a run allocate or loop without end.
-constexpr int kMaxStageRecords = 100;
-constexpr int kMaxLevelRecords = 1000;
-constexpr int kMaxListItems = 1000;
-
-int countOf(float value, int cap) {
-    const int n = truncToInt(value);
-    return n < 0 ? 0 : (n > cap ? cap : n);
+// The file lies in the player's folder and may have been edited or damaged:
+// the counts it states are not believed. The records read are the numbered
+// entries (or groups) present, in the order of their numbers, so a count
+// too large, negative or too small neither drops records nor makes blank
+// ones; the next save states the count again. The file's size bounds them.
+template <typename T>
+std::vector<const T*> numbered(const std::vector<std::unique_ptr<T>>& items, const std::string& prefix) {
+    std::map<int, const T*> byNumber;
+    for (const auto& item : items)
+        if (const int k = rcmKeyNumber(item->_id, prefix)) byNumber.emplace(k, item.get());
+    std::vector<const T*> out;
+    for (const auto& [k, item] : byNumber) out.push_back(item);
+    return out;
 }
+
+constexpr int kMaxCountedPlaces = 1000;
+
+// The group at a "::" path ("profile::park"), or null.
+const TRCMGroup* groupAt(TRCMFile& f, const std::string& path) {
+    return f.getGroup(rozbijTekst(path + "::x", "::", "", ""));
+}
+
+std::vector<const TRCMEntry*> numberedEntries(TRCMFile& f, const std::string& group, const std::string& prefix) {
+    const TRCMGroup* g = groupAt(f, group);
+    return g ? numbered(g->_listaWpisow, prefix) : std::vector<const TRCMEntry*>();
+}
+
+std::string textOf(const TRCMEntry* e) { return e->_value.empty() ? std::string() : e->_value[0]; }
+int intOf(const TRCMEntry* e) { return truncToInt(rcmRealReading(textOf(e))); }
 
 int intOf(TRCMFile& f, const std::string& path) { return truncToInt(f.getFloat(path, 0, 0)); }
 
@@ -67,6 +86,42 @@ std::string getProfileIdByName(const std::string& name) {
 }
 
 std::string getProfileIdByName(const TProfile& profile) { return getProfileIdByName(profile.name); }
+
+std::string profileNameFromId(const std::string& id) {
+    std::u32string units;
+    size_t i = 0;
+    while (i < id.size()) {
+        const size_t dash = id.find('-', i);
+        if (dash == std::string::npos || dash == i || dash - i > 5) return "";
+        unsigned v = 0;
+        for (size_t k = i; k < dash; ++k) {
+            if (id[k] < '0' || id[k] > '9') return "";
+            v = v * 10 + static_cast<unsigned>(id[k] - '0');
+        }
+        if (v > 0xFFFF) return "";
+        units.push_back(v);
+        i = dash + 1;
+    }
+    // Pairs of surrogate units back into one character.
+    std::u32string text;
+    for (size_t k = 0; k < units.size(); ++k) {
+        const char32_t u = units[k];
+        if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units.size() && units[k + 1] >= 0xDC00 && units[k + 1] <= 0xDFFF) {
+            text.push_back(0x10000 + ((u - 0xD800) << 10) + (units[++k] - 0xDC00));
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            return "";
+        } else {
+            text.push_back(u);
+        }
+    }
+    const std::string name = platform::u32ToUtf8(text);
+    // Only a name that gives the same id back names that folder.
+    return fileText(name) == name && getProfileIdByName(name) == id ? name : "";
+}
+
+std::string profileFileOf(const std::string& name) {
+    return myDocsFolder + "/Profiles/" + getProfileIdByName(name) + "/profile.dat";
+}
 
 std::string TProfile::getMyID() { return getProfileIdByName(*this); }
 
@@ -197,11 +252,14 @@ TProfilePtr loadProfileFrom(TRCMFile& f, const std::string& path) {
     p->isKupioneRaz = intOf(f, "profile::isKupioneRaz");
     if (f.getFloat("profile::questLevel", 0, 0) != 0) {
         TM3Game* board = mainGame ? mainGame->m3Game.get() : nullptr;
-        p->questLevel = loadLevel(platform::folderPart(path) + "/questlevel.lvl", board, "SWAP");
+        // A damaged level file is kept aside and told like the profile's
+        // own; the level then starts afresh, as from a missing file.
+        TRCMFile level;
+        readWholeOrKeepAside(platform::folderPart(path) + "/questlevel.lvl", "level", level);
+        p->questLevel = loadLevelFrom(level, board, "SWAP");
     }
-    const int tips = countOf(f.getFloat("profile::tutorial::tips", 0, 0), kMaxListItems);
-    for (int k = 1; k <= tips; ++k) {
-        const std::string id = f.getString("profile::tutorial::tip" + n(k));
+    for (const TRCMEntry* e : numberedEntries(f, "profile::tutorial", "tip")) {
+        const std::string id = textOf(e);
         if (auto tip = TTutorial::getTipById(id)) p->lekcjeTutoriala.addLast(tip);
         else platform::say("NOT LOADED TIP " + id);
     }
@@ -215,21 +273,20 @@ TProfilePtr loadProfileFrom(TRCMFile& f, const std::string& path) {
 
 int TProfile::_loadLevelDatas(TRCMFile& f) {
     stagesData.clear();
-    const int count = countOf(f.getFloat("profile::stages::i", 0, 0), kMaxStageRecords);
-    for (int b = 1; b <= count; ++b) {
-        const std::string g = "profile::stages::stage" + n(b) + "::";
+    const TRCMGroup* stages = groupAt(f, "profile::stages");
+    if (!stages) return 0;
+    for (const TRCMGroup* group : numbered(stages->_listaGrup, "stage")) {
         auto s = std::make_shared<TProfileStage>();
-        s->id = intOf(f, g + "id");
+        auto number = [group](const char* key) {
+            const TRCMEntry* e = group->getEntry(key);
+            return e ? intOf(e) : 0;
+        };
+        s->id = number("id");
         s->stage = questStage(s->id);
-        s->additionalUnlocked = intOf(f, g + "additionalUnlocked");
-        s->additionalStart = intOf(f, g + "additionalStart");
-        const int levels = countOf(f.getFloat(g + "levels", 0, 0), kMaxLevelRecords);
-        // The stage's own group, so each level entry is one lookup.
-        const TRCMGroup* group = f.getGroup(rozbijTekst(g + "x", "::", "", ""));
-        for (int k = 1; group && k <= levels; ++k) {
-            const TRCMEntry* e = group->getEntry("level" + n(k));
-            const std::string text = e && !e->_value.empty() ? e->_value[0] : std::string();
-            const std::vector<std::string> pieces = rozbijTekst(text, "|", "", "");
+        s->additionalUnlocked = number("additionalUnlocked");
+        s->additionalStart = number("additionalStart");
+        for (const TRCMEntry* e : numbered(group->_listaWpisow, "level")) {
+            const std::vector<std::string> pieces = rozbijTekst(textOf(e), "|", "", "");
             if (pieces.empty()) continue;
             auto l = std::make_shared<TProfileLevel>();
             l->id = rcmIntReading(pieces[0]);
@@ -245,9 +302,8 @@ int TProfile::_loadLevelDatas(TRCMFile& f) {
 
 int TProfile::_loadPark(TRCMFile& f) {
     parkItems.clear();
-    const int count = countOf(f.getFloat("profile::park::i", 0, 0), kMaxListItems);
-    for (int k = 1; k <= count; ++k)
-        if (auto o = getParkObject(intOf(f, "profile::park::item" + n(k)))) parkItems.addLast(o);
+    for (const TRCMEntry* e : numberedEntries(f, "profile::park", "item"))
+        if (auto o = getParkObject(intOf(e))) parkItems.addLast(o);
     // An object that replaces another leaves only itself.
     for (const auto& o : parkItems.toVector()) {
         if (o->removes == 0) continue;
@@ -257,10 +313,22 @@ int TProfile::_loadPark(TRCMFile& f) {
     return 0;
 }
 
+// Awards and dialogs keep a place for each entry counted but not known (see
+// Profile.h): a count within reason that exceeds the entries present keeps
+// its empty places, so a save writes that count back.
+namespace {
+template <typename T>
+void keepCountedPlaces(TRCMFile& f, const std::string& count, std::vector<std::shared_ptr<T>>& list) {
+    const int n = truncToInt(f.getFloat(count, 0, 0));
+    if (n <= kMaxCountedPlaces && n > static_cast<int>(list.size())) list.resize(static_cast<size_t>(n));
+}
+}  // namespace
+
 int TProfile::_loadAwards(TRCMFile& f) {
     awards.clear();
-    const int count = countOf(f.getFloat("profile::awards::i", 0, 0), kMaxListItems);
-    for (int k = 1; k <= count; ++k) awards.push_back(getAwardById(intOf(f, "profile::awards::award" + n(k)), iAmMale()));
+    for (const TRCMEntry* e : numberedEntries(f, "profile::awards", "award"))
+        awards.push_back(getAwardById(intOf(e), iAmMale()));
+    keepCountedPlaces(f, "profile::awards::i", awards);
     return 0;
 }
 
@@ -271,8 +339,8 @@ int TProfile::_loadPowerUpsUse(TRCMFile& f) {
 
 int TProfile::_loadDialogs(TRCMFile& f) {
     miniStorys.clear();
-    const int count = countOf(f.getFloat("profile::dialogs::i", 0, 0), kMaxListItems);
-    for (int k = 1; k <= count; ++k)
-        miniStorys.push_back(miniStory ? miniStory->getDialogByID(intOf(f, "profile::dialogs::dial" + n(k))) : nullptr);
+    for (const TRCMEntry* e : numberedEntries(f, "profile::dialogs", "dial"))
+        miniStorys.push_back(miniStory ? miniStory->getDialogByID(intOf(e)) : nullptr);
+    keepCountedPlaces(f, "profile::dialogs::i", miniStorys);
     return 0;
 }

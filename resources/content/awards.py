@@ -45,3 +45,21 @@ def awards_back(path):
 @output("gfx/gui/awards/ok.png")
 def awards_ok(path):
     art.save_png(art.button_strip((140, 56), "OK", art.LEAF_GREEN), path)
+
+
+@output("gfx/gui/awards/popUp.png")
+def award_pop_up(path):
+    """The award pop-up's backing: a night-plum plaque framed in gold behind
+    the heading (y 270), the award's title (y 380) and its description
+    (y 480), centred at (512, 395) on the dimmed screen."""
+    gold = (214, 170, 70)
+    img = art.rounded_panel((880, 330), fill=art.darker(art.PLUM, 0.5), outline=gold, radius=36,
+                            highlight=False)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((14, 14, 880 - 26, 330 - 26), 26, outline=gold + (150,), width=2)
+    # A gold rule between the heading and the award below it.
+    rule_y = 380 - 395 + 165 - 14  # just above the title's top, in the panel's own pixels
+    for x0, x1 in ((170, 415), (465, 710)):
+        d.line((x0, rule_y, x1, rule_y), fill=gold + (200,), width=2)
+    d.polygon([(440, rule_y - 9), (449, rule_y), (440, rule_y + 9), (431, rule_y)], fill=gold + (255,))
+    art.save_png(img, path)

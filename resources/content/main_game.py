@@ -65,7 +65,7 @@ def _star(draw, cx, cy, r, fill=GOLD):
 
 @output(GUI + "panelup.png")
 def panel_up(path):
-    art.save_png(art.rounded_panel((1024, 58), fill=art.CREAM, radius=14), path)
+    art.save_png(art.top_panel_with_gold_sign(), path)
 
 
 @output(GUI + "panelDown.png")

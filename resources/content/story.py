@@ -174,28 +174,6 @@ def _park(size, state):
     return img
 
 
-def _map(size):
-    """Five districts as coloured islands joined by a dotted road."""
-    w, h = size
-    img = art.vertical_gradient(size, art.lighter(art.SKY_BLUE, 0.4), art.lighter(art.LEAF_GREEN, 0.4), "RGBA")
-    d = ImageDraw.Draw(img)
-    spots = [(0.14, 0.7, "oldtown", "Old Town"), (0.32, 0.3, "castle", "Castle"), (0.52, 0.66, "china", "Lantern Row"),
-             (0.7, 0.28, "museum", "Museum Hill"), (0.87, 0.66, "city", "Glass Quarter")]
-    pts = [(int(w * x), int(h * y)) for x, y, _, _ in spots]
-    for a, b in zip(pts, pts[1:]):
-        for t in [i / 24 for i in range(25)]:
-            x, y = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
-            d.ellipse((x - 3, y - 3, x + 3, y + 3), fill=_rgba(art.DARK_BROWN))
-    fnt = art.font("Zavur", 26)
-    for (x, y), (_, _, key, label) in zip(pts, spots):
-        tint = art.DISTRICT_TINTS[key]
-        d.ellipse((x - 70, y - 50, x + 70, y + 50), fill=_rgba(tint), outline=_rgba(art.darker(tint, 0.45)), width=4)
-        art.draw_text_centered(img, (x - 100, y + 52, x + 100, y + 90), label, fnt, art.DARK_BROWN + (255,),
-                               shadow=art.CREAM + (255,))
-        d = ImageDraw.Draw(img)
-    return img
-
-
 def _festival(size):
     """The finished town at night, strung with lanterns."""
     img = _town(art.DISTRICT_TINTS["oldtown"], 31, (30, 40, 90), (120, 80, 120), True)
@@ -238,11 +216,6 @@ def park_clean(path):
 @output("gfx/story/park-rebuilt.jpg")
 def park_rebuilt(path):
     art.save_jpeg(_park(SCENE, "rebuilt"), path)
-
-
-@output("gfx/story/map.jpg")
-def story_map(path):
-    art.save_jpeg(_map(SCENE), path)
 
 
 @output("gfx/story/festival.jpg")

@@ -24,18 +24,26 @@ DISTRICTS = (("oldTown", "oldtown"), ("castle", "castle"), ("asia", "china"), ("
 OUTLINE = art.DARK_BROWN + (255,)
 
 
+# A portrait stands on the bottom edge of the screen at x 200 (the hero who
+# speaks first) or 837, right over the park's Map and Play buttons (tops at
+# y 690): the card ends above them, and the picture's foot is left clear.
+CLEAR_FOOT = 84
+
+
 def _card(tint):
     w, h = PORTRAIT
     img = Image.new("RGBA", PORTRAIT, (0, 0, 0, 0))
-    card = art.rounded_panel((w - 20, h - 40), fill=art.mix(tint, art.CREAM, 0.45), radius=28)
+    card = art.rounded_panel((w - 20, h - 40 - CLEAR_FOOT), fill=art.mix(tint, art.CREAM, 0.45), radius=28)
     img.alpha_composite(card, (10, 40))
     return img
 
 
 def portrait(tint, figure):
     img = _card(tint)
-    fig = _hero(figure, (200, 290))
-    img.alpha_composite(fig, (20, PORTRAIT[1] - 290))
+    fh = PORTRAIT[1] - CLEAR_FOOT - 50
+    fw = fh * 200 // 290
+    fig = _hero(figure, (fw, fh))
+    img.alpha_composite(fig, ((PORTRAIT[0] - fw) // 2, 40 + 6))
     return img
 
 
@@ -49,11 +57,12 @@ def witch():
     robe = art.PLUM + (255,)
     skin = (236, 214, 180, 255)
     # Robe, sleeves and the lantern she holds.
-    d.polygon([(cx - 34 * u, 140 * u), (cx + 34 * u, 140 * u), (cx + 70 * u, h * u), (cx - 70 * u, h * u)],
+    foot = h - CLEAR_FOOT - 4
+    d.polygon([(cx - 34 * u, 140 * u), (cx + 34 * u, 140 * u), (cx + 70 * u, foot * u), (cx - 70 * u, foot * u)],
               fill=robe, outline=OUTLINE)
-    d.line([(cx + 20 * u, 160 * u), (cx + 62 * u, 210 * u)], fill=robe, width=14 * u)
-    d.line([(cx + 62 * u, 210 * u), (cx + 62 * u, 228 * u)], fill=OUTLINE, width=2 * u)
-    d.rounded_rectangle((cx + 50 * u, 228 * u, cx + 74 * u, 262 * u), 4 * u, fill=art.SUN_YELLOW + (255,),
+    d.line([(cx + 20 * u, 160 * u), (cx + 62 * u, 190 * u)], fill=robe, width=14 * u)
+    d.line([(cx + 62 * u, 190 * u), (cx + 62 * u, 204 * u)], fill=OUTLINE, width=2 * u)
+    d.rounded_rectangle((cx + 50 * u, 204 * u, cx + 74 * u, 236 * u), 4 * u, fill=art.SUN_YELLOW + (255,),
                         outline=OUTLINE, width=2 * u)
     # Face, grey hair and the pointed hat.
     d.ellipse((cx - 28 * u, 92 * u, cx + 28 * u, 150 * u), fill=skin, outline=OUTLINE, width=2 * u)

@@ -146,14 +146,72 @@ def _map():
     # Park lawn (the park picture is drawn over it).
     d.rounded_rectangle((372 * S, 256 * S, 638 * S, 424 * S), 30 * S, fill=(110, 176, 84),
                         outline=(70, 120, 50), width=3 * S)
-    img = big.resize((W, H), Image.LANCZOS)
-    # Names of the districts, in a small sign at the edge of each.
-    return img
+    img = big.resize((W, H), Image.LANCZOS).convert("RGBA")
+    _name_signs(img)
+    return img.convert("RGB")
+
+
+def _stage_positions():
+    """The districts' anchors from data/stages.dat, in stage order: the game
+    draws each district's stars and star count around its anchor."""
+    out = []
+    with open(os.path.join(DATA, "stages.dat"), encoding="ascii") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("position"):
+                x, y = (int(v) for v in line.split("=")[1].split(","))
+                out.append((x, y))
+    return out
+
+
+def _district_names():
+    with open(os.path.join(DATA, "..", "txt", "en", "stages.txt"), encoding="utf-8") as f:
+        return [line.strip() for line in f][:5]
+
+
+def _name_signs(img):
+    """Each district's name on a small wooden sign, under the stars and the
+    star count the game draws at its anchor, centred on the district."""
+    fnt = art.font("Zavur", 24)
+    for (name, _), (ax, ay), title in zip(DISTRICTS, _stage_positions(), _district_names()):
+        poly = _poly(name)
+        cx = (min(p[0] for p in poly) + max(p[0] for p in poly)) // 2
+        cy = ay + 88
+        tw = int(ImageDraw.Draw(img).textlength(title, font=fnt))
+        w, h = tw + 36, 40
+        sign = art.rounded_panel((w, h), fill=WOOD, radius=12)
+        art.draw_text_centered(sign, (0, 0, w - 4, h - 4), title, fnt, art.CREAM + (255,),
+                               shadow=art.darker(WOOD, 0.5) + (255,))
+        img.alpha_composite(sign, (cx - w // 2, cy - h // 2))
 
 
 @output("gfx/gui/mapa/back.jpg")
 def back(path):
     art.save_jpeg(_map(), path)
+
+
+# The story's page about the road through the districts shows the town as the
+# map paints it, cut to a story scene (1024 x 563) with both rows of signs.
+@output("gfx/story/map.jpg")
+def story_map(path):
+    img = _map().convert("RGBA")
+    # The game draws the park over its lawn; the story's picture paints it.
+    d = ImageDraw.Draw(img)
+    d.ellipse((455, 300, 560, 370), fill=(110, 170, 220, 255), outline=(70, 120, 50, 255), width=3)
+    rng = random.Random(77)
+    for _ in range(11):
+        x, y, r = rng.uniform(395, 615), rng.uniform(272, 405), rng.uniform(13, 20)
+        if 440 < x < 575 and 290 < y < 380:
+            continue
+        d.ellipse((x - r, y - r, x + r, y + r), fill=(70, 140, 60, 255), outline=(50, 100, 40, 255), width=2)
+    scene = img.convert("RGB").crop((0, 110, W, 673)).convert("RGBA")
+    # A morning sky over the town, as on the story's other pages, fading into
+    # the districts' upper edges.
+    sky = art.vertical_gradient((W, 100), art.SKY_BLUE, art.lighter(art.SKY_BLUE, 0.45), "RGBA")
+    fade = Image.linear_gradient("L").resize((W, 100)).point(lambda v: 255 if v < 150 else (255 - v) * 255 // 105)
+    sky.putalpha(fade)
+    scene.alpha_composite(sky, (0, 0))
+    art.save_jpeg(scene.convert("RGB"), path)
 
 
 @output("gfx/gui/mapa/podprzycisk.png")
@@ -268,7 +326,52 @@ def _frame_source():
 PIECES = {"ul": (0, 0), "up": (1, 0), "ur": (2, 0), "left": (0, 1), "center": (1, 1), "right": (2, 1),
           "ld": (0, 2), "down": (1, 2), "rd": (2, 2)}
 
+# The centre piece is stretched over the whole inside of the window, whose
+# cells fill only its upper rows: at the size of the old town's window (800 x
+# 510, the others stretch it by about a tenth) it carries a faint skyline
+# along the foot, so the paper below the cells is a picture, not a blank.
+CENTRE = (800, 510)
+
+
+def _centre_piece():
+    w, h = CENTRE
+    img = Image.new("RGBA", (w * S, h * S), PAPER + (255,))
+    d = ImageDraw.Draw(img)
+    rng = random.Random(512)
+    ink = art.mix(PAPER, WOOD, 0.16)
+    far = art.mix(PAPER, WOOD, 0.08)
+    for colour, base, low, high, step in ((far, 0.74, 40, 110, (46, 90)), (ink, 0.84, 24, 80, (38, 70))):
+        x = -20.0
+        while x < w:
+            bw = rng.uniform(*step)
+            top = h * base - rng.uniform(low, high)
+            d.rectangle((x * S, top * S, (x + bw) * S, h * S), fill=colour)
+            if rng.random() < 0.45:  # a pointed roof or a small tower
+                d.polygon([(x * S, top * S), ((x + bw / 2) * S, (top - bw * 0.45) * S), ((x + bw) * S, top * S)],
+                          fill=colour)
+            x += bw + rng.uniform(-6, 10)
+    # A few windows lit in the near row and lanterns strung above the roofs.
+    lamp = art.mix(PAPER, art.SUN_YELLOW, 0.35)
+    for _ in range(40):
+        x, y = rng.uniform(10, w - 10), rng.uniform(h * 0.8, h - 16)
+        d.rectangle((x * S, y * S, (x + 7) * S, (y + 9) * S), fill=lamp)
+    pts = [(x, h * 0.6 + 14 * math.sin(x / w * math.pi * 4)) for x in range(0, w + 1, 8)]
+    d.line([(x * S, y * S) for x, y in pts], fill=far, width=2 * S)
+    for i in range(4, len(pts), 9):
+        x, y = pts[i]
+        d.ellipse(((x - 6) * S, y * S, (x + 6) * S, (y + 14) * S), fill=lamp)
+    return img.resize((w, h), Image.LANCZOS)
+
+
+@output("gfx/gui/window/center.png")
+def centre_piece(path):
+    art.save_png(_centre_piece(), path)
+
+
 for _piece, (_cx, _cy) in PIECES.items():
+    if _piece == "center":
+        continue
+
     def _cut(path, cx=_cx, cy=_cy):
         src = _frame_source()
         art.save_png(src.crop((cx * EDGE, cy * EDGE, (cx + 1) * EDGE, (cy + 1) * EDGE)), path)

@@ -146,6 +146,26 @@ def rounded_panel(size, fill=CREAM, outline=None, radius=18, shadow=True, highli
     return _downsample(big, size)
 
 
+def top_panel_with_gold_sign():
+    """The cream bar across the top of the level screen and the park. Both
+    count the gold centred on x 390; the bar carries the count's sign, a gold
+    coin, just left of the widest count and clear of the level number."""
+    gold = (240, 190, 50)
+    img = rounded_panel((1024, 58), fill=CREAM, radius=14)
+    cx, cy, r = 340, 28, 13
+    s = SUPERSAMPLE
+    big = Image.new("RGBA", (img.width * s, img.height * s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.ellipse(((cx - r + 1) * s, (cy - r + 2) * s, (cx + r + 1) * s, (cy + r + 2) * s), fill=(60, 40, 20, 90))
+    d.ellipse(((cx - r) * s, (cy - r) * s, (cx + r) * s, (cy + r) * s), fill=gold + (255,),
+              outline=darker(gold, 0.45) + (255,), width=2 * s)
+    d.ellipse(((cx - r + 5) * s, (cy - r + 5) * s, (cx + r - 5) * s, (cy + r - 5) * s),
+              outline=darker(gold, 0.25) + (255,), width=2 * s)
+    d.ellipse(((cx - 7) * s, (cy - 9) * s, (cx - 1) * s, (cy - 5) * s), fill=(255, 250, 220, 200))
+    img.alpha_composite(_downsample(big, img.size))
+    return img
+
+
 BUTTON_STATES = ("normal", "hover", "pressed", "inactive")
 
 

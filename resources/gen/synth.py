@@ -422,12 +422,40 @@ def compose(spec):
     return first + second
 
 
+# Every screen's track runs for at least this long before it repeats: a
+# player who stays on one screen for a while does not hear a short loop wear thin.
+MIN_TRACK_SECONDS = 60.0
+
+
+def sections(spec):
+    """The track's sections in playing order. Its form (letters, "AABA" by
+    default) is cut to as many sections as reach MIN_TRACK_SECONDS. A letter
+    past A is a contrasting section: its own melody over the progression
+    started from a later chord. Sections of one letter are played alike."""
+    bars = spec["bars"]
+    section_seconds = bars * 4 * 60.0 / spec["bpm"]
+    count = max(1, math.ceil(MIN_TRACK_SECONDS / section_seconds - 1e-9))
+    form = spec.get("form", "AABA")
+    while len(form) < count:
+        form += form
+    out = []
+    for letter in form[:count]:
+        k = ord(letter) - ord("A")
+        chords = spec["chords"]
+        shift = (2 * k) % len(chords)
+        out.append(dict(spec, seed=spec["seed"] + 101 * k, chords=chords[shift:] + chords[:shift]))
+    return out
+
+
 def render_track(spec):
     """spec: root, scale, chords (semitone lists from the root, one a bar, the
-    progression repeating), bars, bpm, lead voice, pad and bass flags, arp voice
-    or None, seed."""
+    progression repeating), bars (of one section), bpm, lead voice, pad and
+    bass flags, arp voice or None, seed, and optionally the form (see
+    sections)."""
+    parts = sections(spec)
     beat = 60.0 / spec["bpm"]
-    bars = spec["bars"]
+    section_bars = spec["bars"]
+    bars = section_bars * len(parts)
     length = bars * 4 * beat
     n = int(round(length * RATE))
     mix = [0.0] * n
@@ -435,11 +463,14 @@ def render_track(spec):
     root = spec["root"]
     bar_dur = 4 * beat
 
+    def chord_of(bar):
+        return _chord_at(parts[bar // section_bars], bar % section_bars)
+
     # Pad: the chord held through each bar.
     if spec.get("pad", True):
         pad_cache = {}
         for bar in range(bars):
-            chord = tuple(_chord_at(spec, bar))
+            chord = tuple(chord_of(bar))
             if chord not in pad_cache:
                 voice = [0.0] * int((bar_dur + 0.5) * RATE)
                 for c in chord:
@@ -450,7 +481,7 @@ def render_track(spec):
     # Bass on the chord root, on beats one and three.
     if spec.get("bass", True):
         for bar in range(bars):
-            note = root - 12 + _chord_at(spec, bar)[0]
+            note = root - 12 + chord_of(bar)[0]
             while note > root - 5:
                 note -= 12
             for b in (0, 2):
@@ -462,18 +493,20 @@ def render_track(spec):
         rnd = random.Random(spec["seed"] + 7)
         pattern = rnd.choice([[0, 1, 2, 1], [0, 2, 1, 2], [0, 1, 2, 3], [2, 1, 0, 1]])
         for bar in range(bars):
-            tones = sorted(root + c for c in _chord_at(spec, bar))
+            tones = sorted(root + c for c in chord_of(bar))
             tones.append(tones[0] + 12)
             for s in range(8):
                 note = tones[pattern[s % len(pattern)] % len(tones)]
                 add(mix, cache.get(arp, note, beat, s), at=bar * bar_dur + s * beat / 2,
                     gain=spec.get("arp_gain", 0.08), wrap=True)
 
-    # Melody.
-    for start, dur, note in compose(spec):
-        d = max(dur * beat * 1.3, 0.25)
-        add(mix, cache.get(spec["lead"], note, d, int(start * 2)), at=start * beat,
-            gain=spec.get("lead_gain", 0.3), wrap=True)
+    # Melody, section by section.
+    for k, part in enumerate(parts):
+        offset = k * section_bars * 4
+        for start, dur, note in compose(part):
+            d = max(dur * beat * 1.3, 0.25)
+            add(mix, cache.get(spec["lead"], note, d, int(start * 2)), at=(offset + start) * beat,
+                gain=spec.get("lead_gain", 0.3), wrap=True)
 
     mix = reverb(mix, mix=spec.get("room", 0.3), loop=True)
     return normalise_loudness(mix, spec.get("rms", 0.12))

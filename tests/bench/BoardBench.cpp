@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardLinks.h"
 #include "board/Level.h"
 #include "board/LevelFile.h"
 #include "board/M3Game.h"
@@ -19,7 +20,6 @@
 #include "framework/DeltaTime.h"
 #include "framework/Mouse.h"
 #include "framework/data/RCMFile.h"
-#include "play/MainGame.h"
 #include "platform/Headless.h"
 
 namespace {
@@ -36,7 +36,6 @@ platform::ImagePtr picture(int size) {
 struct Play {
     platform::HeadlessBackend* hb = nullptr;
     std::shared_ptr<TM3Game> board = std::make_shared<TM3Game>();
-    TMainGame screen;
     TMouse pointer;
     std::shared_ptr<TLevel> level;
     int frameNo = 0;
@@ -78,9 +77,13 @@ struct Play {
         }
         b.chestImg[0] = b.chestImg[1] = picture(56);
         TTile::chainImg[0] = TTile::chainImg[1] = picture(56);
-        screen.m3Game = board;
-        screen.state = "NORMAL";
-        mainGame = &screen;
+        // A level screen in play that owns the board.
+        boardLinks.levelBoard = [this] { return board.get(); };
+        boardLinks.levelState = [] { return std::string("NORMAL"); };
+        boardLinks.boundLevel = [this] { return level.get(); };
+        boardLinks.addScore = [this](int, int, int points) {
+            if (level) level->score += points;
+        };
         mouse = &pointer;
 
         // A full 9 x 9 level, no ready run of three, creators along the top.
@@ -108,11 +111,10 @@ struct Play {
         b._updateTiles();
         b.ResetCoin();
         b.dRAlpha = 1;
-        screen.level = level;
         for (int i = 0; i < 120; ++i) frame(false);
     }
     ~Play() {
-        mainGame = nullptr;
+        boardLinks = TBoardLinks();
         mouse = nullptr;
         TTile::chainImg[0] = TTile::chainImg[1] = nullptr;
     }

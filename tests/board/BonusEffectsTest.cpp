@@ -11,8 +11,6 @@
 #include "BonusFixture.h"
 #include "board/Chip.h"
 #include "framework/gui/Dim.h"
-#include "play/effects/Odpad.h"
-#include "play/effects/Particle.h"
 
 using namespace boardtest;
 
@@ -108,7 +106,8 @@ TEST_F(BonusEffectsTest, ABombTakesAChestLevelPaysACoinAndFinishesABonusChange) 
     EXPECT_EQ(cell(0, 0)->chest, 1);  // one level off, its chip untouched
     EXPECT_EQ(chested->state, "");
     EXPECT_TRUE(cell(0, 0)->specState.empty());
-    EXPECT_FALSE(cell(1, 0)->chip);  // the coin was paid out, not destroyed
+    EXPECT_EQ(screen.coinsPaid, (std::vector<TTilePtr>{cell(1, 0)}));  // paid out, not destroyed
+    EXPECT_EQ(chip(1, 0)->state, "");
     EXPECT_EQ(chip(2, 2)->kindId(), 104);  // became the bonus at once and is destroyed
     EXPECT_EQ(chip(2, 2)->state, "DESTROY");
     EXPECT_EQ(chip(2, 1)->state, "");  // a change into an ordinary kind survives
@@ -155,8 +154,11 @@ TEST_F(BonusEffectsTest, WavesHitTheirArmsAtAHundredMillisecondsPerCellAndShakeF
 TEST_F(BonusEffectsTest, CrossFakeEmptiesTheCellAndLeavesAChiplessDebrisPieceStartingLater) {
     bind({{"1 1"}, {"107 2"}});
     int askedDelay = -1;
-    auto piece = std::make_shared<TOdpad>();
-    boardLinks.createOdpad = [&](const TTilePtr&, int delay) {
+    // The board only holds the piece (its looks are the effects', tests/play):
+    // any distinct pointer shows that the cell keeps the one it was given.
+    auto owner = std::make_shared<int>(0);
+    std::shared_ptr<TOdpad> piece(owner, reinterpret_cast<TOdpad*>(owner.get()));
+    boardLinks.createOdpadFake = [&](const TTilePtr&, int delay) {
         askedDelay = delay;
         return piece;
     };
@@ -166,8 +168,6 @@ TEST_F(BonusEffectsTest, CrossFakeEmptiesTheCellAndLeavesAChiplessDebrisPieceSta
     EXPECT_FALSE(cell(0, 0)->chip);
     EXPECT_EQ(askedDelay, 1000);
     EXPECT_EQ(cell(0, 0)->_odpad, piece);
-    EXPECT_EQ(piece->drawTilesShadow, 0);
-    EXPECT_EQ(piece->doEraseFinaly, 1);
     cell(0, 0)->_odpad = nullptr;
 }
 
@@ -198,7 +198,7 @@ TEST_F(BonusEffectsTest, SuckPullsItsSquareTenMillisecondsApartAndSkipsChainedCh
     }
     EXPECT_EQ(cell(0, 1)->chain, 0);
     EXPECT_EQ(chip(0, 1)->state, "");
-    EXPECT_FALSE(cell(1, 2)->chip);  // coin paid
+    EXPECT_EQ(screen.coinsPaid, (std::vector<TTilePtr>{cell(1, 2)}));
     EXPECT_EQ(chip(2, 0)->state, "DESTROY");
     EXPECT_EQ(chip(2, 0)->startTime, now());
 }
@@ -253,7 +253,7 @@ TEST_F(BonusEffectsTest, PowerUpComparesTheEffectNameExactly) {
     EXPECT_EQ(kind->ileRazy, 1);
     EXPECT_EQ(chip(1, 1)->powerUpUsed, 1);
     EXPECT_EQ(destroyDelays(), (Rows{". . .", ". . .", ". . ."}));
-    EXPECT_EQ(particlesList->count(), 0);
+    EXPECT_EQ(count() + blasts, 0);
     chip(0, 0)->cd = kind;
     chip(0, 0)->POWERUP();
     EXPECT_EQ(kind->ileRazy, 2);  // counted over every chip of the kind
@@ -267,13 +267,13 @@ TEST_F(BonusEffectsTest, BombLevelsGiveOneTwoOrThreeBlastsAndOtherIdsNone) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.id);
         bind({{"1 1 1"}, {"1 2 3"}});
-        particlesList = std::make_shared<TParticleList>();
+        clearParticles();
         auto kind = std::make_shared<TChipData>(*board->getBonusChipData(104));
         kind->id = k.id;
         kind->moc = 1;
         chip(0, 1)->cd = kind;
         chip(0, 1)->BONUS_BOMB();
-        EXPECT_EQ(particlesList->count(), 2 * k.blasts);  // a blast is two layers
+        EXPECT_EQ(blasts, k.blasts);
         EXPECT_EQ(chip(0, 0)->state, "DESTROY");  // the board effect runs for every id
         EXPECT_EQ(chip(0, 2)->state, "DESTROY");
     }
@@ -293,7 +293,7 @@ TEST_F(BonusEffectsTest, CrossfireMakesBeamsAndRingsByLevelThenFiresBothWavesAnd
     for (const Case& k : cases) {
         SCOPED_TRACE(k.id);
         bind({{"1 1 1", "1 1 1", "1 1 1"}, {"1 2 3", "4 5 6", "6 1 2"}});
-        particlesList = std::make_shared<TParticleList>();
+        clearParticles();
         auto kind = std::make_shared<TChipData>(*board->getBonusChipData(107));
         kind->id = k.id;
         kind->typ = "CROSSFIRE";
@@ -302,11 +302,10 @@ TEST_F(BonusEffectsTest, CrossfireMakesBeamsAndRingsByLevelThenFiresBothWavesAnd
         testing::internal::CaptureStdout();
         chip(1, 1)->POWERUP();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "POWER UP USED\nFAKE - 1, 1\n");
-        EXPECT_EQ(particlesList->count(), k.particles);
+        EXPECT_EQ(count(), k.particles);
         int ringB = 0;
-        particlesList->forEach([&](const TParticlePtr& p) {
-            if (p->startTime - now() >= 400 && p->startTime - now() <= 500) ++ringB;
-        });
+        for (const TBoardParticle& p : particles)
+            if (p.delay >= 400 && p.delay <= 500) ++ringB;
         EXPECT_EQ(ringB, k.ringB);
         EXPECT_FALSE(cell(1, 1)->chip);
         const char* hit = k.moc ? "100" : ".";

@@ -9,16 +9,12 @@
 #include "BonusFixture.h"
 #include "board/Chip.h"
 #include "framework/gui/Dim.h"
-#include "play/effects/Particle.h"
 
 using namespace boardtest;
 
 namespace {
 
-class ChipAnimTest : public BonusFixture {
-protected:
-    int count() { return particlesList->count(); }
-};
+class ChipAnimTest : public BonusFixture {};
 
 }  // namespace
 
@@ -131,7 +127,7 @@ TEST_F(ChipAnimTest, BonusSparksByEffectNameAndTheirSpacing) {
         kind->id = k.id;
         kind->typ = k.typ;
         ch->cd = kind;
-        particlesList = std::make_shared<TParticleList>();
+        clearParticles();
         ch->_update_powerUp();
         EXPECT_EQ(count(), k.particles);
         tick(10);
@@ -266,7 +262,7 @@ TEST_F(ChipAnimTest, BurstKindsPickTheirGenerator) {
     const Case cases[] = {{1, 10}, {2, 10}, {3, 10}, {42, 10}, {7, 96}, {6, 96}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.kind);
-        particlesList = std::make_shared<TParticleList>();
+        clearParticles();
         auto t = cell(1, 1);
         t->partTime = 0;
         t->generateDestroyParticles(0, k.kind);
@@ -279,17 +275,16 @@ TEST_F(ChipAnimTest, BurstKindsPickTheirGenerator) {
 TEST_F(ChipAnimTest, VerticalFireStrandsMirrorInNeighbouringRows) {
     bind({{"1", "1"}, {".", "."}});
     auto side = [&](int row) {
-        particlesList = std::make_shared<TParticleList>();
+        clearParticles();
         cell(row, 0)->generateDestroyParticlesCrossVert();
         // The middle step's gold spark (image 4) lies 20 px to one side.
         float gold = 0;
         int n = 0;
-        particlesList->forEach([&](const TParticlePtr& p) {
-            if (p->n == 4) {
-                gold += p->x1 - cell(row, 0)->dim->x;
+        for (const TBoardParticle& p : particles)
+            if (p.n == 4) {
+                gold += p.x1 - cell(row, 0)->dim->x;
                 ++n;
             }
-        });
         EXPECT_EQ(n, 24);
         return gold / static_cast<float>(n);
     };

@@ -102,7 +102,7 @@ TEST_F(DestroyTest, AnEffectPaysACoinOutAtOnce) {
     coin->setDestroyType(5);
     coin->destroy(0);
     cell(0, 0)->updateChip();
-    EXPECT_FALSE(cell(0, 0)->chip);  // the level screen took it
+    EXPECT_EQ(screen.coinsPaid, (std::vector<TTilePtr>{cell(0, 0)}));  // the level screen takes it
     EXPECT_EQ(level->score, 0);
 }
 

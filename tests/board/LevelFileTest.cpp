@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "PlayFixture.h"
 #include "board/BackGround.h"
 #include "board/Level.h"
 #include "board/LevelFile.h"
 #include "framework/SystemFolders.h"
 #include "framework/gui/Dim.h"
 #include "platform/Headless.h"
-#include "play/MainGame.h"
 
 using namespace boardtest;
 
@@ -21,15 +21,16 @@ protected:
         hb = &platform::useHeadlessBackend();
         fillBoard(board);
         backGroundsList.clear();
-        mainGame = &screen;
+        boardLinks = TBoardLinks();
+        linkScreen(screen);
     }
     void TearDown() override {
-        mainGame = nullptr;
+        boardLinks = TBoardLinks();
         backGroundsList.clear();
     }
     platform::HeadlessBackend* hb = nullptr;
     TM3Game board;
-    TMainGame screen;
+    BoardScreen screen;
 };
 
 std::string level(const std::string& data, const std::string& rows) {

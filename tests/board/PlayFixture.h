@@ -1,6 +1,8 @@
 // A board in play on the headless backend: kinds without pictures, 60-pixel
 // cells, speeds 10, delta 1, a level screen in "NORMAL" that owns the board,
-// and levels written as literal grids.
+// and levels written as literal grids. The board's own tests stand a small
+// screen behind the board's links; the level screen's tests use the real one
+// (tests/play/LevelPlayFixture.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +19,6 @@
 #include "board/Tile.h"
 #include "framework/DeltaTime.h"
 #include "framework/Mouse.h"
-#include "play/MainGame.h"
 #include "platform/App.h"
 #include "platform/Headless.h"
 #include "platform/Random.h"
@@ -36,7 +37,39 @@ struct Grid {
     std::vector<std::pair<int, int>> creators;
 };
 
-class PlayFixture : public testing::Test {
+// The level screen as the board sees it through its links: the board it
+// plays, its state and clock, and what the board reports to it.
+struct BoardScreen {
+    std::shared_ptr<TM3Game> m3Game;
+    TLevelPtr level;
+    std::string state;
+    int levelTime = 0;
+    int tileMatched = 0;
+    int chainBroken = 0;
+    int changingMatchType = 0;
+    std::vector<std::string> listaCzasow;      // the level times of the puzzle pick-ups
+    std::vector<TTilePtr> coinsPaid;           // the cells whose coin the screen was asked to pay
+};
+
+inline void linkScreen(BoardScreen& s) {
+    boardLinks.levelBoard = [&s] { return s.m3Game.get(); };
+    boardLinks.levelState = [&s] { return s.state; };
+    boardLinks.boundLevel = [&s] { return s.level.get(); };
+    boardLinks.levelTime = [&s] { return s.levelTime; };
+    boardLinks.restoreLevelTime = [&s](int seconds) { s.levelTime = seconds; };
+    boardLinks.addScore = [&s](int, int, int points) {
+        if (s.level) s.level->score += points;
+    };
+    boardLinks.useCoin = [&s](const TTilePtr& cell) { s.coinsPaid.push_back(cell); };
+    boardLinks.chainBroken = [&s] { s.chainBroken = 1; };
+    boardLinks.tileSteppedDown = [&s] { s.tileMatched = 1; };
+    boardLinks.puzzleChipTaken = [&s] { s.listaCzasow.push_back(std::to_string(s.levelTime)); };
+    boardLinks.pendingMatchType = [&s] { return s.changingMatchType; };
+}
+inline void unlinkScreen(BoardScreen&) {}
+
+template <class Screen>
+class BoardPlayFixture : public testing::Test {
 protected:
     void SetUp() override {
         hb = &platform::useHeadlessBackend();
@@ -48,12 +81,12 @@ protected:
         board->settings->ySpeed = 10;
         screen.m3Game = board;
         screen.state = "NORMAL";
-        mainGame = &screen;
         mouse = &pointer;
         boardLinks = TBoardLinks();
+        linkScreen(screen);
     }
     void TearDown() override {
-        mainGame = nullptr;
+        unlinkScreen(screen);
         mouse = nullptr;
         delta = savedDelta;
         boardLinks = TBoardLinks();
@@ -128,9 +161,11 @@ protected:
     platform::HeadlessBackend* hb = nullptr;
     float savedDelta = 0;
     std::shared_ptr<TM3Game> board;
-    TMainGame screen;
+    Screen screen;
     TMouse pointer;
     TLevelPtr level;
 };
+
+using PlayFixture = BoardPlayFixture<BoardScreen>;
 
 }  // namespace boardtest

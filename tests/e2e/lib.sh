@@ -321,20 +321,26 @@ e2e_audio_not_silent() {
 # Takes window screenshots until every point passes its test (x y condition,
 # any number of them); fails after the timeout.
 e2e_wait_screens() {  # name timeout x y condition [x y condition ...]
-  local name=$1 deadline=$((SECONDS + $2)) ok
+  local name=$1 deadline=$((SECONDS + $2))
   shift 2
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_game_running || e2e_fail "the game ended while waiting for the $name"
-    e2e_screenshot "$E2E_TMP/$name.png" window
-    ok=1
-    local args=("$@") i
-    for ((i = 0; i < ${#args[@]}; i += 3)); do
-      e2e_pixel_is "$E2E_TMP/$name.png" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || { ok=0; break; }
-    done
-    [ "$ok" = 1 ] && { e2e_log "$name shown"; return 0; }
+    e2e_screen_shows "$name" "$@" && { e2e_log "$name shown"; return 0; }
     sleep 0.2
   done
   e2e_fail "no $name within the time (last screenshot $E2E_TMP/$name.png)"
+}
+
+# Takes a screenshot as $E2E_TMP/<name>.png and tells whether every (x, y,
+# condition) triple that follows holds on it.
+e2e_screen_shows() {
+  local name=$1 i
+  shift
+  local args=("$@")
+  e2e_screenshot "$E2E_TMP/$name.png" window
+  for ((i = 0; i < ${#args[@]}; i += 3)); do
+    e2e_pixel_is "$E2E_TMP/$name.png" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || return 1
+  done
 }
 
 # Pixels that differ between the same crop (WxH+X+Y) of two screenshots.
@@ -411,22 +417,17 @@ e2e_wait_board_still() {  # name [timeout] [pixels]
 # 4), each a pixel apart (a move to where the pointer already rests would wait
 # for a motion that never comes).
 e2e_click_until() {  # name timeout click-x click-y x y condition [x y condition ...]
-  local name=$1 timeout=$2 deadline=$((SECONDS + $2)) cx=$3 cy=$4 ok try=0 wait_until
+  local name=$1 timeout=$2 deadline=$((SECONDS + $2)) cx=$3 cy=$4 try=0 wait_until
   local patience=${E2E_CLICK_PATIENCE:-4}
   shift 4
-  local args=("$@") i
+  local args=("$@")
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_game_running || e2e_fail "the game ended while waiting for the $name"
     e2e_click $((cx + try % 3)) "$cy"
     try=$((try + 1))
     wait_until=$((SECONDS + patience))
     while [ "$SECONDS" -lt "$wait_until" ]; do
-      e2e_screenshot "$E2E_TMP/$name.png" window
-      ok=1
-      for ((i = 0; i < ${#args[@]}; i += 3)); do
-        e2e_pixel_is "$E2E_TMP/$name.png" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || { ok=0; break; }
-      done
-      [ "$ok" = 1 ] && { e2e_log "$name shown"; return 0; }
+      e2e_screen_shows "$name" "${args[@]}" && { e2e_log "$name shown"; return 0; }
       sleep 0.2
     done
   done
@@ -493,8 +494,9 @@ e2e_story_until() {  # name timeout x y condition [x y condition ...]
 # Returns once the level screen shows.
 e2e_map_to_level() {
   # The old town: the map's districts react once it has faded in. The
-  # picker: its cream paper left of the first cell, over the dimmed map.
-  e2e_click_until picker 30 280 600 132 480 '$1 > 230 && $2 > 215 && $3 > 180'
+  # picker: its cream paper left of the first cell (below the cells the paper
+  # carries a faint skyline), over the dimmed map.
+  e2e_click_until picker 30 280 600 132 200 '$1 > 230 && $2 > 215 && $3 > 180'
   # Level 1's cell, once the picker has faded in. The level screen: the cream
   # score panel on top and the red MENU button.
   e2e_click_until level-screen 60 210 166 "${E2E_LEVEL_SCREEN[@]}"
@@ -504,4 +506,17 @@ e2e_map_to_level() {
 e2e_road_to_level() {
   e2e_road_to_map
   e2e_map_to_level
+}
+
+# Opens the in-level options window (the level in play: the MENU button
+# answers only once the level's opening is over) and returns once it shows.
+e2e_open_level_options() {
+  local i
+  for i in $(seq 1 20); do
+    e2e_click $((896 + i % 2)) 740
+    sleep 0.5
+    e2e_screenshot "$E2E_TMP/level-options.png" window
+    e2e_pixel_is "$E2E_TMP/level-options.png" 200 200 '$1 > 240 && $2 > 230 && $3 > 200' && return 0
+  done
+  e2e_fail "the in-level options window did not open (last screenshot $E2E_TMP/level-options.png)"
 }

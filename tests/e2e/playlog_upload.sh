@@ -99,19 +99,8 @@ e2e_start_at_menu
 e2e_road_to_level
 [ "$(posts_count)" -eq 0 ] || e2e_fail "something was posted before a level ended"
 
-# The level in play: the MENU button answers only once the opening is over.
-open_options() {
-  local i
-  for i in $(seq 1 20); do
-    e2e_click $((896 + i % 2)) 740
-    sleep 0.5
-    e2e_screenshot "$E2E_TMP/level-options.png" window
-    e2e_pixel_is "$E2E_TMP/level-options.png" 200 200 '$1 > 240 && $2 > 230 && $3 > 200' && return 0
-  done
-  e2e_fail "the in-level options window did not open (last screenshot $E2E_TMP/level-options.png)"
-}
 e2e_wait_board
-open_options
+e2e_open_level_options
 e2e_log "in-level options window shown"
 sleep 1             # fully shown: its buttons answer from then on
 e2e_click 330 600   # Restart
@@ -124,7 +113,7 @@ e2e_log "the restart arrived: $(post_fields 1 | tr '\n' ' ' | cut -c1-300)"
 # The restarted level, then back to the main menu through the same window.
 e2e_wait_screens level-again 15 200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60'
 sleep 5             # uploads are at least 5 s apart
-open_options
+e2e_open_level_options
 sleep 1
 e2e_click 512 600   # Main menu
 e2e_wait_screens menu-again 15 800 500 '$1 > $2 + 40 && $1 > 180'

@@ -2,8 +2,9 @@
 # Every way to stop the game goes through its normal quit, which saves: a
 # SIGTERM after a slider move leaves the new volume in settings.dat, and a
 # close request while the game is paused in the background ends it. Without a
-# display (none named, nothing there, or one that never answers) the game
-# stops within 5 s with a message and a failure status.
+# display that takes the connection (none named, or nothing there) the game
+# stops at once (within 5 s) with a message and a failure status; one that
+# takes it and never answers gets 30 s, then the same stop.
 source "$(dirname "$0")/lib.sh"
 
 settings=$E2E_HOME/Library/Preferences/.Emberwick/Data/settings.dat
@@ -43,28 +44,29 @@ grep -q 'exit suspend loop' "$E2E_LOG" && e2e_fail "the game resumed before endi
 e2e_log "a close while paused ended the game"
 
 # --- no display ---
-no_display() {  # name, then environment changes for env
-  local name=$1 start status elapsed
-  shift
+no_display() {  # name, least and most seconds, then environment changes for env
+  local name=$1 least=$2 most=$3 start status elapsed
+  shift 3
   start=$(date +%s.%N)
   status=0
   (cd "$E2E_DATA" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$E2E_HOME" \
      SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_AUDIO" EMBERWICK_NONINTERACTIVE=1 "$@" \
-     timeout -s KILL 20 "$E2E_GAME") >"$E2E_TMP/$name.log" 2>&1 || status=$?
+     timeout -s KILL 60 "$E2E_GAME") >"$E2E_TMP/$name.log" 2>&1 || status=$?
   elapsed=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
   [ "$status" -ne 0 ] || e2e_fail "$name: the game ended with status 0"
-  [ "$status" -ne 137 ] || e2e_fail "$name: the game was still running after 20 s"
-  awk -v t="$elapsed" 'BEGIN { exit !(t < 5) }' || e2e_fail "$name: took $elapsed s"
+  [ "$status" -ne 137 ] || e2e_fail "$name: the game was still running after 60 s"
+  awk -v t="$elapsed" -v a="$least" -v b="$most" 'BEGIN { exit !(t >= a && t < b) }' ||
+    e2e_fail "$name: took $elapsed s, expected $least to $most s"
   grep -q 'No display could be opened' "$E2E_TMP/$name.log" || e2e_fail "$name: no message: $(cat "$E2E_TMP/$name.log")"
   e2e_log "$name: status $status after $elapsed s: $(grep 'No display' "$E2E_TMP/$name.log")"
 }
-no_display no-display-named
+no_display no-display-named 0 5
 free=
 for n in $(seq 300 400); do
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { free=$n; break; }
 done
 [ -n "$free" ] || e2e_fail "no free display number"
-no_display nothing-there DISPLAY=":$free"
+no_display nothing-there 0 5 DISPLAY=":$free"
 # A display that takes the connection and never answers: a socket where the
 # X server of a free display number would listen.
 silent=
@@ -83,7 +85,7 @@ while True:
 silent_pid=$!
 for _ in $(seq 1 50); do [ -S "/tmp/.X11-unix/X$silent" ] && break; sleep 0.1; done
 rc=0
-(no_display silent-display DISPLAY=":$silent") || rc=$?
+(no_display silent-display 29 45 DISPLAY=":$silent") || rc=$?
 kill "$silent_pid" 2>/dev/null || true
 wait "$silent_pid" 2>/dev/null || true
 rm -f "/tmp/.X11-unix/X$silent"

@@ -32,7 +32,7 @@ RULES = [
                (885, 740, lambda p: p[0] > p[1] + 60 and p[0] > p[2] + 60)]),
     ("hero-pick", [(190, 110, lambda p: p[2] > p[1] + 20 and p[0] > p[1] + 10 and p[0] < 200),
                    (600, 262, lambda p: p[0] > 240)]),
-    ("picker", [(132, 480, lambda p: p[0] > 230 and p[1] > 215 and p[2] > 180),
+    ("picker", [(132, 200, lambda p: p[0] > 230 and p[1] > 215 and p[2] > 180),
                 (512, 8, lambda p: sum(p) < 350)]),
     ("text-entry", [(330, 318, lambda p: sum(p) < 200 and p[2] > p[1]),
                     (330, 120, lambda p: p[2] > p[1] + 40 and p[0] > p[1] + 30)]),

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program from start to quit. A start whose graphics mode cannot open
 # (an 8-bit X screen) ends with the failure notice and leaves the player's
-# profile list as it was. A normal start shows the partner pictures, the
-# loading screen and the main menu, plays music, opens the options window, where
-# a click on the music bar changes the volume, and quits through EXIT, writing
-# that volume to the settings; the profile list passes through unchanged.
+# profile list as it was. A normal start, on a display that answers only 5 s
+# after it took the connection, shows the partner pictures, the loading screen
+# and the main menu, plays music, opens the options window, where a click on
+# the music bar changes the volume, and quits through EXIT, writing that volume
+# to the settings; the profile list passes through unchanged.
 source "$(dirname "$0")/lib.sh"
 
 profiles=$E2E_HOME/Library/Preferences/.Emberwick/Profiles/profiles.dat
@@ -26,9 +27,23 @@ wait "$E2E_XVFB_PID" 2>/dev/null || true
 E2E_XVFB_PID=
 e2e_log "failed start left the profiles alone"
 
-# --- a normal start ---
+# --- a normal start, on a display that answers late: it takes the game's
+# connection (the kernel queues it) but is stopped for 5 s from then, as a
+# display on a busy machine may be. The game waits for it.
 e2e_start_display
+kill -STOP "$E2E_XVFB_PID"
 e2e_start_game
+for _ in $(seq 1 300); do
+  ls -l "/proc/$E2E_GAME_PID/fd" 2>/dev/null | grep -q 'socket:' && break
+  sleep 0.1
+done
+sleep 5
+if ! e2e_game_running; then
+  kill -CONT "$E2E_XVFB_PID"
+  e2e_wait_exit 10
+  e2e_fail "the game gave up on a display that answered 5 s late (status $E2E_GAME_STATUS)"
+fi
+kill -CONT "$E2E_XVFB_PID"
 e2e_wait_window 30
 size=$(e2e_window_size)
 [ "$size" = "1024 768" ] || e2e_fail "window is $size, expected 1024 768"

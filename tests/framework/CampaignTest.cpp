@@ -168,8 +168,27 @@ std::pair<float, float> districtPoint(const TStagePosition& outline) {
     return {bx, by};
 }
 
+// The park ids a profile file lists, and those its reader keeps: an object
+// that another listed object replaces is saved, hidden, and dropped by the load.
+std::vector<int> savedParkIds(TRCMFile& f) {
+    std::vector<int> ids;
+    const int n = static_cast<int>(f.getFloat("profile::park::i"));
+    for (int k = 1; k <= n; ++k) ids.push_back(static_cast<int>(f.getFloat("profile::park::item" + std::to_string(k))));
+    return ids;
+}
+std::vector<int> parkIdsALoadKeeps(const std::vector<int>& saved) {
+    std::set<int> replaced;
+    for (int id : saved)
+        if (auto o = getParkObject(id); o && o->removes != 0) replaced.insert(o->removes);
+    std::vector<int> kept;
+    for (int id : saved)
+        if (getParkObject(id) && !replaced.count(id)) kept.push_back(id);
+    return kept;
+}
+
 // The profile file read back and written again gives the same text: nothing
-// saved is lost or changed on the way back.
+// saved is lost or changed on the way back, but for the replaced park objects
+// that the load drops.
 void checkReadBack(TProfile& p, const fs::path& scratchDir, Journey& j) {
     ++j.readBackChecks;
     const fs::path onDisk = fs::path(myDocsFolder) / "Profiles" / p.getMyID() / "profile.dat";
@@ -184,6 +203,16 @@ void checkReadBack(TProfile& p, const fs::path& scratchDir, Journey& j) {
     auto f = loadRCMFile(onDisk.string());
     if (f && f->getFloat("Profile::questLevel") != 0)
         again->setFloat("Profile::levelTime", f->getFloat("Profile::levelTime"));
+    // Exactly the replaced objects are missing; then the file's list is taken over.
+    if (f) {
+        const std::vector<int> saved = savedParkIds(*f);
+        if (savedParkIds(*again) != parkIdsALoadKeeps(saved))
+            j.profileMismatches.push_back("stage " + std::to_string(p.nrStageu) + " level " +
+                                          std::to_string(p.nrLevelu) + ": the park read back lacks other objects");
+        again->setFloat("profile::park::i", static_cast<float>(saved.size()));
+        for (size_t k = 0; k < saved.size(); ++k)
+            again->setFloat("profile::park::item" + std::to_string(k + 1), static_cast<float>(saved[k]));
+    }
     again->save((scratchDir / "back.dat").string());
     const std::string text = readAll(scratchDir / "back.dat");
     if (text != disk)

@@ -169,10 +169,10 @@ TEST_F(DataCatalogues, EveryTextLineTheyNameIsInItsTable) {
         {"data/awards.dat", R"(^\s*(?:name|descr)\s*=\s*(\d+))", {"txt/awardsMale.txt", "txt/awardsFemale.txt"}, 36},
         {"data/tutorial.dat", R"(^\s*(?:title|txt|secondTxt)\s*=\s*(\d+))", {"txt/tutorial.txt"}, 10},
         {"data/dialogs.dat", R"(^\s*text\d+\s*=\s*\d+\s*,\s*(\d+))", {"txt/dialogs.txt"}, 20},
-        {"data/gameStory-1.dat", R"(^\s*txt\s*=\s*(\d+))", {"txt/storyTexts.txt"}, 3},
-        {"data/gameStory-2.dat", R"(^\s*txt\s*=\s*(\d+))", {"txt/storyTexts.txt"}, 1},
-        {"data/gameStory-3.dat", R"(^\s*txt\s*=\s*(\d+))", {"txt/storyTexts.txt"}, 1},
-        {"data/gameStory-4.dat", R"(^\s*txt\s*=\s*(\d+))", {"txt/storyTexts.txt"}, 1},
+        {"data/gameStory-1.dat", R"(^\s*txt\s*=\s*(\d+))", {"txt/storySpecTexts.txt"}, 3},
+        {"data/gameStory-2.dat", R"(^\s*txt\s*=\s*(\d+))", {"txt/storySpecTexts.txt"}, 1},
+        {"data/gameStory-3.dat", R"(^\s*txt\s*=\s*(\d+))", {"txt/storySpecTexts.txt"}, 1},
+        {"data/gameStory-4.dat", R"(^\s*txt\s*=\s*(\d+))", {"txt/storySpecTexts.txt"}, 1},
         {"data/stages.dat", R"(^\s*title\s*=\s*(\d+))", {"txt/stages.txt"}, 5},
     };
     for (const auto& r : refs) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
@@ -111,6 +115,28 @@ TEST_F(FontsTest, DeclarationsRegisterUnderTheirNameAndReportBadPaths) {
     TRGMFont::createFromList("shared-font", {{"URL", "gfx/fonts/bluehigh.ttf"}}, nullptr);
     EXPECT_TRUE(TRGMFont::getByID("SHARED-FONT", nullptr));
     EXPECT_EQ(TRGMFont::getByID("shared-font", &layout), nullptr);
+}
+
+// The questions, the mode window's small print and the story's lines come in
+// the dialog face, every title and number in the display face: one family,
+// so no screen looks borrowed from another game.
+TEST_F(FontsTest, DialogFaceIsOfTheDisplayFacesFamily) {
+    const std::string display = kData + "gfx/fonts/Zavur.ttf";
+    const std::string dialog = kData + "gfx/fonts/Bookman.ttf";
+    if (!std::filesystem::exists(display)) GTEST_SKIP() << "no data folder at " << kData;
+    FT_Library ft = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&ft), 0);
+    auto family = [&](const std::string& path) {
+        FT_Face face = nullptr;
+        std::string name = "(unreadable)";
+        if (FT_New_Face(ft, path.c_str(), 0, &face) == 0) {
+            name = face->family_name ? face->family_name : "";
+            FT_Done_Face(face);
+        }
+        return name;
+    };
+    EXPECT_EQ(family(dialog), family(display));
+    FT_Done_FreeType(ft);
 }
 
 }  // namespace

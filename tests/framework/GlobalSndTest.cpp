@@ -530,8 +530,10 @@ TEST_F(CatalogueTest, DataFolderHoldsEverySound) {
         EXPECT_TRUE(files.insert(t.url).second) << "shared file " << t.url;
         EXPECT_TRUE(t.snd->loop) << t.id;
         const float seconds = float(t.snd->pcm.size()) / t.snd->channels / t.snd->rate;
-        EXPECT_GE(seconds, 8.0f) << t.id;
-        EXPECT_LE(seconds, 30.0f) << t.id;
+        // A minute or more before a screen's track repeats, yet short
+        // enough that the decoded tracks stay a modest share of memory.
+        EXPECT_GE(seconds, 60.0f) << t.id;
+        EXPECT_LE(seconds, 100.0f) << t.id;
         if (t.levelMusic) levelTracks.insert(t.id);
     }
     for (const char* id : {"main-menu", "main menu", "story", "story-2", "park", "level-completed"}) {

@@ -87,14 +87,23 @@ TEST_F(OptionsTest, ReadValuesAreChecked) {
     }
 }
 
-// Only a file with the settings group speaks for the player: anything else is
-// a missing file, so the first-run values hold (and are written back).
+// Only a plain file of a sane size with the settings group speaks for the
+// player: anything else is a missing file, so the first-run values hold (and
+// are written back). A link to an endless device is never read.
 TEST_F(OptionsTest, AFileWithoutTheSettingsGroupGivesTheFirstRunValues) {
     const std::string randomBytes("\x93\x00\xfe{\x12}\xc3 settings \x7f\x01=", 16);
+    const std::string windowed = "settings {\n\tfullScreen = 0\n\tmusicVolume = 0\n}\n";
+    const std::string zero = "/dev/zero";
     for (const std::string& text : {std::string(), randomBytes, std::string("other {\n\tfullScreen = 0\n}\n"),
-                                    std::string("fullScreen = 0\nmusicVolume = 0\n")}) {
-        SCOPED_TRACE(text);
-        writeSettings(text);
+                                    std::string("fullScreen = 0\nmusicVolume = 0\n"),
+                                    windowed + std::string(kMostUserFileBytes, ' '), zero}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        if (text == zero) {
+            fs::remove(home / "docs/Data/settings.dat");
+            fs::create_symlink(zero, home / "docs/Data/settings.dat");
+        } else {
+            writeSettings(text);
+        }
         TOptions o;
         o.loadOptions();
         EXPECT_EQ(o.fullScreen, 1);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
 
 #include "framework/Options.h"
@@ -118,4 +122,52 @@ TEST(SystemFolders, AnUnwritableHomeIsToldOnceAndTheGameRunsOnFirstRunValues) {
     EXPECT_EQ(hb.notices.size(), 1u);
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(platform::writeFile(data + "/settings.dat", "x"));
+}
+
+// A folder that took files at start and then refuses them (a full disk; here
+// a file-size limit makes the writes fail the same way, on their way to the
+// disk): the first failed save tells the player where and why, later ones
+// only log, and the files saved before are left as they were.
+TEST(SystemFolders, AFailedSaveIsToldOnceAndTheOldFileStays) {
+    TempHome home;
+    platform::HeadlessBackend& hb = platform::useHeadlessBackend();
+    myFolderName = "Emberwick";
+    GetDataFolders();
+    ASSERT_TRUE(hb.notices.empty());
+    const std::string settings = myDocsFolder + "/Data/settings.dat";
+    ASSERT_TRUE(platform::writeFile(settings, "old"));
+
+    struct Limit {
+        rlimit saved{};
+        void (*savedSignal)(int) = nullptr;
+        Limit() {
+            ::getrlimit(RLIMIT_FSIZE, &saved);
+            savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit tight = saved;
+            tight.rlim_cur = 16;
+            ::setrlimit(RLIMIT_FSIZE, &tight);
+        }
+        ~Limit() {
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, savedSignal);
+            platform::onWriteFailure(nullptr);
+        }
+    } limit;
+    TOptions o;
+    o.musicVol = 0.9f;
+    o.saveOptions();
+    EXPECT_FALSE(platform::writeFile(myDocsFolder + "/Profiles/profiles.dat", std::string(100, 'x')));
+    EXPECT_FALSE(platform::lastWriteError().empty());
+
+    ASSERT_EQ(hb.notices.size(), 1u);
+    EXPECT_NE(hb.notices[0].find("cannot be saved"), std::string::npos) << hb.notices[0];
+    EXPECT_NE(hb.notices[0].find(settings), std::string::npos) << hb.notices[0];
+    EXPECT_NE(hb.notices[0].find(std::strerror(EFBIG)), std::string::npos) << hb.notices[0];
+    std::ifstream in(settings);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "old");
+    // Small writes still pass, and nothing more is said.
+    EXPECT_TRUE(platform::writeFile(settings, "new"));
+    EXPECT_TRUE(platform::lastWriteError().empty());
+    EXPECT_EQ(hb.notices.size(), 1u);
 }

@@ -5,26 +5,28 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <thread>
 
 #include "platform/Tcp.h"
 
+using platform::deadlineIn;
 using platform::TcpStream;
 
 namespace {
 
 // A listening socket on a free loopback port.
 struct Listener {
-    Listener() {
+    explicit Listener(int backlog = 4) {
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = 0;
         EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        EXPECT_EQ(::listen(fd, 4), 0);
+        EXPECT_EQ(::listen(fd, backlog), 0);
         socklen_t len = sizeof addr;
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
         port = ntohs(addr.sin_port);
@@ -45,10 +47,6 @@ std::string readUntil(int fd, size_t bytes) {
     return got;
 }
 
-long long msSince(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count();
-}
-
 }  // namespace
 
 TEST(Tcp, LoopbackExchangeWithLinesBytesAndReadUntilClose) {
@@ -63,14 +61,14 @@ TEST(Tcp, LoopbackExchangeWithLinesBytesAndReadUntilClose) {
         ::close(c);
     });
     TcpStream s;
-    ASSERT_TRUE(s.connect("localhost", server.port, 2000));
+    ASSERT_TRUE(s.connect("localhost", server.port, deadlineIn(30000)));
     EXPECT_TRUE(s.isOpen());
     EXPECT_TRUE(s.writeLine("POST /playlog HTTP/1.0"));
     EXPECT_TRUE(s.writeLine("Host: localhost"));
     EXPECT_TRUE(s.writeLine(""));
     EXPECT_TRUE(s.writeBytes(std::string("body\x01\x02")));
     std::string reply;
-    EXPECT_TRUE(s.readAll(reply, 2000));
+    EXPECT_TRUE(s.readAll(reply));
     peer.join();
     EXPECT_EQ(received, expected);
     EXPECT_EQ(reply, "HTTP/1.0 200 OK\r\n\r\n" + std::string(10000, 'r'));
@@ -92,31 +90,48 @@ TEST(Tcp, ConnectFailures) {
     const Case cases[] = {{"127.0.0.1", closedPort}, {"", 80}, {"127.0.0.1", 0}, {"127.0.0.1", 70000}};
     for (const Case& c : cases) {
         TcpStream s;
-        auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(s.connect(c.host, c.port, 1000)) << c.host << ":" << c.port;
+        // Far off: a failure must come from the case itself, not the time.
+        const platform::Deadline deadline = deadlineIn(60000);
+        EXPECT_FALSE(s.connect(c.host, c.port, deadline)) << c.host << ":" << c.port;
         EXPECT_FALSE(s.isOpen());
-        EXPECT_LT(msSince(start), 1000);
+        EXPECT_LT(std::chrono::steady_clock::now(), deadline) << c.host << ":" << c.port;
     }
 }
 
-TEST(Tcp, SilentPeerTimesOutInsteadOfHanging) {
-    Listener server;  // the kernel accepts the connection; nobody ever answers
+TEST(Tcp, EveryWaitEndsAtTheConnectsDeadline) {
+    Listener server;  // the kernel accepts the connection; nobody ever reads or answers
     TcpStream s;
-    ASSERT_TRUE(s.connect("127.0.0.1", server.port, 1000));
+    const platform::Deadline deadline = deadlineIn(300);
+    ASSERT_TRUE(s.connect("127.0.0.1", server.port, deadline));
     EXPECT_TRUE(s.writeLine("hello?"));
-    std::string out = "stale";
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(s.readAll(out, 300));
-    long long waited = msSince(start);
-    EXPECT_GE(waited, 250);
-    EXPECT_LT(waited, 2000);
-    EXPECT_EQ(out, "");
+    std::string out = "kept";
+    EXPECT_FALSE(s.readAll(out));
+    EXPECT_GE(std::chrono::steady_clock::now(), deadline);  // it did wait for an answer
+    EXPECT_EQ(out, "kept");                                  // appended to: nothing came
+    // Writing into the full buffers of a peer that never reads ends too.
+    const std::string chunk(1 << 20, 'x');
+    bool failed = false;
+    for (int i = 0; i < 1000 && !failed; ++i) failed = !s.writeBytes(chunk);
+    EXPECT_TRUE(failed);
+}
+
+TEST(Tcp, APeerThatDropsTheConnectEndsItAtTheDeadline) {
+    // A listener whose queue of connections not yet accepted is full drops
+    // every further handshake, as an address that drops packets does.
+    Listener full(0);
+    std::array<TcpStream, 3> queued;
+    for (TcpStream& q : queued) q.connect("127.0.0.1", full.port, deadlineIn(200));
+    TcpStream s;
+    const platform::Deadline deadline = deadlineIn(300);
+    EXPECT_FALSE(s.connect("127.0.0.1", full.port, deadline));
+    EXPECT_FALSE(s.isOpen());
+    EXPECT_GE(std::chrono::steady_clock::now(), deadline);
 }
 
 TEST(Tcp, WritingToAPeerThatLeftFailsWithoutKillingTheProcess) {
     Listener server;
     TcpStream s;
-    ASSERT_TRUE(s.connect("127.0.0.1", server.port, 1000));
+    ASSERT_TRUE(s.connect("127.0.0.1", server.port, deadlineIn(30000)));
     int c = ::accept(server.fd, nullptr, nullptr);
     ::close(c);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -127,26 +142,42 @@ TEST(Tcp, WritingToAPeerThatLeftFailsWithoutKillingTheProcess) {
 }
 
 TEST(Tcp, LookupGivesTheFirstIPv4AddressOrNone) {
-    EXPECT_EQ(platform::lookupIPv4("localhost"), 0x7F000001u);
-    EXPECT_EQ(platform::lookupIPv4("127.0.0.2"), 0x7F000002u);
-    EXPECT_EQ(platform::lookupIPv4(""), 0u);
-    EXPECT_EQ(platform::lookupIPv4("no-such-host.invalid"), 0u);
+    const platform::Deadline deadline = deadlineIn(30000);
+    EXPECT_EQ(platform::lookupIPv4("localhost", deadline), 0x7F000001u);
+    EXPECT_EQ(platform::lookupIPv4("127.0.0.2", deadline), 0x7F000002u);
+    EXPECT_EQ(platform::lookupIPv4("", deadline), 0u);
+    EXPECT_EQ(platform::lookupIPv4("no-such-host.invalid", deadline), 0u);
+    // A dotted quad needs no lookup, so even a passed deadline gives it.
+    EXPECT_EQ(platform::lookupIPv4("10.1.2.3", deadlineIn(0)), 0x0A010203u);
 }
 
-TEST(Tcp, ReadSomeTellsBytesCloseAndTimeOutApart) {
+TEST(Tcp, ReadAllTellsCloseDeadlineAndFullApart) {
     Listener server;
-    TcpStream s;
-    ASSERT_TRUE(s.connect("127.0.0.1", server.port, 1000));
-    int c = ::accept(server.fd, nullptr, nullptr);
-    std::string out = "x";
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(s.readSome(out, 200), -1);  // nothing yet: waits, then gives up
-    EXPECT_GE(msSince(start), 150);
-    ::send(c, "ab", 2, 0);
-    EXPECT_EQ(s.readSome(out, 1000), 1);
-    EXPECT_EQ(out, "xab");  // appended
-    ::close(c);
-    EXPECT_EQ(s.readSome(out, 1000), 0);
-    s.close();
-    EXPECT_EQ(s.readSome(out, 10), -1);
+    struct Case {
+        const char* name;
+        std::string sent;
+        bool peerCloses;
+        size_t maxBytes;
+        bool result;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"closed after its bytes", "ab", true, 100, true, "xab"},
+        {"silent past the deadline", "ab", false, 100, false, "xab"},
+        {"more than asked for", std::string(10000, 'r'), true, 5, false, "xrrrr"},
+    };
+    for (const Case& c : cases) {
+        TcpStream s;
+        ASSERT_TRUE(s.connect("127.0.0.1", server.port, deadlineIn(c.peerCloses ? 30000 : 200)));
+        int peer = ::accept(server.fd, nullptr, nullptr);
+        ::send(peer, c.sent.data(), c.sent.size(), 0);
+        if (c.peerCloses) ::close(peer);
+        std::string out = "x";
+        EXPECT_EQ(s.readAll(out, c.maxBytes), c.result) << c.name;
+        EXPECT_EQ(out, c.out) << c.name;
+        if (!c.peerCloses) ::close(peer);
+    }
+    TcpStream closed;
+    std::string out;
+    EXPECT_FALSE(closed.readAll(out));
 }

@@ -2,7 +2,7 @@
 // the clock at a known time; the board's effect links point at the effects.
 #pragma once
 
-#include "../board/PlayFixture.h"
+#include "LevelPlayFixture.h"
 #include "board/Chip.h"
 #include "board/Level.h"
 #include "board/Tile.h"
@@ -16,10 +16,10 @@
 
 namespace effectstest {
 
-class BoardEffectsFixture : public boardtest::PlayFixture {
+class BoardEffectsFixture : public boardtest::LevelPlayFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        BoardPlayFixture::SetUp();
         hb->clockMs = 1000;
         resetLists();
         linkBoardEffects();
@@ -44,7 +44,7 @@ protected:
             });
         resetLists();
         onDebrisMatchTypeApplied = nullptr;
-        PlayFixture::TearDown();
+        BoardPlayFixture::TearDown();
     }
     static void resetLists() {
         odpady = std::make_shared<TOdpadList>();

@@ -2,7 +2,7 @@
 // direction, the removal at the end of the fly-out, and the opening pair.
 #include <gtest/gtest.h>
 
-#include "../board/PlayFixture.h"
+#include "LevelPlayFixture.h"
 #include "play/FlyingNapis.h"
 #include "play/MainGame.h"
 #include "player/ProfileManager.h"
@@ -11,16 +11,16 @@
 
 namespace {
 
-class FlyingCaptions : public boardtest::PlayFixture {
+class FlyingCaptions : public boardtest::LevelPlayFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        BoardPlayFixture::SetUp();
         flyingNapisy = std::make_shared<TFlyingNapisList>();
         hb->clockMs = 50000;
     }
     void TearDown() override {
         flyingNapisy = std::make_shared<TFlyingNapisList>();
-        PlayFixture::TearDown();
+        BoardPlayFixture::TearDown();
     }
 };
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../board/PlayFixture.h"
+#include "LevelPlayFixture.h"
 #include "board/Chip.h"
 #include "board/ChipData.h"
 #include "board/M3Para.h"
@@ -20,10 +20,10 @@
 
 namespace {
 
-class Hints : public boardtest::PlayFixture {
+class Hints : public boardtest::LevelPlayFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        BoardPlayFixture::SetUp();
         particlesList = std::make_shared<platform::TList<TParticle>>();
         odpady = std::make_shared<TOdpadList>();
         hb->clockMs = 100000;

@@ -5,23 +5,23 @@
 #include <utility>
 #include <vector>
 
-#include "../board/PlayFixture.h"
+#include "LevelPlayFixture.h"
 #include "framework/gui/Dim.h"
 #include "play/MainGame.h"
 #include "play/effects/FlyingTile.h"
 
 namespace {
 
-class LevelShows : public boardtest::PlayFixture {
+class LevelShows : public boardtest::LevelPlayFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        BoardPlayFixture::SetUp();
         newFlyingTiles();
         hb->clockMs = 70000;
     }
     void TearDown() override {
         newFlyingTiles();
-        PlayFixture::TearDown();
+        BoardPlayFixture::TearDown();
     }
     std::vector<std::pair<int, int>> order() {
         std::vector<std::pair<int, int>> out;

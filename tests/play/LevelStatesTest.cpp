@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../board/PlayFixture.h"
+#include "LevelPlayFixture.h"
 #include "framework/SystemFolders.h"
 #include "play/MainGame.h"
 #include "play/TypeButton.h"
@@ -16,10 +16,10 @@
 
 namespace {
 
-class LevelStates : public boardtest::PlayFixture {
+class LevelStates : public boardtest::LevelPlayFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        BoardPlayFixture::SetUp();
         savedDocs = myDocsFolder;
         myDocsFolder = docs.path.string();
         savedManager = profileManager;
@@ -40,7 +40,7 @@ protected:
         levelScreenLinks = savedLinks;
         profileManager = savedManager;
         myDocsFolder = savedDocs;
-        PlayFixture::TearDown();
+        BoardPlayFixture::TearDown();
     }
     void at(int ms) { hb->clockMs = ms; }
 

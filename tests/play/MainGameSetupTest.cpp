@@ -45,6 +45,24 @@ bool centred(const platform::ImagePtr& img) {
 }
 bool topLeft(const platform::ImagePtr& img) { return img && img->handleX == 0 && img->handleY == 0; }
 
+// The gold found is a bare number on the top panel unless the panel says what
+// it counts: a gold coin just left of the count (centred on x 390), clear of
+// the level number before it.
+TEST_F(MainGameSetupTest, TopPanelCarriesTheGoldCountsSign) {
+    screen.setup();
+    ASSERT_TRUE(screen.panelUp && !screen.panelUp->cells.empty());
+    const platform::Pixmap& px = screen.panelUp->cells[0];
+    const int left = 512 - screen.panelUp->width() / 2;  // where the panel is drawn
+    int goldPixels = 0;
+    for (int x = 320; x < 362; ++x)
+        for (int y = 14; y < 44; ++y) {
+            const uint32_t c = px.pixel(x - left, y);
+            const int r = int(c >> 24), g = int(c >> 16 & 255), b = int(c >> 8 & 255);
+            if (r > 200 && g > 140 && g < 220 && b < 110) ++goldPixels;
+        }
+    EXPECT_GT(goldPixels, 200);
+}
+
 TEST_F(MainGameSetupTest, ConstructionValuesBeforeSetUp) {
     TMainGame fresh;
     EXPECT_EQ(fresh.id, "Screen Object");

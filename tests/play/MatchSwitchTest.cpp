@@ -4,7 +4,7 @@
 // gates the buttons, and the clear of a board that has no move left.
 #include <gtest/gtest.h>
 
-#include "../board/PlayFixture.h"
+#include "LevelPlayFixture.h"
 #include "play/FlyingNapis.h"
 #include "play/MainGame.h"
 #include "play/TypeButton.h"
@@ -16,10 +16,10 @@
 
 namespace {
 
-class MatchSwitch : public boardtest::PlayFixture {
+class MatchSwitch : public boardtest::LevelPlayFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        BoardPlayFixture::SetUp();
         players.profile = std::make_shared<TProfile>();
         players.profile->matchType = "SWAP";
         players.profile->nrLevelu = 7;
@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         onDebrisMatchTypeApplied = nullptr;
         odpady = std::make_shared<TOdpadList>();
-        PlayFixture::TearDown();
+        BoardPlayFixture::TearDown();
     }
     // Debris frames until the list is empty (at most `limit`).
     void runDebris(int limit = 2000) {

@@ -218,6 +218,13 @@ TEST_F(OdpadTest, BoardLinksMakeDebrisAndCashFromTheBoard) {
     ASSERT_EQ(odpady->count(), 2);
     EXPECT_EQ(cell(2, 2)->_odpad, odpady->last());
 
+    // The empty piece a cross-fire leaves on its own cell: no shadow, erased at its end.
+    board->CROSS_FAKE(cell(1, 1));
+    ASSERT_EQ(odpady->count(), 3);
+    EXPECT_EQ(cell(1, 1)->_odpad, odpady->last());
+    EXPECT_EQ(odpady->last()->drawTilesShadow, 0);
+    EXPECT_EQ(odpady->last()->doEraseFinaly, 1);
+
     // A breaking tile plate pays cash.
     cell(2, 0)->setTileData(board->getTileData(2));
     cell(2, 0)->matchHere(0);

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "../board/PlayFixture.h"
+#include "LevelPlayFixture.h"
 #include "framework/gui/Dim.h"
 #include "play/MainGame.h"
 #include "play/effects/FlyingCharge.h"
@@ -18,10 +18,10 @@
 
 namespace {
 
-class PowerUps : public boardtest::PlayFixture {
+class PowerUps : public boardtest::LevelPlayFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        BoardPlayFixture::SetUp();
         players.profile = std::make_shared<TProfile>();
         players.profile->hero = 0;
         players.profile->matchType = "SWAP";
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         odpady = std::make_shared<TOdpadList>();
         flyingResList = std::make_shared<TFlyingResList>();
-        PlayFixture::TearDown();
+        BoardPlayFixture::TearDown();
     }
     void press() { pointer.leftPressed = 1; }
     static platform::ImagePtr picture(int w, int h) {

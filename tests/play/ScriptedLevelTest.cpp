@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../board/PlayFixture.h"
+#include "LevelPlayFixture.h"
 #include "CountedLevelRun.h"
 #include "framework/DeltaTime.h"
 #include "framework/Display.h"
@@ -25,10 +25,10 @@
 
 namespace {
 
-class ScriptedLevel : public boardtest::PlayFixture {
+class ScriptedLevel : public boardtest::LevelPlayFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        BoardPlayFixture::SetUp();
         deltaTime.SetFPS(60);
         // The frame timer starts from this test's clock, not an earlier one's.
         hb->clockMs = 100000;
@@ -58,7 +58,7 @@ protected:
         hb->script.clear();
         odpady = std::make_shared<TOdpadList>();
         flyingTiles = std::make_shared<TFlyingTileList>();
-        PlayFixture::TearDown();
+        BoardPlayFixture::TearDown();
     }
     // Pointer down on a point, dragged to another, let go: one step a frame.
     void drag(float x1, float y1, float x2, float y2) {

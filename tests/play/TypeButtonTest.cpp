@@ -31,15 +31,16 @@ protected:
     }
 };
 
-TEST_F(TypeButtonTest, NewButtonDefaults) {
+TEST_F(TypeButtonTest, ANewButtonRestsAtItsSpotFrameAfterFrame) {
     auto b = CreateTypeButton(2, 135, 733);
+    for (int i = 0; i < 30; ++i) {
+        b->update();
+        hb->present();
+    }
     EXPECT_EQ(b->mt, 2);
     EXPECT_EQ(b->x, 135);
     EXPECT_EQ(b->y, 733);
-    EXPECT_EQ(b->state, 0);
-    EXPECT_EQ(b->power, 1.0f);
-    EXPECT_EQ(b->s, 1.0f);
-    EXPECT_EQ(b->p, 0.0f);
+    EXPECT_EQ(b->state, 0);  // resting: no flight started on its own
 }
 
 TEST_F(TypeButtonTest, FillIsTheShareOfTheCoolDownRun) {

@@ -25,6 +25,7 @@
 #include "player/levelend/WinText.h"
 #include "player/profile/Profile.h"
 #include "support/DrawState.h"
+#include "support/Restore.h"
 #include "support/TestData.h"
 
 namespace {
@@ -67,17 +68,18 @@ TEST(WinSummary, ValuesUseThirtyTwoBitFactorsAndTruncate) {
 class LevelEndTest : public testing::Test {
 public:
     platform::HeadlessBackend* hb = nullptr;
-    std::string savedRoot;
+    testsupport::Restore<TMouse*> keepMouseM{TMouse::_m};  // before the pointer, which takes it over
     TMouse pointer;
-    TMouse* savedMouse = nullptr;
-    TMainGame* savedGame = nullptr;
-    TProfileManager* savedManager = nullptr;
-    TWinScreen* savedWin = nullptr;
-    std::function<void(TEkran*)> savedRules;
     LevelBehind level;
     TProfileManager manager;
     TWinScreen win;
     TLoseScreen lose;
+    testsupport::Restore<std::string> keepRoot{bdir};
+    testsupport::Restore<TMouse*> keepMouse{mouse, &pointer};
+    testsupport::Restore<TMainGame*> keepGame{mainGame, &level};
+    testsupport::Restore<TProfileManager*> keepManager{profileManager, &manager};
+    testsupport::Restore<TWinScreen*> keepWin{winScreen, &win};
+    testsupport::Restore<std::function<void(TEkran*)>> keepRules{winAwardRules};
     int frames = 0;
     std::function<void()> step;  // runs at every present while the script is empty
 
@@ -89,21 +91,11 @@ public:
         ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
         SetAspectResolution(1024, 768, 3);
         testsupport::resetDrawState();
-        savedRoot = bdir;
         bdir = testsupport::kData;
-        savedMouse = mouse;
-        mouse = &pointer;
-        savedGame = mainGame;
-        mainGame = &level;
         level.level = std::make_shared<TLevel>();
-        savedManager = profileManager;
-        profileManager = &manager;
         manager.profile = std::make_shared<TProfile>();
         manager.profile->score = 1000;
         manager.profile->allCash = 20;
-        savedWin = winScreen;
-        winScreen = &win;
-        savedRules = winAwardRules;
         win.setup();
         lose.setup();
         hb->clockMs = 50000;
@@ -119,13 +111,6 @@ public:
         if (!hb) return;
         hb->onPresent = nullptr;
         hb->script.clear();
-        bdir = savedRoot;
-        mouse = savedMouse;
-        TMouse::_m = savedMouse;
-        mainGame = savedGame;
-        profileManager = savedManager;
-        winScreen = savedWin;
-        winAwardRules = savedRules;
         winTexts = std::make_shared<platform::TList<TWinText>>();
     }
 

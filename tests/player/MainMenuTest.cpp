@@ -26,6 +26,7 @@
 #include "player/ProfileManager.h"
 #include "player/QuestContinue.h"
 #include "support/DrawState.h"
+#include "support/Restore.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
 
@@ -35,21 +36,24 @@ class MainMenuTest : public testing::Test {
 public:
     platform::HeadlessBackend* hb = nullptr;
     testsupport::TempDir dir;
-    std::string savedRoot, savedDocs;
+    testsupport::AtEnd refreshPaths{[] { Paths::getPaths(); }};
+    testsupport::Restore<std::string> keepRoot{bdir};
+    testsupport::Restore<std::string> keepDocs{myDocsFolder};
+    testsupport::Restore<TMouse*> keepMouseM{TMouse::_m};  // before the pointer, which takes it over
     TMouse pointer;
-    TMouse* savedMouse = nullptr;
-    TMainMenu* savedMenu = nullptr;
-    TProfileManager* savedManager = nullptr;
-    TPopUp* savedPopUp = nullptr;
-    TQuestContinue* savedContinue = nullptr;
-    TModeSelection* savedMode = nullptr;
-    THeroPick* savedPick = nullptr;
     TMainMenu menu;
     TProfileManager manager;
     TPopUp pop;
     TQuestContinue cont;
     TModeSelection mode;
     THeroPick pick;
+    testsupport::Restore<TMouse*> keepMouse{mouse, &pointer};
+    testsupport::Restore<TMainMenu*> keepMenu{mainMenu, &menu};
+    testsupport::Restore<TProfileManager*> keepManager{profileManager, &manager};
+    testsupport::Restore<TPopUp*> keepPopUp{myPopUp, &pop};
+    testsupport::Restore<TQuestContinue*> keepContinue{questContinue, &cont};
+    testsupport::Restore<TModeSelection*> keepMode{modeSelection, &mode};
+    testsupport::Restore<THeroPick*> keepPick{heroPick, &pick};
     int frames = 0;
     bool modeClicked = false;
     std::function<void()> step;  // runs at every present, while the script is empty
@@ -62,26 +66,10 @@ public:
         ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
         SetAspectResolution(1024, 768, 3);
         testsupport::resetDrawState();
-        savedRoot = bdir;
-        savedDocs = myDocsFolder;
         bdir = testsupport::kData;
         myDocsFolder = dir.path.string() + "/docs";
         std::filesystem::create_directories(myDocsFolder + "/Profiles");
         Paths::getPaths();
-        savedMouse = mouse;
-        savedMenu = mainMenu;
-        savedManager = profileManager;
-        savedPopUp = myPopUp;
-        savedContinue = questContinue;
-        savedMode = modeSelection;
-        savedPick = heroPick;
-        mouse = &pointer;
-        mainMenu = &menu;
-        profileManager = &manager;
-        myPopUp = &pop;
-        questContinue = &cont;
-        modeSelection = &mode;
-        heroPick = &pick;
         menu.setup();
         manager.setup();
         pop.setup();
@@ -100,17 +88,6 @@ public:
         if (!hb) return;
         hb->onPresent = nullptr;
         hb->script.clear();
-        bdir = savedRoot;
-        myDocsFolder = savedDocs;
-        Paths::getPaths();
-        mouse = savedMouse;
-        TMouse::_m = savedMouse;
-        mainMenu = savedMenu;
-        profileManager = savedManager;
-        myPopUp = savedPopUp;
-        questContinue = savedContinue;
-        modeSelection = savedMode;
-        heroPick = savedPick;
     }
 
     void clickItem(TEkran& screen, const std::string& id) {
@@ -289,6 +266,47 @@ TEST_F(MainMenuTest, QuitQuestionOnTheMenu) {
     EXPECT_EQ(s, 4);
     EXPECT_TRUE(std::filesystem::exists(Paths::profilesMainFile));
     EXPECT_TRUE(std::filesystem::exists(myDocsFolder + "/Profiles/" + manager.profile->getMyID() + "/profile.dat"));
+}
+
+// A button's caption follows the pointer on the menu itself; once a question
+// opens over the menu the caption of the button left behind goes, instead of
+// glowing through the question's dimming.
+TEST_F(MainMenuTest, HoverCaptionGoesWhenAQuestionOpensOverTheMenu) {
+    addProfile("Ann");
+    auto manager = menu.Gui->getItem("MANAGER");
+    ASSERT_TRUE(manager);
+    auto captionDrawn = [&] {
+        for (const auto& c : hb->lastFrameCalls)
+            if (c.kind == platform::DrawCall::Text && c.text == menu.txtPlayers) return true;
+        return false;
+    };
+    bool onMenu = false, underQuestion = true;
+    int s = 0;
+    step = [&] {
+        if (s == 0 && menu.fade == 0) {
+            ++s;
+            platform::FrameInput move;
+            move.movePointer = true;
+            move.pointerX = manager->dim->x;
+            move.pointerY = manager->dim->y;
+            hb->script.push_back(move);
+            hb->idle(30);
+        } else if (s == 1) {
+            ++s;
+            onMenu = captionDrawn();
+            hb->tapKey(platform::KEY_ESCAPE);
+        } else if (s == 2 && pop.alpha == 1 && pop.dAlpha == 1) {
+            ++s;
+            underQuestion = captionDrawn();
+            clickItem(pop, "yes");
+        }
+    };
+    menu.wynik = "";
+    menu.beginPer = 1;  // the opening show is over: the buttons answer the pointer
+    EXPECT_EQ(menu.mainLoop(0), "END");
+    EXPECT_EQ(s, 3);
+    EXPECT_TRUE(onMenu);
+    EXPECT_FALSE(underQuestion);
 }
 
 TEST_F(MainMenuTest, EscLeftOverFromTheScreenBeforeDoesNotAskToQuit) {

@@ -165,7 +165,7 @@ TEST_F(ProfileFile, LevelInProgress) {
 }
 
 // Hand-made files: short level entries, a park object with the one it
-// replaces, missing keys, unknown ids, counts far beyond the entries.
+// replaces, missing keys, unknown ids, a count far beyond the entries.
 TEST_F(ProfileFile, ReaderTakesWhatTheFileHolds) {
     const std::string path = dir.write("odd/profile.dat",
                                        "profile {\n"
@@ -205,13 +205,49 @@ TEST_F(ProfileFile, ReaderTakesWhatTheFileHolds) {
     ASSERT_EQ(p->parkItems.count(), 2);
     EXPECT_EQ(p->parkItems.at(1)->id, 20);
     EXPECT_EQ(p->parkItems.at(2)->id, 3);
-    // A count of two thousand million is believed up to a thousand.
-    EXPECT_EQ(p->awards.size(), 1000u);
+    // A count of two thousand million reads the one award there is.
+    EXPECT_EQ(p->awards.size(), 1u);
     EXPECT_EQ(p->awards[0], getAwardById(4, 0));
     EXPECT_EQ(p->HaveAwardById(4), 1);
     ASSERT_EQ(p->miniStorys.size(), 2u);
     EXPECT_EQ(p->miniStorys[0], nullptr);
     EXPECT_EQ(p->miniStorys[1], mini.getDialogByID(3));
+}
+
+// A count that does not match the records listed (too large to hold, past
+// the int range, negative, not a number, too small, missing) neither drops
+// records nor makes blank ones: what is there is read, and the next save
+// writes it all back under the right count.
+TEST_F(ProfileFile, CountsThatDoNotMatchTheRecordsLoseNothing) {
+    std::string items, levels;
+    for (int k = 1; k <= 17; ++k) items += "\t\titem" + std::to_string(k) + " = " + std::to_string(k + 21) + "\n";
+    for (int k = 1; k <= 3; ++k) levels += "\t\t\tlevel" + std::to_string(k) + " = \"" + std::to_string(k) + "|100|20|3\"\n";
+    for (const char* count : {"2147483647", "99999999999999999999", "-2147483648", "-1", "\"abc\"", "2", ""}) {
+        SCOPED_TRACE(count);
+        const std::string line = *count ? std::string("\t\ti = ") + count + "\n" : std::string();
+        const std::string levelsLine = *count ? std::string("\t\t\tlevels = ") + count + "\n" : std::string();
+        const std::string path = profileFile("Ann");
+        dir.write("docs/Profiles/65-78-78-/profile.dat",
+                  "profile {\n\tname = \"Ann\"\n"
+                  "\tstages {\n" + line + "\t\tstage1 {\n\t\t\tid = 1\n" + levelsLine + levels + "\t\t}\n"
+                  "\t\tstage2 {\n\t\t\tid = 2\n\t\t}\n\t}\n"
+                  "\tpark {\n" + line + items + "\t}\n"
+                  "\tawards {\n" + line + "\t\taward1 = 4\n\t\taward2 = 5\n\t\taward3 = 6\n\t}\n"
+                  "}\n");
+        for (int pass = 0; pass < 2; ++pass) {
+            TProfilePtr p = loadProfile(path);
+            ASSERT_EQ(p->stagesData.count(), 2);
+            ASSERT_EQ(p->stagesData.at(1)->levels.count(), 3);
+            EXPECT_EQ(p->stagesData.at(1)->levels.at(3)->stars, 3);
+            EXPECT_EQ(p->parkItems.count(), 17);
+            EXPECT_EQ(p->awards.size(), 3u);
+            p->save();
+        }
+        auto f = loadRCMFile(path);
+        EXPECT_EQ(f->getFloat("profile::park::i"), 17.0f);
+        EXPECT_EQ(f->getFloat("profile::stages::i"), 2.0f);
+        EXPECT_TRUE(takeKeptAsideReport().empty());
+    }
 }
 
 TEST_F(ProfileFile, MissingFileGivesAnEmptyProfile) {

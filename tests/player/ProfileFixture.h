@@ -19,6 +19,7 @@
 #include "player/profile/KeptAside.h"
 #include "player/profile/Profile.h"
 #include "player/profile/QuestCatalogue.h"
+#include "support/Restore.h"
 #include "support/TempDir.h"
 #include "world/Award.h"
 #include "world/MiniStory.h"
@@ -49,7 +50,6 @@ inline TQuestStagePtr makeStage(int id, int normal, int extra) {
 class ProfileFixture : public testing::Test {
 protected:
     void SetUp() override {
-        savedDocs = myDocsFolder;
         myDocsFolder = dir.path.string() + "/docs";
         std::filesystem::create_directories(myDocsFolder + "/Profiles");
         Paths::getPaths();
@@ -80,10 +80,7 @@ protected:
             awardsFemale.addLast(f);
         }
         // Starting a quest reads the dialogs afresh, from the shipped data.
-        savedData = bdir;
         bdir = testsupport::kData;
-        savedMini = miniStory;
-        miniStory = &mini;
         for (int id = 1; id <= 14; ++id) {
             auto d = std::make_shared<TDialog>();
             d->id = id;
@@ -95,14 +92,6 @@ protected:
             t->id = id;
             TTutorial::tipsList.addLast(t);
         }
-        savedTutorial = tutorial;
-        tutorial = &tut;
-        savedStageView = stageView;
-        stageView = &view;
-        savedMainGame = mainGame;
-        mainGame = &game;
-        savedManager = profileManager;
-        profileManager = nullptr;
         (void)takeKeptAsideReport();
     }
 
@@ -112,14 +101,6 @@ protected:
         awardsMale.clear();
         awardsFemale.clear();
         TTutorial::tipsList.clear();
-        miniStory = savedMini;
-        bdir = savedData;
-        tutorial = savedTutorial;
-        stageView = savedStageView;
-        mainGame = savedMainGame;
-        profileManager = savedManager;
-        myDocsFolder = savedDocs;
-        Paths::getPaths();
     }
 
     std::string profileFile(const std::string& name) const {
@@ -134,13 +115,14 @@ protected:
     TMainGame game;
 
 private:
-    std::string savedDocs;
-    std::string savedData;
-    TMiniStory* savedMini = nullptr;
-    TTutorial* savedTutorial = nullptr;
-    TStageView* savedStageView = nullptr;
-    TMainGame* savedMainGame = nullptr;
-    TProfileManager* savedManager = nullptr;
+    testsupport::AtEnd refreshPaths{[] { Paths::getPaths(); }};
+    testsupport::Restore<std::string> keepDocs{myDocsFolder};
+    testsupport::Restore<std::string> keepData{bdir};
+    testsupport::Restore<TMiniStory*> keepMini{miniStory, &mini};
+    testsupport::Restore<TTutorial*> keepTutorial{tutorial, &tut};
+    testsupport::Restore<TStageView*> keepView{stageView, &view};
+    testsupport::Restore<TMainGame*> keepGame{mainGame, &game};
+    testsupport::Restore<TProfileManager*> keepManager{profileManager, nullptr};
 };
 
 }  // namespace profiletest

@@ -1,5 +1,6 @@
 // The profile list: the first start, the active profile, names that would
 // share a folder, and list and profile files that do not read whole.
+#include <chrono>
 #include <filesystem>
 
 #include "ProfileFixture.h"
@@ -49,22 +50,20 @@ TEST_F(ProfileList, FirstStartWritesAnEmptyListThenTheDefaultProfile) {
 }
 
 // The folder comes from the listed name, the active one from the stored id
-// (the last match wins); entries past the written ones and profiles without
-// a file still load.
+// (the last match wins); profiles without a file still load.
 TEST_F(ProfileList, ListedProfilesAndTheActiveOne) {
     TProfile ann;
     ann.name = "Ann";
     ann.score = 500;
     ann.save();
-    writeList("Profiles {\n\ti = 4\n\tActProfile = \"x-\"\n"
+    writeList("Profiles {\n\ti = 3\n\tActProfile = \"x-\"\n"
               "\tProfile1 = \"Ann\", \"X-\"\n\tProfile2 = \"Ben\", \"x-\"\n\tProfile3 = \"Cleo\", \"X-\"\n}\n");
     TProfileManager m;
     m.loadProfiles();
-    ASSERT_EQ(m.profiles.count(), 4);
+    ASSERT_EQ(m.profiles.count(), 3);
     EXPECT_EQ(m.profiles.at(1)->score, 500);
     EXPECT_EQ(m.profiles.at(2)->name, "Ben");
     EXPECT_EQ(m.profiles.at(2)->nrStageu, 0);  // no file: what an empty one gives
-    EXPECT_EQ(m.profiles.at(4)->name, "");
     // The stored ActProfile is upper-cased, the listed ids are not; of the
     // two that match, the later wins.
     EXPECT_EQ(m.profile, m.profiles.at(3));
@@ -103,56 +102,171 @@ TEST_F(ProfileList, NamesThatShareAFolderKeepTheFirst) {
     EXPECT_EQ(loadProfile(profileFile("Ann"))->score, 500);
 }
 
-// A list file that exists but does not read whole is copied aside before
-// anything is written over it, the player is told once, and the game goes
-// on with an empty list. An earlier copy is never written over.
-TEST_F(ProfileList, DamagedListIsKeptAside) {
-    const std::string good = "Profiles {\n\ti = 1\n\tActProfile = \"65-78-78-\"\n\tProfile1 = \"Ann\", \"65-78-78-\"\n}\n";
+// A list that is missing, does not read whole, states a count other than
+// the named entries it holds, or names no profile never costs the player a
+// profile: a damaged one is kept aside first, then the list is made again
+// from the profile folders whose file reads whole (named by the file when
+// that name gives the folder, else by the folder), the most recently saved
+// one active, and the player is told once. Nothing but the list is written.
+TEST_F(ProfileList, ListThatCannotBeUsedIsMadeAgainFromTheProfileFolders) {
+    TProfile ann, ben, other;
+    ann.name = "Ann";
+    ann.QUEST_startNew();
+    ann.score = 500;
+    ann.save();
+    ben.name = "Ben";
+    ben.save();
+    other.name = "Someone else";  // saved into Dora's folder: the folder names it
+    other.save();
+    fs::create_directories(fs::path(profileFile("Dora")).parent_path());
+    fs::rename(profileFile("Someone else"), profileFile("Dora"));
+    dir.write("docs/Profiles/67-76-69-79-/profile.dat", "profile {{");  // Cleo's does not read whole
+    fs::create_directories(myDocsFolder + "/Profiles/not an id");
+    dir.write("docs/Profiles/not an id/profile.dat", "profile {\n\tname = \"x\"\n}\n");
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(profileFile("Ben"), now - std::chrono::hours(2));
+    fs::last_write_time(profileFile("Dora"), now - std::chrono::hours(3));
+    fs::last_write_time(profileFile("Ann"), now - std::chrono::hours(1));
+    const std::string annBytes = readAll(profileFile("Ann"));
+    const std::string cleoBytes = readAll(myDocsFolder + "/Profiles/67-76-69-79-/profile.dat");
+
     std::string noise;
     for (int i = 0; i < 300; ++i) noise += static_cast<char>((i * 73 + 11) % 256);
+    const std::string good = "Profiles {\n\ti = 1\n\tActProfile = \"65-78-78-\"\n\tProfile1 = \"Ann\", \"65-78-78-\"\n}\n";
+    const auto listOf = [](const std::string& count, const std::string& entries) {
+        return "Profiles {\n\ti = " + count + "\n\tActProfile = \"65-78-78-\"\n" + entries + "}\n";
+    };
+    const std::string annEntry = "\tProfile1 = \"Ann\", \"65-78-78-\"\n";
     const struct {
         const char* what;
-        std::string bytes;
+        std::string bytes;  // "" with kept false: no list at all
+        bool kept;          // kept aside as damaged
     } cases[] = {
-        {"random bytes", noise},
-        {"opening brace missing", "Profiles\n\ti = 1\n\tActProfile = \"65-78-78-\"\n\tProfile1 = \"Ann\", \"65-78-78-\"\n}\n"},
-        {"cut short", good.substr(0, good.size() / 2)},
-        {"a closing brace too many", "}\n" + good},
-        {"no list group", "Other {\n\ti = 1\n}\n"},
-        {"empty", ""},
-        {"unclosed groups", std::string(2000, '{')},
+        {"random bytes", noise, true},
+        {"opening brace missing", "Profiles\n\ti = 1\n" + annEntry + "}\n", true},
+        {"cut short", good.substr(0, good.size() / 2), true},
+        {"a closing brace too many", "}\n" + good, true},
+        {"no list group", "Other {\n\ti = 1\n}\n", true},
+        {"empty", "", true},
+        {"unclosed groups", std::string(2000, '{'), true},
+        {"over the size of a player's file", good + std::string(kMostUserFileBytes, ' '), true},
+        {"count below zero", listOf("-2147483648", annEntry), true},
+        {"count past any number", listOf("99999999999999999999", annEntry), true},
+        {"count not a number", "Profiles {\n\ti = \"abc\"\n\tActProfile = 12\n}\n", true},
+        {"count a fraction", listOf("1.5", annEntry), true},
+        {"count past the entries", listOf("2", annEntry), true},
+        {"count short of the entries", listOf("1", annEntry + "\tProfile2 = \"Ben\", \"66-69-78-\"\n"), true},
+        {"an entry twice", listOf("2", annEntry + annEntry), true},
+        {"an entry without a name", listOf("1", "\tProfile1 = \"\", \"\"\n"), true},
+        {"no count", "Profiles {\n" + annEntry + "}\n", true},
+        {"names no profile", listOf("0", ""), false},
+        {"missing", "", false},
     };
-    int run = 0;
+    int copies = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeList(c.bytes);
+        if (c.kept || !c.bytes.empty()) writeList(c.bytes);
+        else fs::remove(list());
         hb->notices.clear();
         TProfileManager m;
         m.loadProfiles();
-        EXPECT_EQ(m.profiles.count(), 0);
-        EXPECT_FALSE(m.profile);
-        const std::string copy = list() + ".damaged" + (run == 0 ? std::string() : std::to_string(run + 1));
-        EXPECT_EQ(readAll(copy), c.bytes);
+        ASSERT_EQ(m.profiles.count(), 3);
+        EXPECT_EQ(m.profiles.at(1)->name, "Ann");
+        EXPECT_EQ(m.profiles.at(2)->name, "Ben");
+        EXPECT_EQ(m.profiles.at(3)->name, "DORA");
+        ASSERT_EQ(m.profile, m.profiles.at(1));
+        EXPECT_EQ(m.profile->score, 500);
+        EXPECT_EQ(m.profile->nrStageu, 1);
         ASSERT_EQ(hb->notices.size(), 1u);
-        EXPECT_NE(hb->notices[0].find(copy), std::string::npos) << hb->notices[0];
-        // The game goes on: the next save writes a list that reads whole.
-        m.txtPlayer = "Player";
-        m.createNewProfile();
-        EXPECT_TRUE(readsWhole(readAll(list()), "Profiles"));
-        ++run;
+        EXPECT_NE(hb->notices[0].find("made again"), std::string::npos) << hb->notices[0];
+        EXPECT_NE(hb->notices[0].find("Ann, Ben, DORA"), std::string::npos) << hb->notices[0];
+        const std::string copy = list() + ".damaged" + (copies == 0 ? std::string() : std::to_string(copies + 1));
+        if (c.kept) {
+            EXPECT_EQ(readAll(copy), c.bytes);
+            EXPECT_NE(hb->notices[0].find(copy), std::string::npos) << hb->notices[0];
+            ++copies;
+        } else {
+            EXPECT_FALSE(fs::exists(copy));
+        }
+        // The list names them now, and no profile's own file was touched.
+        auto f = loadRCMFile(list());
+        EXPECT_EQ(f->getFloat("Profiles::i"), 3.0f);
+        EXPECT_EQ(f->getString("Profiles::ActProfile"), "65-78-78-");
+        EXPECT_EQ(f->getString("Profiles::Profile3", 0), "DORA");
+        EXPECT_EQ(readAll(profileFile("Ann")), annBytes);
+        EXPECT_EQ(readAll(myDocsFolder + "/Profiles/67-76-69-79-/profile.dat"), cleoBytes);
+        EXPECT_FALSE(fs::exists(myDocsFolder + "/Profiles/67-76-69-79-/profile.dat.damaged"));
+        // The default profile the main menu would make is not wanted now.
+        EXPECT_EQ(m.profileWithName("Player"), nullptr);
     }
     // Every copy is still there, each with its own bytes.
     EXPECT_EQ(readAll(list() + ".damaged"), noise);
     EXPECT_EQ(readAll(list() + ".damaged7"), std::string(2000, '{'));
 
-    // A list that reads whole is left alone and nobody is told anything.
+    // A list that reads whole and adds up is left alone and nobody is told anything.
     writeList(good);
     hb->notices.clear();
     TProfileManager m;
     m.loadProfiles();
     EXPECT_EQ(m.profiles.count(), 1);
     EXPECT_TRUE(hb->notices.empty());
-    EXPECT_FALSE(fs::exists(list() + ".damaged8"));
+    EXPECT_EQ(readAll(list()), good);
+}
+
+// A list that is no plain file (here a link to an endless device) is never
+// read: it is moved aside as it is, and a plain list takes its place.
+TEST_F(ProfileList, ListThatIsNoPlainFileIsMovedAside) {
+    TProfile ann;
+    ann.name = "Ann";
+    ann.save();
+    fs::create_symlink("/dev/zero", list());
+    TProfileManager m;
+    m.loadProfiles();
+    ASSERT_TRUE(m.profile);
+    EXPECT_EQ(m.profile->name, "Ann");
+    EXPECT_TRUE(fs::is_symlink(list() + ".damaged"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(list())));
+    ASSERT_EQ(hb->notices.size(), 1u);
+    EXPECT_NE(hb->notices[0].find(list() + ".damaged"), std::string::npos) << hb->notices[0];
+}
+
+// The first start, and a list that names no profile while no folder holds
+// one: nothing to make again and nothing to tell.
+TEST_F(ProfileList, NoProfileAnywhereIsNoNews) {
+    for (const char* text : {"", "Profiles {\n\ti = 0\n\tActProfile = \"NULL\"\n}\n"}) {
+        if (*text) writeList(text);
+        fs::create_directories(myDocsFolder + "/Profiles/65-78-78-");  // a folder without a file
+        TProfileManager m;
+        m.loadProfiles();
+        EXPECT_EQ(m.profiles.count(), 0);
+        EXPECT_TRUE(hb->notices.empty());
+        EXPECT_TRUE(readsWhole(readAll(list()), "Profiles"));
+    }
+}
+
+// Making a profile never writes over a file already in its folder: a
+// default or new profile of that name takes over what it finds.
+TEST_F(ProfileList, MakingAProfileTakesOverTheFileItFinds) {
+    TProfile player;
+    player.name = "Player";
+    player.QUEST_startNew();
+    player.score = 500;
+    player.save();
+    // A list of names no longer typed the same (bytes that are no UTF-8) and
+    // an active id that none of them stores.
+    writeList("Profiles {\n\ti = 1\n\tActProfile = \"\xff\xfe\"\n\tProfile1 = \"B\xe9n\xff\", \"\xff\"\n}\n");
+    TProfileManager m;
+    m.loadProfiles();
+    EXPECT_EQ(m.profiles.count(), 1);
+    EXPECT_FALSE(m.profile);
+    m.txtPlayer = "player";
+    m.createNewProfile();
+    ASSERT_TRUE(m.profile);
+    EXPECT_EQ(m.profile->name, "player");
+    EXPECT_EQ(m.profile->score, 500);
+    EXPECT_EQ(m.profile->nrStageu, 1);
+    EXPECT_EQ(loadProfile(profileFile("Player"))->score, 500);
+    EXPECT_EQ(m.profiles.count(), 2);
 }
 
 // A listed profile whose own file is damaged: the file is kept aside, the

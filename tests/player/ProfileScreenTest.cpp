@@ -18,6 +18,14 @@ protected:
         WindowsFixture::SetUp();
         if (IsSkipped()) return;
         m.setup();
+        // A refused name opens the pop-up that says why; it is answered, and
+        // counted.
+        step = [this] {
+            if (pop.dAlpha == 1 && pop.alpha > 0 && pop.txt == Teksty::txtNameInUse) {
+                ++refusals;
+                hb->tapKey(platform::KEY_RETURN);
+            }
+        };
     }
 
     // Listed profiles, each saved; the last one named active.
@@ -51,6 +59,7 @@ protected:
     }
 
     TProfileManager m;
+    int refusals = 0;
     testsupport::Restore<TProfileManager*> keepManager{profileManager, &m};
 };
 
@@ -90,6 +99,7 @@ TEST_F(ProfileScreenTest, NewMakesAProfileAndRefusesANameInUse) {
         m.goNEW();
         EXPECT_EQ(m._profilesList.count(), 2);
     }
+    EXPECT_EQ(refusals, 3);
     // Ann's file was not written over by a blank profile.
     EXPECT_EQ(loadProfile(profileFile("Ann"))->score, 777);
 
@@ -105,16 +115,10 @@ TEST_F(ProfileScreenTest, NewMakesAProfileAndRefusesANameInUse) {
 }
 
 // A refused name says why. The name of a profile deleted in this visit is
-// free for NEW; if the visit then ends without OK, the deleted profile comes
-// back with its own file, and with OK the new one keeps the folder.
+// free for NEW, which takes over the file that profile left rather than
+// writing a blank one over it; whether the visit ends with OK or without, the
+// player's progress in that file stays.
 TEST_F(ProfileScreenTest, ANameFreedByDeleteIsFreeAndARefusalSaysWhy) {
-    int refusals = 0;
-    step = [&] {
-        if (pop.dAlpha == 1 && pop.alpha > 0 && pop.txt == Teksty::txtNameInUse) {
-            ++refusals;
-            hb->tapKey(platform::KEY_RETURN);
-        }
-    };
     ASSERT_FALSE(Teksty::txtNameInUse.empty());
     for (bool commit : {false, true}) {
         SCOPED_TRACE(commit ? "OK" : "CANCEL");
@@ -137,7 +141,8 @@ TEST_F(ProfileScreenTest, ANameFreedByDeleteIsFreeAndARefusalSaysWhy) {
         m.goNEW();
         EXPECT_EQ(refusals, 1);
         ASSERT_TRUE(entryNamed("BOB"));
-        EXPECT_EQ(loadProfile(profileFile("Bob"))->score, 0);
+        EXPECT_EQ(entryNamed("BOB")->score, 555);
+        EXPECT_EQ(loadProfile(profileFile("Bob"))->score, 555);
         // A rename keeps without OK, so it may not take the name back.
         m.clicked = entryNamed("Ann");
         hb->typeText(U"\b\b\bbob\r");
@@ -151,11 +156,10 @@ TEST_F(ProfileScreenTest, ANameFreedByDeleteIsFreeAndARefusalSaysWhy) {
         } else {
             m.goCANCEL();
         }
-        m.restoreDisplaced();  // as the window's loop does on leaving
-        m.save();
+        m.save();  // as the window's loop does on leaving
         EXPECT_EQ(listFileNames(), commit ? std::vector<std::string>({"Ann", "BOB"})
                                           : std::vector<std::string>({"Ann", "Bob"}));
-        EXPECT_EQ(loadProfile(profileFile("Bob"))->score, commit ? 0 : 555);
+        EXPECT_EQ(loadProfile(profileFile("Bob"))->score, 555);
     }
 }
 
@@ -204,6 +208,7 @@ TEST_F(ProfileScreenTest, RenameKeepsNamesUnique) {
     hb->typeText(U"\b\b\bAnn\r");
     m.goRENAME();
     EXPECT_EQ(m.clicked->name, "Ben");
+    EXPECT_EQ(refusals, 1);
     hb->typeText(U"\b\b\bBob\r");
     m.goRENAME();
     EXPECT_EQ(m.clicked->name, "Bob");

@@ -157,14 +157,19 @@ TEST_F(StageStarsDraw, UnlockShowSparklesOnlyForMovingSlotsAndEndsExactlyAtOne) 
     EXPECT_EQ(particlesList->count(), 4);
 }
 
-TEST_F(StageStarsDraw, ShowTakesAboutOneHundredFortyThreeFrames) {
-    stage.showPer = 0;
-    int frames = 0;
-    while (stage.showPer < 1 && frames < 1000) {
+TEST_F(StageStarsDraw, ShowAdvancesSevenThousandthsPerFrameScaledByDelta) {
+    for (float d : {1.0f, 2.0f, 0.5f}) {
+        SCOPED_TRACE(d);
+        delta = d;
+        stage.showPer = 0;
         stage.update();
-        ++frames;
+        EXPECT_NEAR(stage.showPer, 0.007f * d, 1e-6f);
+        stage.update();
+        EXPECT_NEAR(stage.showPer, 0.014f * d, 1e-6f);
     }
-    EXPECT_EQ(frames, 143);
+    stage.showPer = 0.998f;  // the last step stops at 1
+    stage.update();
+    EXPECT_EQ(stage.showPer, 1.0f);
 }
 
 }  // namespace

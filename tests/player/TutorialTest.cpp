@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../board/PlayFixture.h"
-#include "framework/Startup.h"
+#include "../play/LevelPlayFixture.h"
+#include "framework/Markers.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/TxtFile.h"
 #include "framework/gui/Dim.h"
@@ -17,7 +17,9 @@
 #include "player/Tutorial.h"
 #include "player/TutorialTip.h"
 #include "player/profile/Profile.h"
+#include "support/Restore.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 #include "world/Park.h"
 
 using boardtest::Grid;
@@ -29,34 +31,17 @@ void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-class TutorialTest : public boardtest::PlayFixture {
+class TutorialTest : public boardtest::LevelPlayFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        BoardPlayFixture::SetUp();
         ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
         platform::setVirtualResolution(1024, 768);
-        savedManager = profileManager;
-        profileManager = &manager;
         manager.profile = std::make_shared<TProfile>();
         profile = manager.profile.get();
-        savedTutorial = tutorial;
-        tutorial = &controller;
-        savedTips = TTutorial::tipsList;
-        savedLinks = parkLinks;
-        parkLinks = TParkLinks();
-        savedNoTutorial = noTutorial;
-        noTutorial = 0;
         screen.id = "MAIN-GAME";
         screen.fade = 0;
         bind(Grid({"1 1 1", "1 1 1", "1 1 1"}, {"1 2 3", "4 5 6", "1 2 3"}));
-    }
-    void TearDown() override {
-        noTutorial = savedNoTutorial;
-        parkLinks = savedLinks;
-        TTutorial::tipsList = savedTips;
-        tutorial = savedTutorial;
-        profileManager = savedManager;
-        PlayFixture::TearDown();
     }
 
     // A tip from its three word lists, as the file would give them.
@@ -81,11 +66,11 @@ protected:
     TProfileManager manager;
     TProfile* profile = nullptr;
     TTutorial controller;
-    TProfileManager* savedManager = nullptr;
-    TTutorial* savedTutorial = nullptr;
-    platform::TList<TTutorialTip> savedTips;
-    TParkLinks savedLinks;
-    int savedNoTutorial = 0;
+    testsupport::Restore<TProfileManager*> keepManager{profileManager, &manager};
+    testsupport::Restore<TTutorial*> keepTutorial{tutorial, &controller};
+    testsupport::Restore<platform::TList<TTutorialTip>> keepTips{TTutorial::tipsList};
+    testsupport::Restore<TParkLinks> keepLinks{parkLinks, TParkLinks()};
+    testsupport::Restore<int> keepNoTutorial{noTutorial, 0};
 };
 
 }  // namespace
@@ -422,6 +407,29 @@ TEST_F(TutorialTest, BoxGeometry) {
     low->countDims();
     low->createArrow(splitTipWords("ARROW 100 300 180"));
     EXPECT_EQ(low->boxTop(), 50);
+}
+
+// The first tip of a new quest: its band, at the top of the screen while the
+// first move's arrows point below y 300, ends above the old town's first
+// board (7 rows of 56 px centred on y 386: its top row begins at y 190 - 28,
+// its wooden frame ten pixels higher), so no chip of the top row is hidden.
+TEST_F(TutorialTest, FirstTipLeavesLevelOnesTopRowInSight) {
+    if (!std::filesystem::exists(testsupport::kData + "data/tutorial.dat"))
+        GTEST_SKIP() << "no data folder at " << testsupport::kData;
+    const std::string savedRoot = bdir;
+    bdir = testsupport::kData;
+    controller.setup();
+    bdir = savedRoot;
+    TTutorialTipPtr intro;
+    TTutorial::tipsList.forEach([&](const TTutorialTipPtr& t) {
+        if (t->id == "SWAP-INTRO") intro = t;
+        return !intro;
+    });
+    ASSERT_TRUE(intro);
+    intro->countDims();
+    EXPECT_EQ(intro->boxTop(), 50);
+    const float boardTop = 386 - 56 * 7 / 2.0f - 28;
+    EXPECT_LE(intro->ty + intro->th, boardTop - 10);
 }
 
 TEST_F(TutorialTest, ArrowTargets) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../board/PlayFixture.h"
+#include "../play/LevelPlayFixture.h"
 #include "framework/SystemFolders.h"
 #include "framework/gui/Gui.h"
 #include "framework/gui/GuiObject.h"
@@ -28,12 +28,12 @@
 
 namespace {
 
-class WinRoad : public boardtest::PlayFixture {
+class WinRoad : public boardtest::LevelPlayFixture {
 protected:
     void SetUp() override {
         if (!std::filesystem::exists(testsupport::kData + "gfx/gui/winScreen/en/winScreen.gui"))
             GTEST_SKIP() << "no data folder at " << testsupport::kData;
-        PlayFixture::SetUp();
+        BoardPlayFixture::SetUp();
         ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
         platform::setVirtualResolution(1024, 768);
         myDocsFolder = docs.path.string() + "/docs";
@@ -56,7 +56,7 @@ protected:
         hb->onPresent = nullptr;
         hb->script.clear();
         Paths::getPaths();
-        PlayFixture::TearDown();
+        BoardPlayFixture::TearDown();
     }
 
     testsupport::TempDir docs;

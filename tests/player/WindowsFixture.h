@@ -37,8 +37,7 @@ protected:
         ASSERT_TRUE(platform::openGraphics(1024, 768, 0));
         SetAspectResolution(1024, 768, 3);
         testsupport::resetDrawState();
-        savedRoot = bdir;
-        bdir = testsupport::kData;
+        bdir = testsupport::kData;  // put back by ProfileFixture
         Teksty::setup();
         entry.setup();
         pop.setup();
@@ -54,8 +53,6 @@ protected:
             hb->script.clear();
             hb->browsed.clear();
         }
-        if (!savedRoot.empty()) bdir = savedRoot;
-        TMouse::_m = savedMouseM;
         ProfileFixture::TearDown();
     }
 
@@ -69,11 +66,10 @@ protected:
     }
 
     platform::HeadlessBackend* hb = nullptr;
-    std::string savedRoot;
     int frames = 0;
     std::function<void()> step;
+    testsupport::Restore<TMouse*> keepMouseM{TMouse::_m};  // before the pointer, which takes it over
     TMouse pointer;
-    TMouse* savedMouseM = TMouse::_m;
     testsupport::Restore<TMouse*> keepMouse{mouse, &pointer};
     TEnterText entry;
     TPopUp pop;

@@ -3,6 +3,7 @@
 //   Restore keep(options, &myOptions);  // options = &myOptions until the end
 #pragma once
 
+#include <functional>
 #include <utility>
 
 namespace testsupport {
@@ -22,6 +23,23 @@ public:
 private:
     T& var_;
     T saved_;
+};
+
+// Runs a step when it goes out of scope. Declared before the guards of what
+// the step reads, it runs after they have put those back:
+//   AtEnd refresh{[] { Paths::getPaths(); }};
+//   Restore keepDocs{myDocsFolder};
+class AtEnd {
+public:
+    explicit AtEnd(std::function<void()> step) : step_(std::move(step)) {}
+    ~AtEnd() {
+        if (step_) step_();
+    }
+    AtEnd(const AtEnd&) = delete;
+    AtEnd& operator=(const AtEnd&) = delete;
+
+private:
+    std::function<void()> step_;
 };
 
 }  // namespace testsupport

@@ -11,6 +11,7 @@
 #include "board/BackGround.h"
 #include "board/BoardFixture.h"
 #include "board/LevelFile.h"
+#include "platform/Files.h"
 #include "platform/Headless.h"
 #include "tools/Editor.h"
 
@@ -45,7 +46,7 @@ public:
 class EditorTest : public testing::Test {
 protected:
     void SetUp() override {
-        platform::useHeadlessBackend();
+        hb = &platform::useHeadlessBackend();
         backGroundsList.clear();
         ed.m3Game = board;
         fillBoard(*board);
@@ -87,6 +88,7 @@ protected:
     std::vector<std::string> questions, panels;
     bool answer = true;
     std::string panelPath;
+    platform::HeadlessBackend* hb = nullptr;
     int quits = 0;
 };
 
@@ -471,6 +473,31 @@ TEST_F(EditorTest, SaveAsksWithoutCreatorsAndStopsOnNo) {
     ed.fileName = "before";
     ed.level_SAVE();
     EXPECT_EQ(ed.fileName, "before");
+}
+
+// A save that cannot be written says so, with the path and the reason, and
+// the editor keeps the name of the file it last saved or loaded.
+TEST_F(EditorTest, AFailedSaveIsToldAndKeepsTheOldName) {
+    ScratchDir dir;
+    ed.level->getTile(0, 0)->creator = 1;
+    ed.fileName = "before.lvl";
+    for (const std::string& path : {dir.path.string() + "/no such folder/a.lvl", dir.path.string()}) {
+        SCOPED_TRACE(path);
+        panelPath = path;
+        hb->notices.clear();
+        testing::internal::CaptureStderr();
+        ed.level_SAVE();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ed.fileName, "before.lvl");
+        ASSERT_EQ(hb->notices.size(), 1u);
+        EXPECT_NE(hb->notices[0].find(path + ":"), std::string::npos) << hb->notices[0];
+        EXPECT_NE(hb->notices[0].find(platform::lastWriteError()), std::string::npos) << hb->notices[0];
+    }
+    panelPath = dir.path.string() + "/a.lvl";
+    hb->notices.clear();
+    ed.level_SAVE();
+    EXPECT_EQ(ed.fileName, panelPath);
+    EXPECT_TRUE(hb->notices.empty());
 }
 
 TEST_F(EditorTest, SavedEditLoadsBackAsItWas) {

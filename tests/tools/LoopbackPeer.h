@@ -1,6 +1,7 @@
 // A one-connection peer on a loopback port for the client's tests: it takes
 // one request (head and Content-Length bytes of body), then sends the scripted
-// reply chunks with a pause between them and closes, or stays silent.
+// reply chunks with a pause between them and closes, or stays silent, or
+// sends one chunk over and over until the client leaves.
 #pragma once
 
 #include <arpa/inet.h>
@@ -53,6 +54,19 @@ public:
                 }
                 ::close(c);
             }
+        });
+    }
+    // Sends `chunk` again and again, `pauseMs` apart, until the client closes.
+    void stream(std::string chunk, int pauseMs) {
+        worker_ = std::thread([this, chunk, pauseMs] {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 5000) <= 0) return;
+            int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            requests.push_back(readRequest(c));
+            while (::send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0)
+                if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            ::close(c);
         });
     }
     void join() {

@@ -11,7 +11,8 @@
 
 #include "board/BoardFixture.h"
 #include "board/Level.h"
-#include "framework/Startup.h"
+#include "framework/Ending.h"
+#include "framework/Markers.h"
 #include "framework/SystemFolders.h"
 #include "platform/Headless.h"
 #include "play/MainGame.h"

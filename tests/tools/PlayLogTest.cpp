@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlayLogFixture.h"
+#include "framework/Startup.h"
 #include "framework/data/RCMFile.h"
 #include "support/TestData.h"
 

@@ -2,6 +2,7 @@
 // pacing of uploads and the header tools nothing in the game calls.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,18 +16,25 @@ namespace {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-// Keeps the fields of every post instead of sending them.
+// Keeps the fields of every post instead of sending them, on a clock of its
+// own that each post moves on by postTakes.
 class RecordingSender : public TPlaylogSender {
 public:
-    int sendToServer(int timeoutMs = tsendhttp::kTimeoutMs) override {
+    RecordingSender() {
+        now = [this] { return clock; };
+    }
+    int sendToServer(platform::Deadline deadline = platform::deadlineIn(tsendhttp::kTimeoutMs)) override {
         Fields f;
         http_post->inputs.forEach([&](const thttpinputPtr& in) { f.emplace_back(in->name, in->value); });
         posts.push_back(f);
-        timeouts.push_back(timeoutMs);
+        deadlines.push_back(deadline);
+        clock += postTakes;
         return 1;
     }
     std::vector<Fields> posts;
-    std::vector<int> timeouts;
+    std::vector<platform::Deadline> deadlines;
+    platform::Deadline clock{};
+    std::chrono::milliseconds postTakes{0};
 };
 
 std::string fieldOf(const Fields& f, const std::string& name) {
@@ -170,10 +178,36 @@ TEST_F(SenderTest, UploadsAtMostOnceEvery5000Ms) {
     for (size_t i = 3; i < 7; ++i) ids.push_back(fieldOf(rec.posts[i], "id"));
     EXPECT_EQ(ids, (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(rec.lastSendTime, 15000);
-    // Each post may use what is left of the upload's 5000 ms.
-    for (int t : rec.timeouts) {
-        EXPECT_GT(t, 0);
-        EXPECT_LE(t, 5000);
+}
+
+TEST_F(SenderTest, AllPostsOfAnUploadShareOneDeadlineOf5000Ms) {
+    for (int i = 0; i < 5; ++i) createLog(PLAYLOG_LOST, lostFigures());
+    data.write("playlog-net.txt", "");
+    setSaveStep(SaveStep::PlayLog, [] { savePlayLog(); });
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        int postMs;     // how long each post holds the game
+        size_t posted;  // posts made before the deadline
+    };
+    const Case cases[] = {
+        {"a server that answers at once", 0, 5},
+        {"a dead server: each post waits 2000 ms", 2000, 3},  // begun at 0, 2000 and 4000
+        {"one post takes the whole time", 5000, 1},
+    };
+    int32_t gameClock = 0;
+    for (const Case& c : cases) {
+        rec.posts.clear();
+        rec.deadlines.clear();
+        rec.postTakes = milliseconds(c.postMs);
+        const platform::Deadline start = rec.clock;
+        gameClock += 10000;
+        hb->clockMs = gameClock;
+        ending();  // a saving point, or the exit hook: the same upload
+        EXPECT_EQ(rec.posts.size(), c.posted) << c.name;
+        for (const platform::Deadline& d : rec.deadlines) EXPECT_EQ(d, start + milliseconds(5000)) << c.name;
+        ASSERT_FALSE(rec.posts.empty()) << c.name;
+        EXPECT_EQ(fieldOf(rec.posts.front(), "id"), "1") << c.name;  // every upload starts with the first record
     }
 }
 

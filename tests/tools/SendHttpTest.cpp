@@ -1,5 +1,6 @@
 // The multipart form-post client: address reading, the body's byte count,
-// file parts, the request on the wire, the reply's lines and its time limit.
+// file parts, the request on the wire, the reply's lines, its deadline and
+// its size limit.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -17,10 +18,6 @@ using toolstest::LoopbackPeer;
 namespace {
 
 const std::string kDelim = "-----------------------------23281168279961";
-
-long long msSince(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count();
-}
 
 double cpuSeconds() {
     rusage u{};
@@ -190,31 +187,57 @@ TEST(SendHttp, TwoPostsWithoutEmptyingTheListSendTheFirstPartsAgain) {
 TEST(SendHttp, NoConnectionGivesNoLinesAndAClosedPeerOneEmptyLine) {
     tsendhttp http;
     http.addinput("a", "1");
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(http.send("127.0.0.1", closedPort(), "/p").empty());
-    EXPECT_TRUE(http.send("no-such-host.invalid", 80, "/p").empty());
-    EXPECT_TRUE(http.send("1.2.3", 80, "/p").empty());  // resolves to nothing: not even tried
-    EXPECT_LT(msSince(start), 3000);
+    // Far off: each ends on its own failure, not at the deadline.
+    const platform::Deadline deadline = platform::deadlineIn(60000);
+    EXPECT_TRUE(http.send("127.0.0.1", closedPort(), "/p", deadline).empty());
+    EXPECT_TRUE(http.send("no-such-host.invalid", 80, "/p", deadline).empty());
+    EXPECT_TRUE(http.send("1.2.3", 80, "/p", deadline).empty());  // resolves to nothing: not even tried
+    EXPECT_LT(std::chrono::steady_clock::now(), deadline);
 
     LoopbackPeer quiet;
     quiet.serve({});  // reads the request, closes without a word
     EXPECT_EQ(http.send("127.0.0.1", quiet.port, "/p"), std::vector<std::string>{""});
 }
 
-TEST(SendHttp, ASilentServerEndsThePostAtTheTimeLimitWithoutSpinning) {
+TEST(SendHttp, ASilentServerEndsThePostAtTheDeadlineWithoutSpinning) {
     LoopbackPeer silent;  // the kernel accepts; nobody reads or answers
     ASSERT_TRUE(silent.bound);
     tsendhttp http;
     http.addinput("a", "1");
     const double cpuBefore = cpuSeconds();
-    auto start = std::chrono::steady_clock::now();
-    const std::vector<std::string> lines = http.send("127.0.0.1", silent.port, "/p", 600);
-    const long long waited = msSince(start);
-    EXPECT_GE(waited, 550);
-    EXPECT_LT(waited, 1500);
+    const platform::Deadline deadline = platform::deadlineIn(600);
+    const std::vector<std::string> lines = http.send("127.0.0.1", silent.port, "/p", deadline);
+    EXPECT_GE(std::chrono::steady_clock::now(), deadline);  // it did wait for an answer
     // Waiting blocks in poll: a busy loop would burn the whole wait.
     EXPECT_LT(cpuSeconds() - cpuBefore, 0.2);
     EXPECT_EQ(lines, std::vector<std::string>{""});
+}
+
+TEST(SendHttp, APeerThatNeverStopsSendingFillsAtMostTheReplysSize) {
+    struct Case {
+        const char* name;
+        int pauseMs;
+        int deadlineMs;
+        bool endsAtTheDeadline;
+    };
+    const Case cases[] = {
+        {"as fast as it can", 0, 60000, false},  // cut at the size, long before the deadline
+        {"a byte at a time", 20, 400, true},     // never full: the deadline ends it
+    };
+    for (const Case& c : cases) {
+        LoopbackPeer endless;
+        endless.stream(c.pauseMs == 0 ? std::string(4096, 'z') : std::string("z"), c.pauseMs);
+        tsendhttp http;
+        http.addinput("a", "1");
+        const platform::Deadline deadline = platform::deadlineIn(c.deadlineMs);
+        const std::vector<std::string> lines = http.send("127.0.0.1", endless.port, "/p", deadline);
+        EXPECT_EQ(std::chrono::steady_clock::now() >= deadline, c.endsAtTheDeadline) << c.name;
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_FALSE(lines[0].empty()) << c.name;
+        EXPECT_LE(lines[0].size(), tsendhttp::kMaxReplyBytes) << c.name;
+        if (!c.endsAtTheDeadline) EXPECT_EQ(lines[0].size(), tsendhttp::kMaxReplyBytes) << c.name;
+        EXPECT_EQ(lines[0].find_first_not_of('z'), std::string::npos) << c.name;
+    }
 }
 
 TEST(SendHttp, AFileGoneBeforeThePostKeepsTheBodyAsLongAsItsCount) {

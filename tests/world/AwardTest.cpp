@@ -384,6 +384,42 @@ TEST_F(AwardPopUp, RecordsTheAwardAtOnceAndWaitsForAClick) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Award received!", "girl 1", "Award received!", "girl 1", "girl 2", "girl 2"}));
 }
 
+// The pop-up's texts lie on a panel of their own, drawn over the dimming and
+// under the heading, so the screen behind never shows through the words.
+TEST_F(AwardPopUp, TextsSitOnTheirOwnPanelOverTheDimmedScreen) {
+    auto panel = std::make_shared<platform::Image>();
+    panel->cellW = 880;
+    panel->cellH = 330;
+    panel->cells.resize(1);
+    panel->cells[0].w = 880;
+    panel->cells[0].h = 330;
+    panel->cells[0].rgba.assign(size_t(880 * 330 * 4), 200);
+    panel->midHandle();
+    shelf.popUpPanel = panel;
+    CountingScreen behind;
+    popUp.prepare(getAwardById(4, 0), &behind);
+    popUp.alpha = 1;
+    hb->frameCalls.clear();
+    popUp.draw();
+    int dim = -1, onPanel = -1, firstText = -1;
+    for (int i = 0; i < static_cast<int>(hb->frameCalls.size()); ++i) {
+        const auto& c = hb->frameCalls[size_t(i)];
+        if (c.kind == platform::DrawCall::Rect && dim < 0) dim = i;
+        if (c.kind == platform::DrawCall::Image && c.image == panel) {
+            onPanel = i;
+            EXPECT_EQ(c.x, 512);
+            EXPECT_FLOAT_EQ(c.state.alpha, 1);
+            // It spans the heading's top and the description's foot.
+            EXPECT_LE(c.y - 165, 270);
+            EXPECT_GE(c.y + 165, 480 + 32);
+        }
+        if (c.kind == platform::DrawCall::Text && firstText < 0) firstText = i;
+    }
+    ASSERT_GE(onPanel, 0) << "no panel under the texts";
+    EXPECT_LT(dim, onPanel);
+    EXPECT_LT(onPanel, firstText);
+}
+
 TEST_F(AwardPopUp, AwardsScreenShowsOwnedAwardsBrightAndTheOthersFaint) {
     auto f = awardFile({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     auto male = table("boy", 24);

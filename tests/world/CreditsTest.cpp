@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "DataScreenFixture.h"
@@ -205,8 +206,10 @@ TEST_F(CreditsTest, TheCreditsShowTheOptionsWindowBehindAndTheEndRollNothing) {
     EXPECT_EQ(runs, 1);
 }
 
-// The shipped credits name the project's own team only, with a title in the
-// largest size and role names in the middle one.
+// The shipped credits name the project's own crews only, with a title in the
+// largest size and role names in the middle one. They are a real roll: many
+// roles, each with words of its own, not one filler line under every heading,
+// so the scroll is full while it runs.
 TEST(CreditsDataTest, TheShippedCreditsAreTheTeamsOwn) {
     const std::string data = testsupport::kData;
     if (!std::filesystem::exists(data + "txt/en/credits.txt")) GTEST_SKIP() << "no data folder at " << data;
@@ -216,18 +219,19 @@ TEST(CreditsDataTest, TheShippedCreditsAreTheTeamsOwn) {
     TCredits screen;
     screen.setup();
     bdir = savedRoot;
-    ASSERT_GE(screen.lista.size(), 5u);
+    ASSERT_GE(screen.lista.size(), 30u);
     EXPECT_EQ(screen.lista.front()->txt, "Emberwick");
     EXPECT_EQ(screen.lista.front()->font, screen.font3);
-    int roles = 0, team = 0;
+    int roles = 0;
+    std::map<std::string, int> uses;
     for (const auto& line : screen.lista) {
         if (line->font == screen.font2) ++roles;
-        if (line->txt == "The Emberwick team") ++team;
+        if (line->txt.find_first_not_of(' ') != std::string::npos) ++uses[line->txt];
         platform::setFont(line->font);
         EXPECT_LT(platform::textWidth(line->txt), 560) << line->txt;  // inside the scroll
     }
-    EXPECT_GE(roles, 3);
-    EXPECT_GE(team, 3);
+    EXPECT_GE(roles, 8);
+    for (const auto& [text, n] : uses) EXPECT_EQ(n, 1) << "repeated line: " << text;
 }
 
 }  // namespace

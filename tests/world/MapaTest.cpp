@@ -2,15 +2,24 @@
 // and the level picker's availability, padlocks and layout per stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
+#include <vector>
 
-#include "framework/Startup.h"
+#include "framework/Ending.h"
+#include "platform/Graphics.h"
+#include "platform/Headless.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
 #include "player/profile/ProfileStage.h"
 #include "player/profile/QuestCatalogue.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 #include "world/LevelCatalogue.h"
 #include "world/LevelManager.h"
 #include "world/Mapa.h"
@@ -327,6 +336,63 @@ TEST_F(MapChoiceTest, PickerLayoutPerStageAndChoice) {
     view.StartNextStage();
     EXPECT_EQ(p().nrStageu, 3);
     EXPECT_EQ(p().nrLevelu, 1);
+}
+
+// Every district's title is white with a dark rim, at its place in that
+// district's layout: in the museum's and the city's windows it starts above
+// the paper, on the wooden edge, and must read there as well as on the paper.
+TEST_F(MapChoiceTest, PickerTitleReadsOnTheWoodAndOnThePaper) {
+    auto& hb = platform::useHeadlessBackend();
+    for (int id = 1; id <= 5; id++) {
+        manager.stages[size_t(id - 1)]->title = "District " + std::to_string(id);
+        p().getProfileStageData_WithCreation(id);
+        view.prepare(p().getProfileStageData(id));
+        hb.frameCalls.clear();
+        view._drawPanel();
+        std::vector<platform::DrawCall> title;
+        for (const auto& c : hb.frameCalls)
+            if (c.kind == platform::DrawCall::Text && c.text == manager.stages[size_t(id - 1)]->title) title.push_back(c);
+        ASSERT_EQ(title.size(), 9u) << id;
+        const auto& face = title.back();
+        EXPECT_EQ(face.y, view.titleY) << id;
+        EXPECT_EQ(face.state.r + face.state.g + face.state.b, 3 * 255) << id;
+        for (size_t k = 0; k + 1 < title.size(); k++) {
+            EXPECT_LT(title[k].state.r + title[k].state.g + title[k].state.b, 200) << id;
+            EXPECT_LE(std::abs(title[k].x - face.x), 2) << id;
+            EXPECT_LE(std::abs(title[k].y - face.y), 2) << id;
+        }
+    }
+}
+
+// The map's picture names its districts: under the stars and the star count
+// the game draws at each district's anchor (data/stages.dat) lies a wooden
+// sign, 88 pixels below the anchor, centred on the district.
+TEST(MapPicture, EveryDistrictCarriesANameSign) {
+    const std::string data = testsupport::kData;
+    if (!std::filesystem::exists(data + "gfx/gui/mapa/back.jpg")) GTEST_SKIP() << "no data folder at " << data;
+    platform::useHeadlessBackend();
+    auto map = platform::loadImage(data + "gfx/gui/mapa/back.jpg");
+    ASSERT_TRUE(map && !map->cells.empty());
+    std::ifstream in(data + "data/stages.dat");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    const std::regex position(R"(position\s*=\s*(\d+)\s*,\s*(\d+))");
+    int districts = 0;
+    for (auto it = std::sregex_iterator(all.begin(), all.end(), position); it != std::sregex_iterator(); ++it) {
+        ++districts;
+        const int ax = std::stoi((*it)[1]), y = std::stoi((*it)[2]) + 88 + 11;  // below the sign's letters
+        int run = 0, best = 0;
+        for (int x = std::max(0, ax - 260); x < std::min(1024, ax + 260); ++x) {
+            const uint32_t c = map->cells[0].pixel(x, y);
+            const int r = int(c >> 24), g = int(c >> 16 & 255), b = int(c >> 8 & 255);
+            const bool wood = r >= 120 && r <= 200 && g >= 70 && g <= 150 && b >= 25 && b <= 120 && r - b > 50;
+            run = wood ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        EXPECT_GE(best, 60) << "no sign under the district anchored at " << ax << ", " << y - 99;
+    }
+    EXPECT_EQ(districts, 5);
 }
 
 TEST(StageViewFirstOpening, UnknownStageIdBeforeAnyLayoutStillHasColumns) {

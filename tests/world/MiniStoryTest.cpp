@@ -3,6 +3,8 @@
 // park on), and the portraits of unknown stages or heroes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/DeltaTime.h"
 #include "framework/Mouse.h"
 #include "framework/data/RCMFile.h"
@@ -12,6 +14,7 @@
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 #include "support/TestPng.h"
 #include "world/MiniStory.h"
 #include "world/Park.h"
@@ -236,6 +239,30 @@ TEST_F(MiniStoryTest, NoPortraitForUnknownStagesOrHeroes) {
     for (int i = 0; i < 5; i++) frame();
     EXPECT_GT(d->actTalk->showPer, 0);
     TDialog::image = saved;
+}
+
+// A portrait stands on the bottom edge at x 200 or 837, over the park's Map
+// and Play buttons (their tops at y 690): every portrait leaves the rows that
+// fall over them clear, so the speaker's card never hides a way on.
+TEST(MiniStoryPortraits, LeaveTheParkButtonsInSight) {
+    const std::string folder = testsupport::kData + "gfx/comic";
+    if (!std::filesystem::exists(folder + "/witch.png")) GTEST_SKIP() << "no data folder at " << testsupport::kData;
+    platform::useHeadlessBackend();
+    int portraits = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        if (e.path().extension() != ".png" || e.path().filename() == "comic.png") continue;
+        auto img = platform::loadImage(e.path().string());
+        ASSERT_TRUE(img && !img->cells.empty()) << e.path();
+        if (img->height() < 200) continue;  // a bubble picture, not a portrait
+        ++portraits;
+        const platform::Pixmap& px = img->cells[0];
+        int seen = 0;
+        for (int y = img->height() - (768 - 690); y < img->height(); ++y)
+            for (int x = 0; x < img->width(); ++x)
+                if ((px.pixel(x, y) & 255) > 8) ++seen;
+        EXPECT_EQ(seen, 0) << e.path().filename();
+    }
+    EXPECT_GE(portraits, 11);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 #include <stdexcept>
 
 #include "DataScreenFixture.h"
-#include "framework/Startup.h"
+#include "framework/Ending.h"
+#include "framework/Markers.h"
 #include "framework/gui/Gui.h"
 #include "player/ProfileManager.h"
 #include "player/Tutorial.h"

@@ -377,7 +377,7 @@ TEST_F(ParkFixture, BuyingRubbishFadesItOutAndRemovesIt) {
     EXPECT_EQ(cleared, 1);
 }
 
-TEST_F(ParkFixture, BuyingAReplacementFadesTheOldOneOutAndThenDropsIt) {
+TEST_F(ParkFixture, AReplacedObjectStaysListedHiddenAndSavedUntilTheNextLoadDropsIt) {
     int fadedIn = 0, fadedOut = 0;
     parkLinks.fadeInEnded = [&](TParkObj& o) { fadedIn = o.id; };
     parkLinks.fadeOutEnded = [&](TParkObj& o) { fadedOut = o.id; };
@@ -391,19 +391,23 @@ TEST_F(ParkFixture, BuyingAReplacementFadesTheOldOneOutAndThenDropsIt) {
     EXPECT_EQ(getParkObject(22)->alpha, 0);
     EXPECT_EQ(fadedIn, 35);
     EXPECT_EQ(fadedOut, 22);
-    // Once faded out it leaves the park, as the saved park reads back; the
-    // player still has it through its replacement.
-    EXPECT_FALSE(p().parkItems.contains(getParkObject(22)));
-    EXPECT_EQ(p().QUEST_HaveParkObjectById(22), 1);
+    // Faded out, it stays in the list, hidden, and is saved with the park;
+    // loading the profile drops it, leaving only its replacement.
+    frames(10);
+    EXPECT_TRUE(p().parkItems.contains(getParkObject(22)));
     auto f = createRCMFile();
     p().saveTo(*f);
-    EXPECT_EQ(heldIds(*loadProfileFrom(*f, "mem")), heldIds(p()));
-    // Leaving the park before the fade has ended drops it as well.
+    std::vector<int> loaded = heldIds(*loadProfileFrom(*f, "mem"));
+    std::vector<int> held = heldIds(p());
+    held.erase(std::find(held.begin(), held.end(), 22));
+    EXPECT_EQ(loaded, held);
+    // Leaving the park before the fade has ended hides it the same way.
     p().parkItems.addLast(getParkObject(24));
     screen.BuyObject(getParkObject(37));
     frames(5);
     screen.FinishBuilding();
-    EXPECT_FALSE(p().parkItems.contains(getParkObject(24)));
+    EXPECT_EQ(getParkObject(24)->alpha, 0);
+    EXPECT_TRUE(p().parkItems.contains(getParkObject(24)));
     EXPECT_TRUE(p().parkItems.contains(getParkObject(37)));
     screen.BuyObject(nullptr);
 }

@@ -33,7 +33,7 @@ protected:
         savedStory = story;
         story = &screen;
         bdir = dir.str();
-        dir.write("txt/en/storyTexts.txt", "One line\nTop#ENTER#Bottom\nA#ENTER#B#ENTER#C\n");
+        dir.write("txt/en/storySpecTexts.txt", "One line\nTop#ENTER#Bottom\nA#ENTER#B#ENTER#C\n");
         testsupport::resetDrawState();
     }
     void TearDown() override {
