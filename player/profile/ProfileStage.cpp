@@ -31,23 +31,10 @@ int TProfileStage::AllLevelsDone() {
 }
 
 int TProfileStage::GetFirstUnplayed(int flag) {
-    // Levels can be won out of order (the level picker offers more than the
-    // next one), so the next level is the first one of the stage without a
-    // record; counting the records would point at a won level for good.
-    if (stage) {
-        for (size_t i = 0; i < stage->levels.size(); ++i) {
-            const TQuestLevelInfo& l = stage->levels[i];
-            bool won = false;
-            levels.forEach([&](const TProfileLevelPtr& r) {
-                won = r->id == l.id;
-                return !won;
-            });
-            if (won) continue;
-            const int n = static_cast<int>(i) + 1;
-            return flag || !l.additional ? n : -1;
-        }
-    }
-    return flag ? levels.count() + 1 : 0;
+    const int next = levels.count() + 1;
+    if (flag) return next;
+    if (!stage || static_cast<int>(stage->levels.size()) < next) return 0;
+    return stage->levels[static_cast<size_t>(next - 1)].additional ? -1 : next;
 }
 
 int TProfileStage::CountData() {

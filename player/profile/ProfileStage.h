@@ -43,9 +43,8 @@ public:
     // while the player plays them). A stage the catalogue lacks has no levels,
     // so it is never done.
     virtual int AllLevelsDone();
-    // The next level to play: the first level of the stage without a record;
-    // without flag -1 when that level is an additional one. Past the stage's
-    // last level: records + 1 with flag, else 0.
+    // The next level to play: records + 1 when flag is set; else that number,
+    // -1 when that level is an additional one, 0 past the stage's last level.
     virtual int GetFirstUnplayed(int flag);
     // Recounts stars and starPer from the catalogue's level counts. A stage
     // without levels (or one the catalogue lacks) has a share of 0. Returns 0.

@@ -9,7 +9,7 @@
 
 #include "QuestLevelFixture.h"
 #include "play/Arrow.h"
-#include "play/effects/Degrees.h"
+#include "framework/Degrees.h"
 #include "player/Tutorial.h"
 
 namespace {

@@ -76,7 +76,9 @@ public:
         cont.setup();
         mode.setup();
         pick.setup();
-        pick.alpha = pick.dAlpha = 0;  // as a closed window: the drivers wait for it to open
+        // As closed windows: the drivers wait for them to open.
+        pick.alpha = pick.dAlpha = 0;
+        pop.alpha = pop.dAlpha = 0;
         profilesLoaded = 1;
         hb->onPresent = [this](platform::HeadlessBackend& h) {
             if (++frames > 4000) throw std::runtime_error("a window did not close");
@@ -316,7 +318,6 @@ TEST_F(MainMenuTest, EscLeftOverFromTheScreenBeforeDoesNotAskToQuit) {
     hb->tapKey(platform::KEY_ESCAPE);
     platform::present();
     platform::present();
-    pop.alpha = pop.dAlpha = 0;  // as a closed window
     bool asked = false, answered = false;
     int idle = 0;
     step = [&] {
@@ -360,6 +361,7 @@ TEST_F(MainMenuTest, EscInTheModeWindowAndHeroPickNeverReachesTheMenu) {
         }
     };
     menu.wynik = "";
+    menu.beginPer = 1;  // the opening show is over: the buttons answer the pointer
     EXPECT_EQ(menu.mainLoop(0), "NEW-QUEST");
     EXPECT_EQ(s, 5);
     EXPECT_FALSE(asked);

@@ -18,13 +18,16 @@ protected:
         WindowsFixture::SetUp();
         if (IsSkipped()) return;
         m.setup();
-        // A refused name opens the pop-up that says why; it is answered, and
-        // counted.
+        // A refused name opens the pop-up that says why; each opening is
+        // counted and answered once.
+        pop.alpha = pop.dAlpha = 0;  // as a closed window
         step = [this] {
-            if (pop.dAlpha == 1 && pop.alpha > 0 && pop.txt == Teksty::txtNameInUse) {
+            const bool up = pop.dAlpha == 1 && pop.alpha > 0 && pop.txt == Teksty::txtNameInUse;
+            if (up && !answering) {
                 ++refusals;
                 hb->tapKey(platform::KEY_RETURN);
             }
+            answering = up;
         };
     }
 
@@ -60,6 +63,7 @@ protected:
 
     TProfileManager m;
     int refusals = 0;
+    bool answering = false;
     testsupport::Restore<TProfileManager*> keepManager{profileManager, &m};
 };
 

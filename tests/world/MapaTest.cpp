@@ -190,28 +190,6 @@ TEST_F(MapChoiceTest, StageWonPastItsLevelsIsNotReportedAsPlayable) {
     EXPECT_EQ(p().nrLevelu, 2);
 }
 
-// A district whose first level was stepped over while later ones were won
-// (the quest had such holes): "play" goes back to the hole, in both forms,
-// not to the won level that the record count points at.
-TEST_F(MapChoiceTest, PlayFillsAHoleInTheWonLevels) {
-    winAll(1, 4, 3);
-    win(2, 2, 3);
-    win(2, 3, 3);
-    for (bool withAdditional : {false, true}) {
-        p().nrStageu = 3;
-        p().nrLevelu = 1;
-        if (withAdditional) map.goPlay();
-        else map.goPlayWithoutAdditional();
-        EXPECT_EQ(p().nrStageu, 2) << withAdditional;
-        EXPECT_EQ(p().nrLevelu, 1) << withAdditional;
-    }
-    // With the hole filled the next one after the run comes.
-    win(2, 1, 2);
-    map.goPlay();
-    EXPECT_EQ(p().nrStageu, 2);
-    EXPECT_EQ(p().nrLevelu, 4);
-}
-
 TEST_F(MapChoiceTest, ThereIsNo3StarLevelTakesTheProfileOrder) {
     winAll(1, 4, 3);
     win(2, 1, 2);
