@@ -20,7 +20,9 @@ e2e_start_at_menu
 e2e_road_to_level
 # The tip's band halves the sky's light across the top of the screen.
 e2e_wait_screens tutorial-tip 15 150 100 '$3 < 140 && $3 > $1 + 20'
-sleep 1   # fully faded in, its arrows up
+# The board takes moves once the level's opening is over; the tip stays up
+# until the first move.
+e2e_wait_board 30
 e2e_screenshot "$E2E_TMP/first-tip.png" window
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/first-tip.png" "$E2E_SHOTS/"
 xdotool mousemove --window "$E2E_WINDOW" --sync 484 470 mousedown 1
