@@ -3,6 +3,7 @@
 // move, and clicks a tutorial tip away before it plays on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "QuestLevelFixture.h"
@@ -27,6 +28,33 @@ TEST_F(LevelBotTest, WinsTheFirstLevelInEachMatchType) {
         EXPECT_GT(o.secondsLeft, 0);
         EXPECT_GT(o.moves, 3);
         EXPECT_GT(o.score, 0);
+    }
+}
+
+// The paced player waits, with the board at rest, a move's thinking and hand
+// time before each move's input starts, and still wins.
+TEST_F(LevelBotTest, PacedPlayerLetsTheBoardRestForEachMovesTime) {
+    const TLevelData* first = catalogue.getQuestLevelData(1, 1);
+    ASSERT_TRUE(first);
+    for (const std::string type : {"SWAP", "CHAIN", "GROUP"}) {
+        SCOPED_TRACE(type);
+        int movingAt = hb->clockMs, movesSeen = 0, shortest = 1 << 30, restedTotal = 0;
+        const Outcome o = play(1, *first, type, 0, true, [&](const testsupport::LevelBot& bot, bool queued) {
+            if (queued && bot.moves > movesSeen) {
+                // At rest since the last frame the board moved or input ran.
+                const int rested = hb->clockMs - movingAt;
+                shortest = std::min(shortest, rested - testsupport::LevelBot::thinkMs(bot.last.matchType, bot.last.chips));
+                restedTotal += rested;
+                movesSeen = bot.moves;
+            }
+            if (queued || !screen.boardAtRest() || !hb->script.empty()) movingAt = hb->clockMs;
+        });
+        EXPECT_EQ(o.result, "PARK");
+        EXPECT_GT(o.moves, 3);
+        EXPECT_GE(shortest, 0);
+        const int least = type == "SWAP" ? 2500 : type == "GROUP" ? 1500 : 1000 + 3 * 300;
+        EXPECT_GE(restedTotal, o.moves * least);
+        EXPECT_GE(o.seconds * 1000, restedTotal);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,8 +86,12 @@ protected:
         int tipsClicked = 0;
     };
 
-    // One level from the catalogue, played as the quest plays it.
-    Outcome play(int stageId, const TLevelData& data, const std::string& type, int seconds = 0) {
+    // One level from the catalogue, played as the quest plays it, by the fast
+    // or the paced scripted player; `watch` sees the player after each of its
+    // frames, with whether it queued input.
+    using Watch = std::function<void(const testsupport::LevelBot&, bool)>;
+    Outcome play(int stageId, const TLevelData& data, const std::string& type, int seconds = 0, bool paced = false,
+                 const Watch& watch = nullptr) {
         TProfile& p = *players.profile;
         p.nrStageu = stageId;
         p.nrLevelu = data.id;
@@ -98,11 +103,13 @@ protected:
         screen.levelTime = 0;
         screen.setStartData();
         testsupport::LevelBot bot;
+        bot.paced = paced;
         const int first = hb->framesPresented;
         // Far past any level's time: a loop that never ends fails the test.
         const int limit = 60 * (lvl->maxCzas + 120);
         hb->onPresent = [&](platform::HeadlessBackend& b) {
-            bot.step(screen, b);
+            const bool queued = bot.step(screen, b);
+            if (watch) watch(bot, queued);
             if (b.framesPresented - first > limit) screen.toExit = 1;
         };
         Outcome o;

@@ -1,23 +1,44 @@
 // Every level of the shipped campaign is won on the real level screen by the
 // scripted player, in the timed mode, within the level's own time on the
-// virtual clock, in the match type its file names and in the other two: the
-// game plays a level in the player's current type, whatever the file names.
-// The catalogue drives the table: a district per test, its levels in order,
-// as the quest plays them.
+// virtual clock, in each of the three match types: the game plays a level in
+// the player's current type, whatever the file names. The catalogue drives
+// the table: a district per test, its levels in order, as the quest plays
+// them. Under the sanitizers each district's first and last level are played.
+//
+// The levels' sizes come from the paced player (a person's pace) on several
+// seeds, a run made by hand when the levels change:
+//   build/tests/test_play --gtest_also_run_disabled_tests
+//     --gtest_filter='*PacedPlayerOnSeveralSeeds*'
+// with, in the environment, EMBERWICK_LEVELS="s1-l3 s2" (levels and
+// districts; all when unset), EMBERWICK_SEEDS (5) and EMBERWICK_LEVELS_DATA
+// (another data folder, as a copy of the bundle's with other levels).
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
-#include <set>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "QuestLevelFixture.h"
+#include "framework/SystemFolders.h"
 
 namespace {
 
-class QuestLevels : public playtest::QuestLevelFixture, public testing::WithParamInterface<int> {};
+const char* const kTypes[] = {"SWAP", "CHAIN", "GROUP"};
 
-TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInItsTime) {
+class QuestLevels : public playtest::QuestLevelFixture, public testing::WithParamInterface<int> {
+protected:
+    // A seed of its own per game: a level's outcome does not hang on how
+    // long the games before it ran.
+    static void seed(int stageId, int levelId, int type, int run) {
+        platform::globalRandom().setState(20261215 + 100 * stageId + levelId + 10000 * type + 7919 * run);
+    }
+};
+
+TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInEachMatchTypeInItsTime) {
     const int stageId = GetParam();
     TStageData* stage = catalogue.getStageData(stageId);
     ASSERT_TRUE(stage) << "no district " << stageId;
@@ -28,61 +49,108 @@ TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInItsTime) {
         EXPECT_EQ(stage->levels[k]->additional, k >= static_cast<size_t>(stage->ile) ? 1 : 0) << "entry " << k + 1;
     for (const auto& data : stage->levels) {
         ASSERT_TRUE(data);
-        const std::string type = fileMatchType(data->url);
-        SCOPED_TRACE(data->url + " " + type);
-        ASSERT_TRUE(type == "SWAP" || type == "CHAIN" || type == "GROUP");
-        const int winsBefore = wins, lossesBefore = losses;
-        const auto started = std::chrono::steady_clock::now();
-        const Outcome o = play(stageId, *data, type);
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("s%d-l%d %-5s %3d s of play, %3d s left, %3d moves, score %6d (stars at %d %d %d: %d)  %.1f s\n",
-                    stageId, data->id, type.c_str(), o.seconds, o.secondsLeft, o.moves, o.score, data->score1,
-                    data->score2, data->score3, o.stars, wall);
-        EXPECT_EQ(o.result, "PARK");
-        EXPECT_EQ(wins, winsBefore + 1);
-        EXPECT_EQ(losses, lossesBefore);
-        EXPECT_GT(o.secondsLeft, 0);
-        // A player who wins gets the first star.
-        EXPECT_GE(o.stars, 1);
-    }
-}
-
-// The types the level was not made for, in their own test (a district's three
-// types together run long under the sanitizers).
-TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInTheOtherMatchTypesInItsTime) {
-    // The scripted player's swap games on these boards vary widely (of nine
-    // measured, one or more took over 600 s; some outran even the longest
-    // level time, 1500 s): their swap type is left out until the boards are
-    // reworked.
-    static const std::set<std::string> slowSwap = {"s2-l5", "s2-l7", "s2-l9", "s3-l5", "s3-l6", "s3-l7", "s3-l8",
-                                                    "s3-l9", "s4-l2", "s4-l3", "s4-l5", "s4-l6", "s4-l7", "s4-l8",
-                                                    "s4-l9", "s4-l10", "s4-l11", "s4-l12", "s5-l1", "s5-l2", "s5-l4",
-                                                    "s5-l5", "s5-l7", "s5-l8", "s5-l9", "s5-l10"};
-    const int stageId = GetParam();
-    TStageData* stage = catalogue.getStageData(stageId);
-    ASSERT_TRUE(stage) << "no district " << stageId;
-    for (const auto& data : stage->levels) {
-        ASSERT_TRUE(data);
+#ifdef EMBERWICK_SANITIZED
+        if (data != stage->levels.front() && data != stage->levels.back()) continue;
+#endif
         const std::string designed = fileMatchType(data->url);
-        for (const std::string type : {"SWAP", "CHAIN", "GROUP"}) {
-            const std::string name = "s" + std::to_string(stageId) + "-l" + std::to_string(data->id);
-            if (type == designed || (type == "SWAP" && slowSwap.count(name))) continue;
+        ASSERT_TRUE(designed == "SWAP" || designed == "CHAIN" || designed == "GROUP") << data->url;
+        for (int t = 0; t < 3; ++t) {
+            const std::string type = kTypes[t];
             SCOPED_TRACE(data->url + " made for " + designed + ", played in " + type);
-            // A seed of its own per game: a level's outcome does not hang on
-            // how long the games before it ran.
-            platform::globalRandom().setState(20261215 + 100 * stageId + data->id);
+            seed(stageId, data->id, t, 0);
             const int winsBefore = wins, lossesBefore = losses;
             const Outcome o = play(stageId, *data, type);
-            std::printf("s%d-l%d %-5s %4d s of play, %4d s left (made for %s)\n", stageId, data->id, type.c_str(),
-                        o.seconds, o.secondsLeft, designed.c_str());
+            std::printf("s%d-l%-2d %-5s%s %3d moves, %3d s of play, clock %3d s, score %6d (stars at %d %d %d: %d)\n",
+                        stageId, data->id, type.c_str(), type == designed ? "*" : " ", o.moves, o.seconds,
+                        o.seconds + o.secondsLeft, o.score, data->score1, data->score2, data->score3, o.stars);
             EXPECT_EQ(o.result, "PARK");
             EXPECT_EQ(wins, winsBefore + 1);
             EXPECT_EQ(losses, lossesBefore);
             EXPECT_GT(o.secondsLeft, 0);
+            // A player who wins gets the first star.
+            EXPECT_GE(o.stars, 1);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Districts, QuestLevels, testing::Range(1, 6));
+
+// The measuring run behind the levels' table: the paced player on several
+// seeds per level and type, the median and slowest game. Run by hand.
+class QuestLevelsPaced : public QuestLevels {};
+
+TEST_F(QuestLevelsPaced, DISABLED_PacedPlayerOnSeveralSeeds) {
+    if (const char* folder = std::getenv("EMBERWICK_LEVELS_DATA")) {
+        bdir = std::string(folder) + "/";
+        catalogue.setup();
+    }
+    const char* only = std::getenv("EMBERWICK_LEVELS");
+    const char* seedsText = std::getenv("EMBERWICK_SEEDS");
+    const int seeds = seedsText ? std::max(1, std::atoi(seedsText)) : 5;
+    std::vector<std::string> wanted;
+    std::istringstream words(only ? only : "");
+    for (std::string w; words >> w;) wanted.push_back(w);
+    auto chosen = [&](const std::string& name, int stageId) {
+        if (wanted.empty()) return true;
+        for (const auto& w : wanted)
+            if (w == name || w == "s" + std::to_string(stageId)) return true;
+        return false;
+    };
+    for (int stageId = 1; catalogue.getStageData(stageId); ++stageId) {
+        for (const auto& data : catalogue.getStageData(stageId)->levels) {
+            const std::string name = "s" + std::to_string(stageId) + "-l" + std::to_string(data->id);
+            if (!chosen(name, stageId)) continue;
+            const std::string designed = fileMatchType(data->url);
+            const int clock = static_cast<int>(loadRCMFile(data->url)->getFloat("level::data::time"));
+            for (int t = 0; t < 3; ++t) {
+                std::vector<int> moves, secs, scores;
+                int lost = 0;
+                for (int run = 0; run < seeds; ++run) {
+                    seed(stageId, data->id, t, run);
+                    const int winsBefore = wins;
+                    // A long clock: the game's own length is measured, not the level's time.
+                    const Outcome o = play(stageId, *data, kTypes[t], 3600, true);
+                    if (wins == winsBefore) ++lost;
+                    moves.push_back(o.moves);
+                    secs.push_back(o.seconds);
+                    scores.push_back(o.score);
+                }
+                auto median = [](std::vector<int> v) {
+                    std::sort(v.begin(), v.end());
+                    return v[v.size() / 2];
+                };
+                std::printf("PACED %-6s %-5s%s moves %3d (max %3d)  s %3d (max %3d)  score %6d (min %6d max %6d)  "
+                            "clock %3d  lost %d\n",
+                            name.c_str(), kTypes[t], designed == kTypes[t] ? "*" : " ", median(moves),
+                            *std::max_element(moves.begin(), moves.end()), median(secs),
+                            *std::max_element(secs.begin(), secs.end()), median(scores),
+                            *std::min_element(scores.begin(), scores.end()),
+                            *std::max_element(scores.begin(), scores.end()), clock, lost);
+                std::fflush(stdout);
+                EXPECT_EQ(lost, 0) << name << " " << kTypes[t];
+            }
+        }
+    }
+}
+
+// Rewrites level files through the game's own reader and writer, into the
+// form the data-folder test expects of shipped levels. Run by hand after
+// resources/make_levels.py, with EMBERWICK_LEVELS_DIR naming the folder.
+TEST_F(QuestLevelsPaced, DISABLED_WritesLevelFilesInTheWritersForm) {
+    const char* folder = std::getenv("EMBERWICK_LEVELS_DIR");
+    if (!folder) GTEST_SKIP() << "EMBERWICK_LEVELS_DIR names no folder";
+    int written = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        if (e.path().extension() != ".lvl") continue;
+        const std::string path = e.path().string();
+        auto l = loadLevel(path, screen.m3Game.get(), "SWAP");
+        ASSERT_TRUE(l) << path;
+        // The reader takes the match type from its caller; the file keeps its own.
+        l->matchType = fileMatchType(path);
+        l->save(path);
+        ++written;
+    }
+    EXPECT_GT(written, 0);
+}
 
 }  // namespace

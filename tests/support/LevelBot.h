@@ -4,7 +4,7 @@
 // moves; like a player who aims at the goal, it takes the one that hits the
 // most tile layers, chains, chests and puzzle columns, then the largest.
 //
-//   testsupport::LevelBot bot;
+//   testsupport::LevelBot bot;  // as fast as the board allows; bot.paced = true: a person's pace
 //   hb.onPresent = [&](platform::HeadlessBackend& b) { bot.step(*mainGame, b); };
 //
 // step() is called once per presented frame. It queues input only when the
@@ -15,11 +15,17 @@
 // a swap, press, trace through the chain's chips and release for a chain, a
 // click for a group. It returns true when it queued input. It never uses
 // power-ups, type buttons or the menu.
+//
+// The paced player stands in for a person when levels are sized: before a
+// move's input starts, the board has been at rest for the move's thinking and
+// hand time on the virtual clock: kSwapMs for a swap, kGroupMs for a group
+// click, kChainMs and kChainChipMs a chip for a drawn chain.
 #pragma once
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/Level.h"
@@ -38,13 +44,33 @@ namespace testsupport {
 
 class LevelBot {
 public:
+    static constexpr int kSwapMs = 2500, kGroupMs = 1500, kChainMs = 1000, kChainChipMs = 300;
+
+    bool paced = false;
     int moves = 0;        // moves queued
     int tipsClicked = 0;  // tutorial tips clicked away
+    // The last move queued: its match type, the chips it clears and how long
+    // (virtual ms) the board had been at rest and ready when its input began.
+    struct Played {
+        int matchType = -1;
+        int chips = 0;
+        int restedMs = 0;
+    } last;
+
+    // The least time the paced player spends on a move of this type and size.
+    static int thinkMs(int matchType, int chips) {
+        if (matchType == 0) return kSwapMs;
+        if (matchType == 1) return kChainMs + kChainChipMs * chips;
+        return kGroupMs;
+    }
 
     bool step(TMainGame& screen, platform::HeadlessBackend& hb) {
-        if (!hb.script.empty() || screen.state != "NORMAL" || !screen.m3Game || !screen.level) return false;
-        if (giveAward && giveAward->award && giveAward->alpha > 0) return false;
-        if (!screen.boardAtRest() || screen.checked == 0 || screen.changingMatchType != 0) return false;
+        if (!ready(screen, hb)) {
+            restSince = -1;
+            thinkFor = -1;
+            return false;
+        }
+        if (restSince < 0) restSince = hb.clockMs;
         TM3Game& board = *screen.m3Game;
         if (tutorial && tutorial->actTip) {
             auto tip = tutorial->actTip;
@@ -59,22 +85,29 @@ public:
             // A tip over the board goes with the move's own press.
         }
         if (board._MatchLeft_short() == 0) return false;
-        // The best move that the pointer can play (a chain's path must run
-        // from chip to touching chip).
-        bool played = false;
-        for (const Move& m : movesByWorth(board)) {
-            if (board.matchType == 0 && m.to) {
-                drag(hb, *m.from->dim, *m.to->dim);
-                played = true;
-            } else if (board.matchType == 1) {
-                played = trace(hb, m);
-            } else if (board.matchType == 2) {
-                hb.click(m.from->dim->x, m.from->dim->y);
-                played = true;
+        // The board stands still while the player thinks: the move is
+        // weighed when the wait starts and again when it ends.
+        if (paced) {
+            if (thinkFor < 0) {
+                const auto m = pick(board);
+                if (!m) return false;
+                thinkFor = thinkMs(board.matchType, static_cast<int>(m->chips.size()));
             }
-            if (played) break;
+            if (hb.clockMs - restSince < thinkFor) return false;
         }
-        if (!played) return false;
+        const auto m = pick(board);
+        if (!m) return false;
+        if (paced && hb.clockMs - restSince < thinkMs(board.matchType, static_cast<int>(m->chips.size()))) {
+            thinkFor = thinkMs(board.matchType, static_cast<int>(m->chips.size()));
+            return false;
+        }
+        if (board.matchType == 0)
+            drag(hb, *m->from->dim, *m->to->dim);
+        else if (board.matchType == 1)
+            trace(hb, m->chips);
+        else
+            hb.click(m->from->dim->x, m->from->dim->y);
+        last = Played{board.matchType, static_cast<int>(m->chips.size()), hb.clockMs - restSince};
         ++moves;
         return true;
     }
@@ -199,18 +232,40 @@ private:
         hb.script.push_back(button(false));
     }
 
-    // A chain's chips run from its far end back to the pressed cell: traced
-    // from there, each chip once, every step to a touching chip.
-    static bool trace(platform::HeadlessBackend& hb, const Move& m) {
-        std::vector<TChipPtr> path;
-        for (auto it = m.chips.rbegin(); it != m.chips.rend(); ++it)
-            if (*it && (*it)->tile && std::find(path.begin(), path.end(), *it) == path.end()) path.push_back(*it);
-        if (path.size() < 3) return false;
-        for (size_t i = 1; i < path.size(); ++i) {
-            const TTile& a = *path[i - 1]->tile;
-            const TTile& b = *path[i]->tile;
-            if (std::abs(a.r - b.r) > 1 || std::abs(a.c - b.c) > 1) return false;
+    // The best move that the pointer can play (a chain's path must run from
+    // chip to touching chip); a chain's chips come as traced.
+    static std::optional<Move> pick(TM3Game& board) {
+        for (Move& m : movesByWorth(board)) {
+            if (board.matchType == 0 && m.to) return m;
+            if (board.matchType == 2) return m;
+            if (board.matchType != 1) continue;
+            // A chain's chips run from its far end back to the pressed cell:
+            // traced from there, each chip once.
+            std::vector<TChipPtr> path;
+            for (auto it = m.chips.rbegin(); it != m.chips.rend(); ++it)
+                if (*it && (*it)->tile && std::find(path.begin(), path.end(), *it) == path.end()) path.push_back(*it);
+            if (path.size() < 3) continue;
+            bool touching = true;
+            for (size_t i = 1; i < path.size() && touching; ++i) {
+                const TTile& a = *path[i - 1]->tile;
+                const TTile& b = *path[i]->tile;
+                touching = std::abs(a.r - b.r) <= 1 && std::abs(a.c - b.c) <= 1;
+            }
+            if (!touching) continue;
+            m.chips = std::move(path);
+            return m;
         }
+        return std::nullopt;
+    }
+
+    // The screen takes a move: nothing pending, nothing moving, no pop-up.
+    static bool ready(TMainGame& screen, platform::HeadlessBackend& hb) {
+        if (!hb.script.empty() || screen.state != "NORMAL" || !screen.m3Game || !screen.level) return false;
+        if (giveAward && giveAward->award && giveAward->alpha > 0) return false;
+        return screen.boardAtRest() && screen.checked != 0 && screen.changingMatchType == 0;
+    }
+
+    static void trace(platform::HeadlessBackend& hb, const std::vector<TChipPtr>& path) {
         hb.script.push_back(at(path.front()->tile->dim->x, path.front()->tile->dim->y));
         hb.script.push_back(button(true));
         for (size_t i = 1; i < path.size(); ++i) {
@@ -219,8 +274,10 @@ private:
             hb.script.push_back(at(d.x, d.y));
         }
         hb.script.push_back(button(false));
-        return true;
     }
+
+    int restSince = -1;  // virtual ms the screen has been ready since
+    int thinkFor = -1;   // the paced wait for the move weighed at rest
 };
 
 }  // namespace testsupport
