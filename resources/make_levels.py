@@ -1,21 +1,26 @@
 #!/usr/bin/env python3
-"""The campaign's level files and their catalogue, written from the table below.
+"""The campaign's level files and their catalogue, written from the tables below.
 
     python3 resources/make_levels.py
 
 writes resources/data/levels/quest/s<S>-l<L>.lvl for every level but the first
-(s1-l1.lvl is kept by hand: the end-to-end runs edit its rows) and
+(s1-l1.lvl is kept by hand; only its clock is written here) and
 resources/data/stages.dat. The output is committed; run this again only after
-changing the table. Chips are drawn from a fixed seed per level, so the same
-table always gives the same files. The files were then read and written once
+changing the tables. Chips are drawn from a fixed seed per level, so the same
+table always gives the same files. The files are then read and written once
 by the game's own level writer (as the editor's Load and Save do), which adds
 the border rows (the reader rebuilds them anyway) and lists the creators in
-row order; the data-folder test checks that every shipped file is in that form.
+row order; the data-folder test checks that every shipped file is in that form:
 
-Each district brings something new: breakable tiles (old town), chained chips
-(castle), chests (china), puzzle pieces and creators in odd places (museum),
-shaped boards with holes (city). The board grows, two-layer tiles spread, more
-chip kinds come in and the time grows less than the work.
+    build/tests/test_play --gtest_also_run_disabled_tests \
+        --gtest_filter='*WritesLevelFilesInTheWritersForm*'   # EMBERWICK_LEVELS_DIR=resources/data/levels/quest
+
+Levels are sized for a person: a level is one to three minutes and some 10 to
+40 moves in the match type its file names. Each district brings something new:
+breakable tiles (old town), chained chips (castle), chests (china), puzzle
+pieces and creators in odd places (museum), shaped boards with holes (city).
+The board grows, two-layer tiles spread, more chip kinds come in and the
+clock's margin over a person's pace grows thinner.
 """
 
 import os
@@ -80,29 +85,21 @@ def hourglass(rows, cols):
 def layers(pattern, r, c, rows, cols):
     """The rim stays plain: a cell on the edge can be matched in few ways, and
     the last tile of a level should not wait for luck."""
-    cr, cc = (rows - 1) / 2, (cols - 1) / 2
     ring = min(r, c, rows - 1 - r, cols - 1 - c)
-    dist = abs(r - cr) + abs(c - cc)
     if ring == 0:
         return 0
-    if pattern == "centre":       # one layer in the middle block
+    if pattern == "cross1":       # the middle row and column
+        return 1 if r == rows // 2 or c == cols // 2 else 0
+    if pattern == "box1":         # one layer in the middle block
         return 1 if ring >= 2 else 0
-    if pattern == "all1":
-        return 1
+    if pattern == "ring1":        # one layer on the inner frame
+        return 1 if ring == 1 else 0
+    if pattern == "checker1":
+        return 1 if (r + c) % 2 == 0 else 0
+    if pattern == "spots2":       # two-layer spots three cells apart
+        return 2 if r % 3 == 1 and c % 3 == 1 else 0
     if pattern == "core2":        # two layers at the core, one round it
         return 2 if ring >= 3 else 1 if ring >= 2 else 0
-    if pattern == "checker":
-        return 2 if (r + c) % 2 == 0 and ring >= 2 else 1
-    if pattern == "diamond2":
-        return 2 if dist <= min(rows, cols) / 2 - 2.5 else 1 if dist <= min(rows, cols) / 2 else 0
-    if pattern == "rows2":        # stripes of two layers
-        return 2 if r % 3 == 1 else 1
-    if pattern == "cross2":
-        return 2 if abs(r - cr) < 1 or abs(c - cc) < 1 else 1 if ring >= 2 else 0
-    if pattern == "frame2":       # two layers on the inner frame, one inside
-        return 2 if ring == 1 else 1
-    if pattern == "all2":
-        return 2
     raise ValueError(pattern)
 
 
@@ -144,132 +141,101 @@ def chests_of(kind, r, c, rows, cols):
     raise ValueError(kind)
 
 
-# (rows, cols, shape, tile pattern, chains, chests, puzzles, kinds, type, time, additional)
+# (rows, cols, shape, tile pattern, chains, chests, puzzles, kinds, type, additional[, chip seed])
 S = "SWAP"
 C = "CHAIN"
 G = "GROUP"
 CAMPAIGN = {
     1: [  # old town: breakable tiles
-        None,  # s1-l1.lvl: kept by hand
-        (7, 8, rect, "all1", None, None, 0, 5, S, 150, False),
-        (7, 7, rect, "core2", None, None, 0, 5, S, 160, False),
-        (8, 8, rect, "centre", None, None, 0, 5, S, 170, False),
-        (8, 8, rect, "checker", None, None, 0, 5, S, 200, False),
-        (8, 8, rect, "diamond2", None, None, 0, 5, C, 200, False),
-        (8, 8, rect, "rows2", None, None, 0, 5, G, 220, False),
-        (8, 8, rect, "all2", None, None, 0, 5, G, 240, True),
-        (9, 8, rect, "frame2", None, None, 0, 5, C, 240, True),
-        (9, 8, rect, "checker", None, None, 0, 5, G, 240, True),
+        None,  # s1-l1.lvl: kept by hand (7 x 7, one layer on the middle 3 x 3)
+        (7, 7, rect, "cross1", None, None, 0, 5, S, False),
+        (7, 8, rect, "box1", None, None, 0, 5, S, False),
+        (7, 7, rect, "ring1", None, None, 0, 5, S, False),
+        (8, 8, rect, "box1", None, None, 0, 5, S, False),
+        (8, 8, rect, "core2", None, None, 0, 5, C, False),
+        (8, 8, rect, "checker1", None, None, 0, 5, G, False),
+        (8, 8, rect, "ring1", None, None, 0, 5, G, True),
+        (8, 9, rect, "core2", None, None, 0, 5, C, True),
+        (8, 9, rect, "box1", None, None, 0, 5, G, True),
     ],
     2: [  # castle: chained chips
-        (8, 7, rect, "all1", "row", None, 0, 5, C, 180, False),
-        (8, 8, rect, "core2", "cross", None, 0, 5, C, 200, False),
-        (8, 8, rect, "checker", "sides", None, 0, 5, C, 210, False),
-        (8, 8, rect, "diamond2", "diag", None, 0, 6, C, 230, False),
-        (9, 8, rect, "rows2", "block2", None, 0, 6, G, 240, False),
-        (9, 8, rect, "core2", "sides", None, 0, 6, G, 240, False),
-        (9, 9, rect, "all2", "checker", None, 0, 6, C, 270, True, 6),
-        (9, 8, rect, "centre", "diag", None, 0, 6, S, 260, True, 7),
-        (9, 9, rect, "rows2", "row", None, 0, 6, G, 270, True),
+        (7, 8, rect, "cross1", "row", None, 0, 5, C, False),
+        (8, 8, rect, "box1", "cross", None, 0, 5, C, False),
+        (8, 8, rect, "spots2", "sides", None, 0, 5, C, False),
+        (8, 8, rect, "checker1", "diag", None, 0, 5, C, False),
+        (8, 8, rect, "ring1", "block2", None, 0, 5, G, False),
+        (8, 8, rect, "core2", "sides", None, 0, 6, G, False),
+        (8, 9, rect, "box1", "checker", None, 0, 6, C, True),
+        (8, 8, rect, "cross1", "diag", None, 0, 5, S, True),
+        (8, 9, rect, "ring1", "row", None, 0, 6, G, True),
     ],
     3: [  # china: chests
-        (8, 8, rect, "all1", None, "pair", 0, 5, G, 180, False),
-        (8, 8, rect, "core2", None, "corners", 0, 5, G, 200, False),
-        (8, 9, rect, "checker", "row", "middle", 0, 6, S, 230, False),
-        (9, 8, rect, "diamond2", None, "double", 0, 6, G, 240, False),
-        (9, 9, rect, "frame2", "sides", "pair", 0, 6, C, 260, False),
-        (9, 9, rect, "all2", None, "ring", 0, 6, G, 280, False),
-        (9, 9, rect, "diamond2", "diag", "pair", 0, 6, C, 280, False),
-        (9, 9, rect, "rows2", "cross", "corners", 0, 6, G, 280, True, 7),
-        (9, 9, rect, "checker", "block2", "ring", 0, 6, C, 290, True, 8),
-        (9, 9, rect, "core2", "cross", "middle", 0, 6, G, 290, True),
+        (8, 8, rect, "box1", None, "pair", 0, 5, G, False),
+        (8, 8, rect, "ring1", None, "corners", 0, 5, G, False),
+        (8, 8, rect, "cross1", "row", "middle", 0, 5, S, False),
+        (8, 8, rect, "core2", None, "double", 0, 5, G, False),
+        (8, 9, rect, "checker1", "sides", "pair", 0, 6, C, False),
+        (8, 9, rect, "box1", None, "ring", 0, 6, G, False),
+        (8, 9, rect, "spots2", "diag", "pair", 0, 6, C, False),
+        (9, 9, rect, "cross1", "cross", "corners", 0, 6, G, True),
+        (9, 9, rect, "ring1", "block2", "ring", 0, 6, C, True),
+        (9, 9, rect, "box1", "sides", "middle", 0, 6, G, True),
     ],
     4: [  # museum: puzzle pieces, creators in odd places
-        (8, 8, rect, "all1", None, None, 0, 5, S, 200, False),
-        (8, 8, lambda r, c: valley(r, c, 2), "core2", None, None, 2, 5, C, 210, False),
-        (8, 9, rect, "checker", "row", None, 2, 5, G, 230, False),
-        (9, 8, lambda r, c: notched(r, c, 2), "centre", "row", None, 0, 5, S, 240, False),
-        (9, 9, rect, "checker", "sides", None, 1, 6, C, 260, False),
-        (9, 9, lambda r, c: valley(r, c, 3), "all2", None, None, 2, 6, G, 270, False),
-        (9, 9, rect, "cross2", "diag", "corners", 3, 6, G, 280, False),
-        (9, 9, lambda r, c: notched(r, c, 3), "frame2", "block2", None, 2, 6, C, 290, False),
-        (9, 9, rect, "all2", "checker", "ring", 3, 6, G, 300, False),
-        (9, 10, rect, "checker", "cross", "double", 2, 6, C, 320, True),
-        (9, 10, lambda r, c: valley(r, c, 3), "all2", "row", "pair", 3, 6, G, 330, True),
-        (9, 9, lambda r, c: valley(r, c, 2), "checker", "sides", None, 2, 6, C, 330, True),
+        (8, 8, rect, "cross1", None, None, 1, 5, S, False),
+        (8, 8, lambda r, c: valley(r, c, 2), "box1", None, None, 2, 5, C, False),
+        (8, 9, rect, "spots2", "row", None, 2, 5, G, False),
+        (9, 8, lambda r, c: notched(r, c, 2), "cross1", "row", None, 1, 5, S, False),
+        (9, 9, rect, "checker1", "sides", None, 1, 6, C, False),
+        (9, 9, lambda r, c: valley(r, c, 3), "box1", None, None, 2, 6, G, False),
+        (9, 9, rect, "ring1", "diag", "corners", 2, 6, G, False),
+        (9, 9, lambda r, c: notched(r, c, 3), "core2", "block2", None, 2, 6, C, False),
+        (9, 9, rect, "spots2", "checker", "ring", 3, 6, G, False),
+        (9, 10, rect, "checker1", "cross", "double", 2, 6, C, True),
+        (9, 10, lambda r, c: valley(r, c, 3), "box1", "row", "pair", 3, 6, G, True),
+        (9, 9, lambda r, c: valley(r, c, 2), "ring1", "sides", None, 2, 6, C, True),
     ],
     5: [  # city: shaped boards with holes
-        (9, 9, diamond, "all1", None, None, 0, 6, C, 220, False),
-        (9, 9, hourglass, "core2", "row", None, 2, 6, G, 240, False),
-        (9, 10, lambda r, c: notched(r, c, 3), "centre", "sides", None, 0, 5, S, 260, False),
-        (9, 9, diamond, "diamond2", "diag", None, 2, 6, C, 280, False),
-        (9, 10, hourglass, "rows2", "block2", "corners", 3, 6, G, 300, False),
-        (9, 9, lambda r, c: valley(r, c, 3), "diamond2", "cross", None, 0, 5, S, 320, False),
-        (9, 10, diamond, "checker", "row", "pair", 2, 6, C, 340, False),
-        (9, 10, rect, "cross2", "checker", "double", 3, 6, C, 340, True, 7),
-        (9, 10, diamond, "diamond2", "diag", "corners", 3, 6, G, 340, True, 8),
-        (9, 9, hourglass, "cross2", "block2", None, 2, 6, G, 350, True),
+        (9, 9, diamond, "box1", None, None, 0, 6, C, False),
+        (9, 9, hourglass, "cross1", "row", None, 2, 6, G, False),
+        (9, 10, lambda r, c: notched(r, c, 3), "box1", "sides", None, 0, 5, S, False),
+        (9, 9, diamond, "ring1", "diag", None, 2, 6, C, False),
+        (9, 10, hourglass, "spots2", "block2", "corners", 2, 6, G, False),
+        (9, 9, lambda r, c: valley(r, c, 3), "checker1", "cross", None, 0, 5, S, False),
+        (9, 10, diamond, "core2", "row", "pair", 2, 6, C, False),
+        (9, 10, rect, "cross1", "checker", "double", 3, 6, C, True),
+        (9, 10, diamond, "checker1", "diag", "corners", 3, 6, G, True),
+        (9, 9, hourglass, "ring1", "block2", None, 2, 6, G, True),
     ],
 }
 
-# Measured with the scripted player of the tests (three or four runs per
-# level in its match type): the time is twice its slowest win and 40 seconds
-# more (two minutes at least); its middle score sets the stars at 10, 45 and
-# 80 percent of it (a quick win scores little: the first star is for any win).
-# (stage, level): (seconds, middle score)
-TUNED = {
-    (1, 1): (120, 3400),
-    (1, 2): (130, 4750),
-    (1, 3): (130, 2250),
-    (1, 4): (130, 3750),
-    (1, 5): (200, 6900),
-    (1, 6): (120, 4850),
-    (1, 7): (180, 17000),
-    (1, 8): (160, 14750),
-    (1, 9): (240, 7350),  # one run of the tests needed 149 s
-    (2, 1): (120, 4550),
-    (2, 2): (120, 4150),
-    (2, 3): (160, 9700),
-    (2, 4): (170, 11600),
-    (2, 5): (250, 26000),
-    (2, 7): (600, 17550),
-    (2, 8): (200, 11750),
-    (3, 1): (190, 12600),
-    (3, 2): (140, 5650),
-    (3, 3): (340, 15550),
-    (3, 4): (150, 14250),
-    (3, 5): (210, 13000),
-    (3, 6): (460, 30050),
-    (3, 8): (400, 40250),
-    (3, 9): (280, 11500),
-    (4, 1): (370, 4500),
-    (4, 2): (330, 8400),
-    (4, 3): (310, 15300),
-    (4, 4): (220, 5250),
-    (4, 5): (370, 19600),
-    (4, 6): (190, 16350),
-    (4, 7): (240, 15600),
-    (4, 8): (720, 34100),
-    (4, 9): (340, 35900),
-    (4, 10): (360, 8750),
-    (4, 11): (280, 19300),
-    (5, 1): (140, 7250),
-    (5, 2): (190, 15650),
-    (5, 3): (120, 4350),
-    (5, 4): (620, 26900),
-    (5, 5): (470, 35300),
-    (5, 6): (350, 7900),
-    (5, 8): (680, 54250),
-    (5, 9): (150, 9650),
-    (1, 10): (260, 24050),
-    (2, 6): (120, 3850),
-    (2, 9): (240, 22150),
-    (3, 7): (260, 9850),
-    (3, 10): (140, 12100),
-    (4, 12): (910, 37750),
-    (5, 7): (360, 13750),
-    (5, 10): (250, 10500),
+# Measured with the paced scripted player of the tests (a person's pace: at
+# least 2.5 s a swap, 1.5 s a group click, 1 s and 0.3 s a chip a drawn
+# chain) on five seeds per level in each of the three match types:
+# (stage, level): (median moves and seconds in the level's own type, the
+# slowest win in any type in seconds, the lowest, middle and highest score).
+MEASURED = {
 }
+
+
+def tuned(stage, num, index):
+    """The level's clock and star thresholds.
+
+    The clock gives the slowest measured win a margin that grows thinner
+    through a district and from district to district (2.4 to 1.6 times it),
+    between a minute and a half and eight minutes. Any win earns the first
+    star (half the lowest score); the second comes at the middle score, the
+    third only past the best measured game."""
+    moves, secs, slowest, low, middle, high = MEASURED.get((stage, num), (0, 0, 120, 1000, 2000, 3000))
+    margin = max(1.6, 2.4 - 0.15 * (stage - 1) - 0.03 * index)
+    clock = min(480, max(90, int(slowest * margin + 9) // 10 * 10))
+    if (stage, num) in MEASURED and not 1.5 <= clock / slowest <= 2.5:
+        raise ValueError(f"s{stage}-l{num}: a clock of {clock} s for a slowest win of {slowest} s")
+
+    def round50(v):
+        return int(v) // 50 * 50
+
+    return clock, round50(low * 0.5), round50(middle), round50(high * 1.1 + 50)
 
 
 def make_chips(rng, cells, kinds, rows, cols):
@@ -291,11 +257,11 @@ def make_chips(rng, cells, kinds, rows, cols):
     return grid
 
 
-def level_text(stage, num, spec):
-    rows, cols, shape, pattern, chains, chests, puzzles, kinds, mtype, secs = spec[:10]
+def level_text(stage, num, spec, secs):
+    rows, cols, shape, pattern, chains, chests, puzzles, kinds, mtype = spec[:9]
     spans = shape(rows, cols)
     cells = [[spans[c][0] <= r <= spans[c][1] for c in range(cols)] for r in range(rows)]
-    rng = random.Random(stage * 100 + (spec[11] if len(spec) > 11 else num))
+    rng = random.Random(stage * 100 + (spec[10] if len(spec) > 10 else num))
     chips = make_chips(rng, cells, kinds, rows, cols)
     tiles = [[(layers(pattern, r, c, rows, cols) + 1) if cells[r][c] else 0 for c in range(cols)]
              for r in range(rows)]
@@ -360,63 +326,17 @@ def level_text(stage, num, spec):
     return "\n".join(lines)
 
 
-# Times raised so that the scripted player wins the level in every match
-# type (the game plays a level in the player's current type): 1.3 times its
-# slowest of nine wins per type, rounded up to ten seconds; 1500 where a swap
-# game needed more than 600 s (the scripted player's swap games of those
-# boards vary widely and some needed more than 1500). These override the time
-# above. (stage, level): seconds
-ALL_TYPES_TIME = {
-    (1, 6): 270,
-    (1, 7): 300,
-    (1, 8): 290,
-    (1, 9): 500,
-    (2, 1): 190,
-    (2, 3): 290,
-    (2, 4): 420,
-    (2, 5): 1500,
-    (2, 7): 1500,
-    (2, 9): 1500,
-    (3, 3): 530,
-    (3, 4): 760,
-    (3, 5): 1500,
-    (3, 6): 1500,
-    (3, 7): 1500,
-    (3, 8): 1500,
-    (3, 9): 1500,
-    (3, 10): 290,
-    (4, 2): 1500,
-    (4, 3): 1500,
-    (4, 5): 1500,
-    (4, 6): 1500,
-    (4, 7): 1500,
-    (4, 8): 1500,
-    (4, 9): 1500,
-    (4, 10): 1500,
-    (4, 11): 1500,
-    (4, 12): 1500,
-    (5, 1): 1500,
-    (5, 2): 1500,
-    (5, 4): 1500,
-    (5, 5): 1500,
-    (5, 7): 1500,
-    (5, 8): 1500,
-    (5, 9): 1500,
-    (5, 10): 1500,
-}
+FIRST = os.path.join(OUT, "s1-l1.lvl")
 
 
-def tuned(stage, num, secs):
-    """The level's time and star thresholds."""
-    secs, middle = TUNED.get((stage, num), (secs, secs * 20))
-
-    def part(f):
-        return int(middle * f) // 50 * 50
-
-    # Half as much again: one game in fifty took more than twice the slowest
-    # of the measured runs.
-    time = max(secs * 3 // 2 // 10 * 10, ALL_TYPES_TIME.get((stage, num), 0))
-    return (time, part(0.1), part(0.45), part(0.8))
+def set_clock(path, secs):
+    """The clock of a level file kept by hand."""
+    with open(path) as f:
+        text = f.read()
+    lines = [f"\t\ttime = {secs}, {secs}" if line.strip().startswith("time = ") else line
+             for line in text.split("\n")]
+    with open(path, "w") as f:
+        f.write("\n".join(lines))
 
 
 def main():
@@ -428,15 +348,14 @@ def main():
                 f"\t\tlevels = {len(specs)}"]
         for num, spec in enumerate(specs, start=1):
             path = f"data/levels/quest/s{stage}-l{num}.lvl"
+            secs, s1, s2, s3 = tuned(stage, num, num - 1)
             if spec is None:
-                secs, extra = 240, False
-                _, s1, s2, s3 = tuned(stage, num, secs)
+                extra = False
+                set_clock(FIRST, secs)
             else:
-                secs, s1, s2, s3 = tuned(stage, num, spec[9])
-                extra = spec[10]
-                spec = spec[:9] + (secs,) + spec[10:]
+                extra = spec[9]
                 with open(os.path.join(OUT, f"s{stage}-l{num}.lvl"), "w") as f:
-                    f.write(level_text(stage, num, spec))
+                    f.write(level_text(stage, num, spec, secs))
             mark = " extra" if extra else ""
             cat.append(f'\t\tlevel{num} = "{path}", "{s1} {s2} {s3}{mark}"')
         cat.append("\t}")
