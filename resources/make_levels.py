@@ -15,12 +15,17 @@ row order; the data-folder test checks that every shipped file is in that form:
     build/tests/test_play --gtest_also_run_disabled_tests \
         --gtest_filter='*WritesLevelFilesInTheWritersForm*'   # EMBERWICK_LEVELS_DIR=resources/data/levels/quest
 
-Levels are sized for a person: a level is one to three minutes and some 10 to
-40 moves in the match type its file names. Each district brings something new:
-breakable tiles (old town), chained chips (castle), chests (china), puzzle
-pieces and creators in odd places (museum), shaped boards with holes (city).
-The board grows, two-layer tiles spread, more chip kinds come in and the
-clock's margin over a person's pace grows thinner.
+Levels are sized for a person: at a person's pace (the paced scripted player
+of the tests) a level takes half a minute to two minutes and some 5 to 35
+moves in the match type its file names, and every level is won in each of the
+three types well inside its clock (the table MEASURED below). Each district
+brings something new: breakable tiles (old town), chained chips (castle),
+chests (china), puzzle pieces and creators in odd places (museum), shaped
+boards with holes (city). Boards grow, two-layer cores come in, six chip
+kinds in the castle and china, and the clock's margin over a person's pace
+grows thinner. Levels with a puzzle piece keep five kinds: the last cell under
+a piece goes only with a match round it, and among six kinds that can wait
+for minutes.
 """
 
 import os
@@ -83,24 +88,24 @@ def hourglass(rows, cols):
 # Tile layers by pattern: the layer (0 plain, 1 one layer, 2 two layers) of
 # cell (r, c) of a board rows x cols.
 def layers(pattern, r, c, rows, cols):
-    """The rim stays plain: a cell on the edge can be matched in few ways, and
+    """A pattern is "plus" (the middle row and column) or a block "HxW" of one
+    layer centred on the board, "HxW/hxw" with a core of two layers inside.
+    The rim stays plain: a cell on the edge can be matched in few ways, and
     the last tile of a level should not wait for luck."""
-    ring = min(r, c, rows - 1 - r, cols - 1 - c)
-    if ring == 0:
+    if min(r, c, rows - 1 - r, cols - 1 - c) == 0:
         return 0
-    if pattern == "cross1":       # the middle row and column
+    if pattern == "plus":
         return 1 if r == rows // 2 or c == cols // 2 else 0
-    if pattern == "box1":         # one layer in the middle block
-        return 1 if ring >= 2 else 0
-    if pattern == "ring1":        # one layer on the inner frame
-        return 1 if ring == 1 else 0
-    if pattern == "checker1":
-        return 1 if (r + c) % 2 == 0 else 0
-    if pattern == "spots2":       # two-layer spots three cells apart
-        return 2 if r % 3 == 1 and c % 3 == 1 else 0
-    if pattern == "core2":        # two layers at the core, one round it
-        return 2 if ring >= 3 else 1 if ring >= 2 else 0
-    raise ValueError(pattern)
+
+    def inside(size):
+        h, w = (int(v) for v in size.split("x"))
+        top, left = (rows - h) // 2, (cols - w) // 2
+        return top <= r < top + h and left <= c < left + w
+
+    block, _, core = pattern.partition("/")
+    if core and inside(core):
+        return 2
+    return 1 if inside(block) else 0
 
 
 def chains_of(kind, r, c, rows, cols):
@@ -148,94 +153,150 @@ G = "GROUP"
 CAMPAIGN = {
     1: [  # old town: breakable tiles
         None,  # s1-l1.lvl: kept by hand (7 x 7, one layer on the middle 3 x 3)
-        (7, 7, rect, "cross1", None, None, 0, 5, S, False),
-        (7, 8, rect, "box1", None, None, 0, 5, S, False),
-        (7, 7, rect, "ring1", None, None, 0, 5, S, False),
-        (8, 8, rect, "box1", None, None, 0, 5, S, False),
-        (8, 8, rect, "core2", None, None, 0, 5, C, False),
-        (8, 8, rect, "checker1", None, None, 0, 5, G, False),
-        (8, 8, rect, "ring1", None, None, 0, 5, G, True),
-        (8, 9, rect, "core2", None, None, 0, 5, C, True),
-        (8, 9, rect, "box1", None, None, 0, 5, G, True),
+        (7, 7, rect, "3x4", None, None, 0, 5, S, False),
+        (7, 8, rect, "3x5", None, None, 0, 5, S, False),
+        (7, 8, rect, "3x5/1x2", None, None, 0, 5, C, False),
+        (8, 8, rect, "3x4", None, None, 0, 5, G, False),
+        (8, 8, rect, "4x5", None, None, 0, 5, S, False),
+        (8, 8, rect, "4x4/1x2", None, None, 0, 5, C, False),
+        (8, 8, rect, "plus", None, None, 0, 5, G, True),
+        (8, 9, rect, "4x5/2x3", None, None, 0, 5, S, True),
+        (8, 9, rect, "3x5/1x3", None, None, 0, 5, C, True),
     ],
     2: [  # castle: chained chips
-        (7, 8, rect, "cross1", "row", None, 0, 5, C, False),
-        (8, 8, rect, "box1", "cross", None, 0, 5, C, False),
-        (8, 8, rect, "spots2", "sides", None, 0, 5, C, False),
-        (8, 8, rect, "checker1", "diag", None, 0, 5, C, False),
-        (8, 8, rect, "ring1", "block2", None, 0, 5, G, False),
-        (8, 8, rect, "core2", "sides", None, 0, 6, G, False),
-        (8, 9, rect, "box1", "checker", None, 0, 6, C, True),
-        (8, 8, rect, "cross1", "diag", None, 0, 5, S, True),
-        (8, 9, rect, "ring1", "row", None, 0, 6, G, True),
+        (8, 8, rect, "3x4", "row", None, 0, 5, C, False),
+        (8, 8, rect, "3x3", "sides", None, 0, 5, G, False),
+        (8, 8, rect, "4x4", "sides", None, 0, 5, S, False),
+        (8, 8, rect, "3x4/1x2", "diag", None, 0, 5, C, False),
+        (8, 9, rect, "3x3", "diag", None, 0, 5, G, False),
+        (8, 9, rect, "4x4/1x2", "sides", None, 0, 6, S, False),
+        (8, 9, rect, "3x5/1x3", "checker", None, 0, 6, C, True),
+        (9, 9, rect, "3x4", "diag", None, 0, 6, G, True),
+        (9, 9, rect, "4x5/2x3", "row", None, 0, 6, S, True),
     ],
     3: [  # china: chests
-        (8, 8, rect, "box1", None, "pair", 0, 5, G, False),
-        (8, 8, rect, "ring1", None, "corners", 0, 5, G, False),
-        (8, 8, rect, "cross1", "row", "middle", 0, 5, S, False),
-        (8, 8, rect, "core2", None, "double", 0, 5, G, False),
-        (8, 9, rect, "checker1", "sides", "pair", 0, 6, C, False),
-        (8, 9, rect, "box1", None, "ring", 0, 6, G, False),
-        (8, 9, rect, "spots2", "diag", "pair", 0, 6, C, False),
-        (9, 9, rect, "cross1", "cross", "corners", 0, 6, G, True),
-        (9, 9, rect, "ring1", "block2", "ring", 0, 6, C, True),
-        (9, 9, rect, "box1", "sides", "middle", 0, 6, G, True),
+        (8, 8, rect, "3x4", None, "pair", 0, 5, C, False),
+        (8, 8, rect, "3x3", None, "corners", 0, 5, G, False),
+        (8, 8, rect, "4x4", "row", "middle", 0, 5, S, False),
+        (8, 9, rect, "3x4/1x2", None, "double", 0, 5, C, False),
+        (8, 9, rect, "3x3", "sides", "pair", 0, 6, G, False),
+        (8, 9, rect, "4x4/2x2", None, "ring", 0, 6, S, False),
+        (9, 9, rect, "3x4/1x2", "diag", "pair", 0, 6, C, False),
+        (9, 9, rect, "3x3", "sides", "corners", 0, 6, G, True),
+        (9, 9, rect, "3x5/1x2", "row", "ring", 0, 6, S, True),
+        (9, 9, rect, "4x5/2x3", "sides", "middle", 0, 6, C, True),
     ],
     4: [  # museum: puzzle pieces, creators in odd places
-        (8, 8, rect, "cross1", None, None, 1, 5, S, False),
-        (8, 8, lambda r, c: valley(r, c, 2), "box1", None, None, 2, 5, C, False),
-        (8, 9, rect, "spots2", "row", None, 2, 5, G, False),
-        (9, 8, lambda r, c: notched(r, c, 2), "cross1", "row", None, 1, 5, S, False),
-        (9, 9, rect, "checker1", "sides", None, 1, 6, C, False),
-        (9, 9, lambda r, c: valley(r, c, 3), "box1", None, None, 2, 6, G, False),
-        (9, 9, rect, "ring1", "diag", "corners", 2, 6, G, False),
-        (9, 9, lambda r, c: notched(r, c, 3), "core2", "block2", None, 2, 6, C, False),
-        (9, 9, rect, "spots2", "checker", "ring", 3, 6, G, False),
-        (9, 10, rect, "checker1", "cross", "double", 2, 6, C, True),
-        (9, 10, lambda r, c: valley(r, c, 3), "box1", "row", "pair", 3, 6, G, True),
-        (9, 9, lambda r, c: valley(r, c, 2), "ring1", "sides", None, 2, 6, C, True),
+        (8, 8, rect, "3x4", None, None, 1, 5, S, False),
+        (8, 8, lambda r, c: valley(r, c, 2), "3x4", None, None, 1, 5, C, False),
+        (8, 9, rect, "3x3", "row", None, 1, 5, G, False),
+        (9, 8, lambda r, c: notched(r, c, 2), "4x4", "row", None, 1, 5, S, False),
+        (9, 9, rect, "3x3", "sides", None, 1, 5, C, False),
+        (9, 9, lambda r, c: valley(r, c, 3), "3x3", None, None, 1, 5, G, False),
+        (9, 9, rect, "3x3", "diag", "corners", 1, 5, S, False),
+        (9, 9, lambda r, c: notched(r, c, 3), "3x4/1x2", "sides", None, 1, 5, C, False),
+        (9, 9, rect, "3x3", "sides", "ring", 1, 5, G, False),
+        (9, 10, rect, "3x5/1x3", "cross", "double", 1, 5, C, True),
+        (9, 10, lambda r, c: valley(r, c, 3), "3x4/1x2", "row", "pair", 1, 5, S, True),
+        (9, 9, lambda r, c: valley(r, c, 2), "3x3", "sides", None, 1, 5, G, True),
     ],
     5: [  # city: shaped boards with holes
-        (9, 9, diamond, "box1", None, None, 0, 6, C, False),
-        (9, 9, hourglass, "cross1", "row", None, 2, 6, G, False),
-        (9, 10, lambda r, c: notched(r, c, 3), "box1", "sides", None, 0, 5, S, False),
-        (9, 9, diamond, "ring1", "diag", None, 2, 6, C, False),
-        (9, 10, hourglass, "spots2", "block2", "corners", 2, 6, G, False),
-        (9, 9, lambda r, c: valley(r, c, 3), "checker1", "cross", None, 0, 5, S, False),
-        (9, 10, diamond, "core2", "row", "pair", 2, 6, C, False),
-        (9, 10, rect, "cross1", "checker", "double", 3, 6, C, True),
-        (9, 10, diamond, "checker1", "diag", "corners", 3, 6, G, True),
-        (9, 9, hourglass, "ring1", "block2", None, 2, 6, G, True),
+        (9, 9, diamond, "4x5/2x3", None, None, 0, 6, C, False),
+        (9, 9, hourglass, "3x3", "sides", None, 0, 6, G, False),
+        (9, 10, lambda r, c: notched(r, c, 3), "4x6/2x2", "sides", None, 0, 6, S, False),
+        (9, 9, diamond, "3x4/1x2", "sides", None, 0, 6, C, False),
+        (9, 10, hourglass, "3x4", "sides", "corners", 0, 6, G, False),
+        (9, 9, lambda r, c: valley(r, c, 3), "3x5/1x2", "cross", None, 1, 5, S, False),
+        (9, 10, diamond, "3x4/1x2", "row", "pair", 1, 5, C, False),
+        (9, 10, rect, "3x4/1x2", "checker", "double", 1, 5, S, True),
+        (9, 10, diamond, "3x3", "sides", "corners", 1, 5, G, True),
+        (9, 9, hourglass, "3x5/1x3", "sides", None, 0, 6, C, True),
     ],
 }
 
 # Measured with the paced scripted player of the tests (a person's pace: at
 # least 2.5 s a swap, 1.5 s a group click, 1 s and 0.3 s a chip a drawn
-# chain) on five seeds per level in each of the three match types:
+# chain) on five seeds per level in each of the three match types (the
+# by-hand run named in tests/play/QuestLevelsTest.cpp):
 # (stage, level): (median moves and seconds in the level's own type, the
-# slowest win in any type in seconds, the lowest, middle and highest score).
+# slowest win in any type in seconds, the lowest score in any type and the
+# median score in the level's own type).
 MEASURED = {
+    (1, 1): (5, 20, 69, 750, 1350),
+    (1, 2): (4, 21, 62, 1250, 2100),
+    (1, 3): (8, 33, 104, 1400, 2150),
+    (1, 4): (10, 39, 131, 1950, 2700),
+    (1, 5): (32, 71, 126, 2150, 5900),
+    (1, 6): (7, 30, 224, 2150, 2750),
+    (1, 7): (9, 39, 140, 2100, 2800),
+    (1, 8): (15, 32, 107, 1350, 3000),
+    (1, 9): (10, 43, 212, 2850, 3700),
+    (1, 10): (14, 58, 92, 2350, 3950),
+    (2, 1): (12, 44, 184, 2000, 2400),
+    (2, 2): (20, 44, 82, 1050, 3200),
+    (2, 3): (5, 25, 165, 1700, 2500),
+    (2, 4): (11, 45, 149, 2200, 2600),
+    (2, 5): (30, 67, 100, 1850, 5050),
+    (2, 6): (17, 67, 190, 2700, 4450),
+    (2, 7): (19, 70, 228, 2500, 3700),
+    (2, 8): (47, 107, 239, 3250, 8300),
+    (2, 9): (13, 54, 170, 2700, 4050),
+    (3, 1): (6, 25, 138, 1550, 1750),
+    (3, 2): (26, 59, 127, 900, 4750),
+    (3, 3): (12, 53, 178, 2450, 4150),
+    (3, 4): (7, 30, 126, 1900, 2150),
+    (3, 5): (11, 24, 86, 700, 1700),
+    (3, 6): (12, 49, 214, 1950, 2950),
+    (3, 7): (18, 65, 241, 2000, 3600),
+    (3, 8): (13, 30, 251, 1400, 2300),
+    (3, 9): (24, 101, 175, 2500, 6050),
+    (3, 10): (15, 55, 124, 2400, 2850),
+    (4, 1): (12, 51, 98, 1550, 3650),
+    (4, 2): (10, 39, 152, 1850, 2450),
+    (4, 3): (25, 58, 139, 1650, 4400),
+    (4, 4): (12, 56, 175, 2400, 4700),
+    (4, 5): (21, 81, 300, 1950, 4400),
+    (4, 6): (16, 37, 124, 1850, 2900),
+    (4, 7): (27, 119, 240, 3150, 9500),
+    (4, 8): (11, 46, 203, 1750, 2850),
+    (4, 9): (17, 39, 265, 1250, 2500),
+    (4, 10): (15, 61, 193, 2600, 3350),
+    (4, 11): (18, 81, 178, 3150, 4900),
+    (4, 12): (15, 33, 121, 1050, 2750),
+    (5, 1): (19, 73, 154, 2750, 4500),
+    (5, 2): (34, 75, 185, 1150, 5600),
+    (5, 3): (20, 84, 153, 3050, 5100),
+    (5, 4): (15, 54, 146, 1550, 3000),
+    (5, 5): (40, 92, 204, 850, 6950),
+    (5, 6): (14, 59, 224, 2550, 4200),
+    (5, 7): (17, 65, 295, 2900, 3700),
+    (5, 8): (22, 104, 190, 2750, 8850),
+    (5, 9): (17, 37, 216, 2550, 3300),
+    (5, 10): (18, 69, 168, 1750, 3950),
 }
 
 
 def tuned(stage, num, index):
     """The level's clock and star thresholds.
 
-    The clock gives the slowest measured win a margin that grows thinner
-    through a district and from district to district (2.4 to 1.6 times it),
-    between a minute and a half and eight minutes. Any win earns the first
-    star (half the lowest score); the second comes at the middle score, the
-    third only past the best measured game."""
-    moves, secs, slowest, low, middle, high = MEASURED.get((stage, num), (0, 0, 120, 1000, 2000, 3000))
+    The clock gives the slowest measured win in any type a margin that grows
+    thinner through a district and from district to district (2.4 to 1.6
+    times it), never more than 2.5 times it, and lies between a minute and a
+    half and eight minutes. Any win earns the first star (half the lowest
+    score in any type); the second comes at the median score of the level's
+    own type, the third at half as much again: a good game, with more of its
+    matches set off in a run."""
+    moves, secs, slowest, low, middle = MEASURED[(stage, num)]
     margin = max(1.6, 2.4 - 0.15 * (stage - 1) - 0.03 * index)
-    clock = min(480, max(90, int(slowest * margin + 9) // 10 * 10))
-    if (stage, num) in MEASURED and not 1.5 <= clock / slowest <= 2.5:
+    clock = min(round(slowest * margin / 10) * 10, int(slowest * 2.5) // 10 * 10)
+    clock = min(480, max(90, clock))
+    if not 1.5 <= clock / slowest <= 2.5:
         raise ValueError(f"s{stage}-l{num}: a clock of {clock} s for a slowest win of {slowest} s")
 
     def round50(v):
         return int(v) // 50 * 50
 
-    return clock, round50(low * 0.5), round50(middle), round50(high * 1.1 + 50)
+    return clock, round50(low * 0.5), round50(middle), round50(middle * 1.5)
 
 
 def make_chips(rng, cells, kinds, rows, cols):
@@ -280,17 +341,20 @@ def level_text(stage, num, spec, secs):
             # that one cell: the level's last minutes would wait for luck.
             if chain[r][c] and tiles[r][c] > 2:
                 tiles[r][c] = 2
-    # Puzzle pieces start two thirds down evenly spread columns, with nothing
-    # chained or locked below them on their way out at the foot.
+    # Puzzle pieces start three cells above the foot of evenly spread
+    # columns, with nothing chained or locked below them or beside their way
+    # out: the last cell under a piece is cleared only by a match round it.
     placed = 0
     for k in range(puzzles):
         c = int((k + 0.5) * cols / puzzles)
         top, bottom = spans[c]
-        r = top + (bottom - top) * 2 // 3
+        r = max(top + 1, bottom - 3)
         chips[r][c] = 23
         for below in range(r, bottom + 1):
-            chain[below][c] = 0
-            chest[below][c] = 0
+            for side in (c - 1, c, c + 1):
+                if 0 <= side < cols:
+                    chain[below][side] = 0
+                    chest[below][side] = 0
         placed += 1
     backgrounds = [b for b in range(stage, 19, 5)]
     background = backgrounds[(num - 1) % len(backgrounds)]

@@ -54,6 +54,11 @@ TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInEachMatchTypeInItsTime) {
 #endif
         const std::string designed = fileMatchType(data->url);
         ASSERT_TRUE(designed == "SWAP" || designed == "CHAIN" || designed == "GROUP") << data->url;
+        // A clock that presses without punishing: a minute and a half to eight minutes.
+        const int clock = static_cast<int>(loadRCMFile(data->url)->getFloat("level::data::time"));
+        EXPECT_GE(clock, 90) << data->url;
+        EXPECT_LE(clock, 480) << data->url;
+        EXPECT_TRUE(data->score1 < data->score2 && data->score2 < data->score3) << data->url;
         for (int t = 0; t < 3; ++t) {
             const std::string type = kTypes[t];
             SCOPED_TRACE(data->url + " made for " + designed + ", played in " + type);
