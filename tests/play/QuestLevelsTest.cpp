@@ -66,8 +66,8 @@ TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInEachMatchTypeInItsTime) {
             const int winsBefore = wins, lossesBefore = losses;
             const Outcome o = play(stageId, *data, type);
             std::printf("s%d-l%-2d %-5s%s %3d moves, %3d s of play, clock %3d s, score %6d (stars at %d %d %d: %d)\n",
-                        stageId, data->id, type.c_str(), type == designed ? "*" : " ", o.moves, o.seconds,
-                        o.seconds + o.secondsLeft, o.score, data->score1, data->score2, data->score3, o.stars);
+                        stageId, data->id, type.c_str(), type == designed ? "*" : " ", o.moves, o.seconds, clock,
+                        o.score, data->score1, data->score2, data->score3, o.stars);
             EXPECT_EQ(o.result, "PARK");
             EXPECT_EQ(wins, winsBefore + 1);
             EXPECT_EQ(losses, lossesBefore);
