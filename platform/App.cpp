@@ -79,7 +79,11 @@ void catchQuitSignals() {
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
 }
 
-void processEvents() { backend().pollEvents(); }
+void processEvents() {
+    Backend& b = backend();
+    b.pollEvents();
+    b.input.handOverKeys();
+}
 
 void setExitHook(std::function<void()> hook) {
     exitHook() = std::move(hook);

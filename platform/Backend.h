@@ -34,6 +34,11 @@ struct DrawCall {
 
 // What a frame's polling fills in; read by Input.h's functions.
 struct InputState {
+    // A backend's poll adds key presses to keyArrived; the next system step
+    // (processEvents) or, in a loop without one, the next present hands them
+    // over to keyHits, where the queries read them. So the system step's hot
+    // keys see a press before any screen's own key handling after a present.
+    int keyArrived[256] = {};
     int keyHits[256] = {};
     bool keyHeld[256] = {};
     std::deque<char32_t> typed;
@@ -45,6 +50,7 @@ struct InputState {
     bool suspended = false;
 
     void pressKey(int key);
+    void handOverKeys();
     void releaseKey(int key);
     void pressMouse(int button);
     void releaseMouse(int button);

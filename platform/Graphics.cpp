@@ -234,7 +234,18 @@ void setVirtualResolution(float w, float h) {
 float virtualWidth() { return g_virtualW > 0 ? g_virtualW : static_cast<float>(graphicsWidth()); }
 float virtualHeight() { return g_virtualH > 0 ? g_virtualH : static_cast<float>(graphicsHeight()); }
 
-void present() { backend().present(); }
-void presentAtOnce() { backend().presentAtOnce(); }
+namespace {
+
+// A loop that never runs the system step still gets its keys, a frame late.
+Backend& frameEnd() {
+    Backend& b = backend();
+    b.input.handOverKeys();
+    return b;
+}
+
+}  // namespace
+
+void present() { frameEnd().present(); }
+void presentAtOnce() { frameEnd().presentAtOnce(); }
 
 }  // namespace platform

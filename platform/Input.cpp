@@ -11,8 +11,15 @@ bool validButton(int button) { return button >= 1 && button <= 3; }
 
 void InputState::pressKey(int key) {
     if (!validKey(key)) return;  // code 0 is "no key" and must never count
-    ++keyHits[key];
+    ++keyArrived[key];
     keyHeld[key] = true;
+}
+
+void InputState::handOverKeys() {
+    for (int k = 0; k < KEY_COUNT; ++k) {
+        keyHits[k] += keyArrived[k];
+        keyArrived[k] = 0;
+    }
 }
 
 void InputState::releaseKey(int key) {
@@ -53,6 +60,7 @@ int getChar() {
 void flushKeys() {
     InputState& in = backend().input;
     for (int& h : in.keyHits) h = 0;
+    for (int& h : in.keyArrived) h = 0;
     in.typed.clear();
 }
 

@@ -79,6 +79,9 @@ std::string TMainGame::mainLoop() {
 }
 
 int TMainGame::prepare() {
+    // Keys the screens before did not read (a cheat key on the map or in the
+    // park) must not act on the new level.
+    platform::flushKeys();
     lcCaption = nullptr;
     _preparePowerUps();
     _prepareSelf();

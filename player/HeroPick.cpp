@@ -7,6 +7,7 @@
 #include "framework/data/TxtFile.h"
 #include "framework/gui/Button.h"
 #include "framework/gui/Gui.h"
+#include "platform/Input.h"
 #include "player/MainMenu.h"
 
 THeroPick* heroPick = nullptr;
@@ -137,5 +138,7 @@ int THeroPick::mainLoop() {
             if ((Gui && Gui->clickedItem("her")) || (overHero == 1 && hit)) goHer();
         }
     } while (!(alpha == 0 && dAlpha == 0));
+    // This window reads no keys; one pressed here must not act on the next.
+    platform::flushKeys();
     return wyn;
 }

@@ -229,23 +229,27 @@ TProfilePtr TProfileManager::profileNamed(const std::string& name) {
     return p;
 }
 
-TProfilePtr TProfileManager::profileWithName(const std::string& name, const TProfile* except) {
+namespace {
+
+TProfilePtr withName(platform::TList<TProfile>& list, const std::string& name, const TProfile* except) {
     const std::string id = getProfileIdByName(name);
     TProfilePtr found;
-    profiles.forEach([&](const TProfilePtr& p) {
+    list.forEach([&](const TProfilePtr& p) {
         if (p.get() != except && p->getMyID() == id) found = p;
         return !found;
     });
     return found;
 }
 
+}  // namespace
+
+TProfilePtr TProfileManager::profileWithName(const std::string& name, const TProfile* except) {
+    return withName(profiles, name, except);
+}
+
+TProfilePtr TProfileManager::entryWithName(const std::string& name) { return withName(_profilesList, name, nullptr); }
+
 TProfilePtr TProfileManager::nameInUse(const std::string& name, const TProfile* except) {
     if (TProfilePtr p = profileWithName(name, except)) return p;
-    const std::string id = getProfileIdByName(name);
-    TProfilePtr found;
-    _profilesList.forEach([&](const TProfilePtr& p) {
-        if (p.get() != except && p->getMyID() == id) found = p;
-        return !found;
-    });
-    return found;
+    return withName(_profilesList, name, except);
 }

@@ -92,9 +92,14 @@ public:
     // The listed profile whose id the name gives, other than except; none when
     // the name is free. NEW and RENAME refuse a name that is in use.
     virtual TProfilePtr profileWithName(const std::string& name, const TProfile* except = nullptr);
-    // The same over the working list too (an entry made or kept there shares
-    // its folder just as well).
+    // The working-list entry whose id the name gives; none when the name is
+    // free there.
+    virtual TProfilePtr entryWithName(const std::string& name);
+    // The same over both lists (an entry made or kept there shares its folder
+    // just as well).
     virtual TProfilePtr nameInUse(const std::string& name, const TProfile* except = nullptr);
+    // When taken, tells the player the name is taken and gives true.
+    bool refusedName(bool taken);
 
     // --- the window ---
     virtual int _drawBack();

@@ -131,9 +131,11 @@ int TProfileManager::UP() {
 int TProfileManager::goNEW() {
     const std::string name =
         enterText ? enterText->mainloop(this, "", Teksty::txtEnterNewProfileName, 0) : std::string("//");
-    // A name another profile has already, without regard to case, would share
-    // that profile's folder and write a blank profile over it: refused.
-    if (name != "//" && !nameInUse(name)) {
+    // A name another entry has, without regard to case, would share that
+    // entry's folder: refused, saying why. The name of a profile deleted in
+    // this visit is free; the new entry takes over the file it left, as any
+    // new profile does with a file it finds, so nothing is written over.
+    if (name != "//" && !refusedName(entryWithName(name) != nullptr)) {
         TProfilePtr p = profileNamed(name);
         _profilesList.addLast(p);
         p->save();
@@ -145,16 +147,24 @@ int TProfileManager::goNEW() {
     return 0;
 }
 
+bool TProfileManager::refusedName(bool taken) {
+    if (!taken) return false;
+    popUp(Teksty::txtNameInUse, this);
+    return true;
+}
+
 int TProfileManager::goRENAME() {
     if (!clicked) return 0;
     const std::string name =
         enterText ? enterText->mainloop(this, clicked->name, Teksty::txtEnterNewProfileName, 1) : std::string("//");
     // The profile's own name in other letter case stays its own folder; a name
     // of another profile is refused, as for NEW, and so is one whose folder
-    // holds a file no list names: renaming would write over it.
-    if (name == "//" || nameInUse(name, clicked.get())) return 0;
-    if (getProfileIdByName(name) != clicked->getMyID() && platform::fileType(profileFileOf(name)) != platform::PATH_NONE)
-        return 0;
+    // holds a file no list names: renaming would write over it. A rename is
+    // kept even without OK, so a profile deleted in this visit still holds
+    // its name against it.
+    const bool othersFolder = getProfileIdByName(name) != clicked->getMyID() &&
+                              platform::fileType(profileFileOf(name)) != platform::PATH_NONE;
+    if (name == "//" || refusedName(nameInUse(name, clicked.get()) != nullptr || othersFolder)) return 0;
     clicked->name = name;
     clicked->save();
     save();

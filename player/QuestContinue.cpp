@@ -206,5 +206,7 @@ std::string TModeSelection::mainloop() {
             }
         }
     } while (!(dFade2 == 0 && fade2 == 0));
+    // This window reads no keys; one pressed here must not act on the next.
+    platform::flushKeys();
     return choice;
 }

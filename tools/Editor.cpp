@@ -18,6 +18,11 @@ const char* const kPanelFilter = "Level Files:lvl; All Files:*";
 const char* const kLevelFolder = "data/levels/";
 }  // namespace
 
+std::string editorPath(const std::string& typed, const std::string& folder) {
+    if (typed.empty() || typed.find('/') != std::string::npos) return typed;
+    return folder + typed;
+}
+
 TEditor::TEditor() {
     for (int id = 1; id <= 3; ++id) {
         auto t = std::make_shared<TEDTile>();

@@ -151,3 +151,8 @@ extern std::shared_ptr<TEditor> editor;
 
 // Sets up the editor and the level screen for editing and mutes sound effects.
 int initEditor();
+
+// The path a file panel's typed text names: a name alone lies in the panel's
+// folder; a text with a folder in it (or an absolute path) is taken as it is,
+// from the current folder. Nothing typed gives "" (cancelled).
+std::string editorPath(const std::string& typed, const std::string& folder);

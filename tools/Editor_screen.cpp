@@ -49,10 +49,12 @@ void marks(const platform::ImagePtr& img, float x, float y, bool hover, bool pic
     }
 }
 
-// The file panel: a path typed on the editor's own screen, starting from the
-// folder given. Enter takes it, Esc cancels.
+// The file panel: a path typed on the editor's own screen. A name alone is
+// taken in the folder given; a path with folders, as the README writes it,
+// starts from the current folder (the data folder), and so does an absolute
+// one. Enter takes it, Esc (or Enter on nothing) cancels.
 std::string pathPrompt(TEditor& ed, const std::string& title, bool save, const std::string& folder) {
-    std::string text = folder;
+    std::string text;
     platform::flushKeys();
     for (;;) {
         platform::setClearColor(0, 0, 0);
@@ -61,11 +63,13 @@ std::string pathPrompt(TEditor& ed, const std::string& title, bool save, const s
         plain();
         platform::setColor(0, 0, 0);
         platform::setAlpha(0.8f);
-        platform::drawRect(112, 330, 800, 90);
+        platform::drawRect(112, 330, 800, 110);
         plain();
         platform::setFont(ed.font1);
         platform::drawText(title + (save ? " (save)" : " (open)") + ", Enter = OK, Esc = cancel", 130, 345);
-        platform::drawText(text + "_", 130, 380);
+        platform::drawText("A name alone goes in " + folder + "; a path with folders starts from the data folder.", 130,
+                           365);
+        platform::drawText(text + "_", 130, 400);
         platform::present();
         if (platform::appQuitRequested()) platform::endProgram(0);
         // Letters typed here must not reach the editor's own keys afterwards,
@@ -81,7 +85,7 @@ std::string pathPrompt(TEditor& ed, const std::string& title, bool save, const s
         for (int n = platform::keyHit(8); n > 0 && !text.empty(); --n) text.pop_back();
         if (done) {
             platform::flushKeys();
-            return cancelled ? std::string() : text;
+            return cancelled ? std::string() : editorPath(text, folder);
         }
     }
 }

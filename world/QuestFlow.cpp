@@ -38,7 +38,10 @@ std::string questPrepareNextLevel() {
     TProfile* p = activeProfile();
     if (!p) return "MAPA";
     p->save();
-    p->nrLevelu++;
+    // The quest steps over the level it stands on once that level is won.
+    // After a district's last level it already stands on the next district's
+    // first; the park's PLAY from there must play that one, not skip it.
+    if (p->nrLevelu == 0 || p->getProfileLevelData(p->nrStageu, p->nrLevelu)) p->nrLevelu++;
     const TProfileStagePtr record = p->getProfileStageData(p->nrStageu);
     const TQuestStagePtr stage = questCatalogue ? questCatalogue->getStageData(p->nrStageu) : nullptr;
     int last = 0;

@@ -1,7 +1,14 @@
-"""The two pointer arrows of the level screen's move hint (and, later, of the
-tutorial's tips): a fat arrow pointing up, since the game turns it by its
+"""The two pointer arrows of the level screen's move hint and of the
+tutorial's tips: a fat arrow pointing up, since the game turns it by its
 direction plus 90 degrees. The second of a pair is a warmer shade, so the two
-arrows of a swap can be told apart."""
+arrows of a swap can be told apart.
+
+The game draws each picture centred on its anchor, which for a tip's arrow
+lies 40 pixels up and 40 left of the cell it points at (57 pixels along the
+diagonal, more than a cell's width). The arrow therefore fills only the upper
+part of a taller, otherwise clear picture: its point sits 46 pixels above the
+centre and so reaches into the cell it marks, instead of the arrow standing
+on the cell diagonally before it."""
 
 from PIL import Image, ImageDraw
 
@@ -9,7 +16,7 @@ from gen import art
 from gen.registry import output
 
 S = art.SUPERSAMPLE
-W, H = 40, 56
+W, H = 40, 96
 
 
 def _arrow(colour):

@@ -3,7 +3,9 @@
 # level; "+ left" and "- up" make it 9 rows of 11; C shows the palettes, a
 # chip kind and then a cell are clicked, the chip-creator tool and another cell
 # likewise, Space puts a chest there; "Save" opens the path prompt, where the
-# path is typed; the file written holds the edit. Esc ends the program.
+# path is typed; the file written holds the edit. A second save takes a path
+# in the README's form, from the data folder. Esc ends the program. The window
+# keeps the size the settings ask for.
 source "$(dirname "$0")/lib.sh"
 
 E2E_GAME=$EMBERWICK_BUNDLE/Contents/MacOS/emberwick-editor
@@ -14,6 +16,8 @@ button_y() { echo $((24 + 28 * $1)); }  # the n-th button of the layout's left c
 e2e_start_display
 e2e_start_game
 e2e_wait_window 30
+size=$(e2e_window_size)
+[ "$size" = "1024 768" ] || e2e_fail "the editor opened at $size though the settings ask for a 1024 x 768 window"
 # The editor's light buttons appear in the left column once loading is over.
 deadline=$((SECONDS + 90))
 while :; do
@@ -34,7 +38,6 @@ e2e_click 300 300; sleep 0.3               # another cell
 e2e_key space; sleep 0.3                   # a chest there
 e2e_click 65 "$(button_y 2)"; sleep 0.5    # Save: the path prompt
 saved=$E2E_TMP/edited.lvl
-e2e_key $(printf 'BackSpace %.0s' $(seq 1 12))
 e2e_type "$saved"
 e2e_key Return
 deadline=$((SECONDS + 10))
@@ -42,6 +45,17 @@ while [ ! -s "$saved" ]; do
   [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no level file written at $saved"
   sleep 0.2
 done
+sleep 0.5
+e2e_click 65 "$(button_y 2)"; sleep 0.5    # Save again, the README's way
+readme=data/levels/e2e-readme-$$.lvl   # the data folder's own: removed below
+e2e_type "$readme"
+e2e_key Return
+deadline=$((SECONDS + 10))
+while [ ! -s "$E2E_DATA/$readme" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no level file written at $readme: $(find "$E2E_DATA/data/levels" -newer "$saved" -name '*.lvl')"
+  sleep 0.2
+done
+rm -f "$E2E_DATA/$readme"
 sleep 0.5
 e2e_key Escape
 e2e_wait_exit 15

@@ -52,6 +52,7 @@ TEST_F(HeadlessTest, ScriptedKeysAndTypedCharacters) {
     hb->tapKey(KEY_RETURN);
     present();  // A goes down
     EXPECT_TRUE(keyDown('A'));
+    processEvents();  // the next frame's system step hands the hit over
     EXPECT_EQ(keyHit('A'), 1);
     EXPECT_EQ(keyHit('A'), 0);  // the query reset it
     present();                  // A goes up
@@ -63,19 +64,26 @@ TEST_F(HeadlessTest, ScriptedKeysAndTypedCharacters) {
     EXPECT_EQ(getChar(), 0x141);
     EXPECT_EQ(getChar(), 0);
     present();  // Return is a key and a character
+    processEvents();
     EXPECT_EQ(keyHit(KEY_RETURN), 1);
     EXPECT_EQ(getChar(), 13);
     EXPECT_EQ(getChar(), 0);
 }
 
-TEST_F(HeadlessTest, HitsAccumulateUntilQueriedAndKeyZeroNeverCounts) {
+// A press reaches the queries at the next system step (or, in a loop without
+// one, the next present), so the system step's hot keys see it before any
+// screen's own keys do; until queried, hits add up.
+TEST_F(HeadlessTest, HitsReachTheSystemStepFirstAndAccumulateUntilQueried) {
     FrameInput f;
     f.keysDown = {'L', 0, -1, 300, KEY_LCONTROL};
     f.keysUp = {'L'};
     hb->script.push_back(f);
     hb->script.push_back(f);
     present();
+    EXPECT_EQ(keyHit('L'), 0);  // shown frame over, next system step not yet
+    processEvents();
     present();
+    processEvents();
     EXPECT_EQ(keyHit('L'), 2);  // pressed in two frames, queried once
     EXPECT_FALSE(keyDown('L'));
     EXPECT_TRUE(keyDown(KEY_LCONTROL));
@@ -84,6 +92,11 @@ TEST_F(HeadlessTest, HitsAccumulateUntilQueriedAndKeyZeroNeverCounts) {
     EXPECT_FALSE(keyDown(0));
     EXPECT_EQ(keyHit(300), 0);
     EXPECT_EQ(keyHit(-1), 0);
+
+    hb->tapKey('M');
+    present();
+    present();  // a loop without a system step gets it a present later
+    EXPECT_EQ(keyHit('M'), 1);
 }
 
 TEST_F(HeadlessTest, FlushKeysDropsHitsAndTypedCharacters) {

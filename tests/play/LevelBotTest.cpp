@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "QuestLevelFixture.h"
+#include "play/Arrow.h"
+#include "framework/Degrees.h"
 #include "player/Tutorial.h"
 
 namespace {
@@ -72,6 +75,73 @@ TEST_F(LevelBotTest, ClicksTheTipAwayAndPlaysOn) {
     EXPECT_EQ(p.QUEST_ByLTutorial("SWAP-INTRO"), 1);  // shown
     EXPECT_GE(o.tipsClicked, 1);
     EXPECT_FALSE(tips.actTip);
+}
+
+// The first tip's two arrows: each one's point, at both ends of its pulse,
+// lies inside a cell of the board's best swap, and that swap makes a match
+// by the board's own finder. (Their pictures once stood on the cells before
+// them diagonally, which the player read as the move.)
+TEST_F(LevelBotTest, TheFirstTipPointsIntoTheCellsOfAMatch) {
+    TTutorial tips;
+    testsupport::Restore<TTutorial*> keepTips{tutorial, &tips};
+    tips.setup();
+    TProfile& p = *players.profile;
+    p.tutorialOn = 1;
+    TTutorial::tipsList.forEach([&](const std::shared_ptr<TTutorialTip>& t) { p.lekcjeTutoriala.addLast(t); });
+    const TLevelData* first = catalogue.getQuestLevelData(1, 1);
+    ASSERT_TRUE(first);
+    p.nrStageu = 1;
+    p.nrLevelu = first->id;
+    auto lvl = loadLevel(first->url, screen.m3Game.get(), "SWAP");
+    screen.setLevel(lvl);
+    screen.setStartData();
+    ASSERT_TRUE(TArrow::img[0]);
+    // How far above the picture's centre the arrow's point is drawn.
+    const platform::Pixmap& pic = TArrow::img[0]->cells.at(0);
+    int top = 0;
+    while (top < pic.h) {
+        bool opaque = false;
+        for (int x = 0; x < pic.w; ++x) opaque = opaque || (pic.pixel(x, top) & 0xFF) > 128;
+        if (opaque) break;
+        ++top;
+    }
+    const float pointAbove = TArrow::img[0]->handleY - static_cast<float>(top);
+
+    bool checked = false;
+    const int start = hb->framesPresented;
+    hb->onPresent = [&](platform::HeadlessBackend& b) {
+        if (b.framesPresented - start > 60 * 30) screen.toExit = 1;  // no tip: fails below
+        auto tip = tutorial->actTip;
+        if (checked || !tip || tip->arrows.count() != 2) return;
+        checked = true;
+        TM3Game& board = *screen.m3Game;
+        auto best = board._noMatchLeft_SWAP();
+        ASSERT_TRUE(best->tile1 && best->tile2);
+        EXPECT_GE(best->maxMatch, 3);
+        board._swapForMoment(best->tile1, best->tile2);
+        auto a = board.getMatchedChipsSwap(best->tile1), c = board.getMatchedChipsSwap(best->tile2);
+        EXPECT_TRUE((a && a->count() >= 3) || (c && c->count() >= 3));
+        board._swapForMoment(best->tile2, best->tile1);
+        const float half = board.settings->sizeX / 2;
+        int k = 0;
+        for (const auto& cell : {best->tile1, best->tile2}) {
+            auto arrow = tip->arrows.at(++k);
+            for (float s : {0.0f, 1.0f}) {
+                // Drawing: the picture scaled 0.7 + 0.3 s along its length,
+                // moved 25 s back along its axis, turned by rot.
+                const float reach = pointAbove * (0.7f + 0.3f * s) - 25 * s;
+                const float x = arrow->x + sinD(arrow->rot) * reach;
+                const float y = arrow->y - cosD(arrow->rot) * reach;
+                EXPECT_LT(std::abs(x - cell->dim->x), half) << "arrow " << k << " pulse " << s;
+                EXPECT_LT(std::abs(y - cell->dim->y), half) << "arrow " << k << " pulse " << s;
+            }
+        }
+        screen.toExit = 1;
+    };
+    screen.mainLoop();
+    hb->onPresent = nullptr;
+    hb->script.clear();
+    EXPECT_TRUE(checked);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "framework/DeltaTime.h"
 #include "framework/Display.h"
 #include "framework/Mouse.h"
+#include "framework/System.h"
 #include "framework/SystemFolders.h"
+#include "platform/App.h"
 #include "framework/gui/Gui.h"
 #include "framework/gui/GuiObject.h"
 #include "platform/Headless.h"
@@ -74,7 +76,9 @@ public:
         cont.setup();
         mode.setup();
         pick.setup();
-        pick.alpha = pick.dAlpha = 0;  // as a closed window: the drivers wait for it to open
+        // As closed windows: the drivers wait for them to open.
+        pick.alpha = pick.dAlpha = 0;
+        pop.alpha = pop.dAlpha = 0;
         profilesLoaded = 1;
         hb->onPresent = [this](platform::HeadlessBackend& h) {
             if (++frames > 4000) throw std::runtime_error("a window did not close");
@@ -314,7 +318,6 @@ TEST_F(MainMenuTest, EscLeftOverFromTheScreenBeforeDoesNotAskToQuit) {
     hb->tapKey(platform::KEY_ESCAPE);
     platform::present();
     platform::present();
-    pop.alpha = pop.dAlpha = 0;  // as a closed window
     bool asked = false, answered = false;
     int idle = 0;
     step = [&] {
@@ -328,6 +331,61 @@ TEST_F(MainMenuTest, EscLeftOverFromTheScreenBeforeDoesNotAskToQuit) {
     menu.wynik = "";
     EXPECT_EQ(menu.mainLoop(0), "AWARDS");
     EXPECT_FALSE(asked);
+}
+
+// Esc means nothing in the mode window and the hero pick; pressed there it
+// must not wait for the menu, which would ask to quit instead of starting
+// the quest.
+TEST_F(MainMenuTest, EscInTheModeWindowAndHeroPickNeverReachesTheMenu) {
+    addProfile("Ann");
+    int s = 0, shownFrames = 0;
+    bool asked = false;
+    step = [&] {
+        if (pop.alpha > 0) asked = true;
+        if (s == 0 && menu.fade == 0) {
+            ++s;
+            clickItem(menu, "PLAY");
+        } else if (s == 1 && mode.state == "SHOW" && mode.alpha == 1) {
+            ++s;
+            hb->tapKey(platform::KEY_ESCAPE);
+        } else if (s == 2 && ++shownFrames == 10) {
+            ++s;
+            clickItem(mode, "timed");
+        } else if (s == 3 && pick.alpha == 1 && pick.dAlpha == 1) {
+            ++s;
+            hb->tapKey(platform::KEY_ESCAPE);
+            hb->idle(5);
+        } else if (s == 4) {
+            ++s;
+            clickItem(pick, "his");
+        }
+    };
+    menu.wynik = "";
+    menu.beginPer = 1;  // the opening show is over: the buttons answer the pointer
+    EXPECT_EQ(menu.mainLoop(0), "NEW-QUEST");
+    EXPECT_EQ(s, 5);
+    EXPECT_FALSE(asked);
+}
+
+// With the cheats marker, Esc ends the program in the system step, which
+// runs before any screen's own keys: neither the menu nor the yes/no window
+// may take the press first.
+TEST_F(MainMenuTest, CheatEscEndsTheProgramBeforeTheMenuOrTheQuestionReadsIt) {
+    addProfile("Ann");
+    auto run = [this](bool question) {
+        cheatsMode = 1;
+        platform::setExitHook([] { fprintf(stderr, "saved on exit\n"); });
+        step = [&] {
+            if (!question && menu.fade == 0) hb->tapKey(platform::KEY_ESCAPE);
+            if (question && pop.alpha == 1 && pop.dAlpha == 1) hb->tapKey(platform::KEY_ESCAPE);
+        };
+        if (question) yesOrNo("Quit?", &menu);
+        else menu.mainLoop(0);
+        fprintf(stderr, "the screen took the key\n");
+        std::_Exit(3);
+    };
+    EXPECT_EXIT(run(false), testing::ExitedWithCode(0), "saved on exit");
+    EXPECT_EXIT(run(true), testing::ExitedWithCode(0), "saved on exit");
 }
 
 TEST_F(MainMenuTest, ModeWindowIgnoresKeysAndClicksBeforeItsButtonsAreUp) {

@@ -18,6 +18,17 @@ protected:
         WindowsFixture::SetUp();
         if (IsSkipped()) return;
         m.setup();
+        // A refused name opens the pop-up that says why; each opening is
+        // counted and answered once.
+        pop.alpha = pop.dAlpha = 0;  // as a closed window
+        step = [this] {
+            const bool up = pop.dAlpha == 1 && pop.alpha > 0 && pop.txt == Teksty::txtNameInUse;
+            if (up && !answering) {
+                ++refusals;
+                hb->tapKey(platform::KEY_RETURN);
+            }
+            answering = up;
+        };
     }
 
     // Listed profiles, each saved; the last one named active.
@@ -51,6 +62,8 @@ protected:
     }
 
     TProfileManager m;
+    int refusals = 0;
+    bool answering = false;
     testsupport::Restore<TProfileManager*> keepManager{profileManager, &m};
 };
 
@@ -90,6 +103,7 @@ TEST_F(ProfileScreenTest, NewMakesAProfileAndRefusesANameInUse) {
         m.goNEW();
         EXPECT_EQ(m._profilesList.count(), 2);
     }
+    EXPECT_EQ(refusals, 3);
     // Ann's file was not written over by a blank profile.
     EXPECT_EQ(loadProfile(profileFile("Ann"))->score, 777);
 
@@ -102,6 +116,55 @@ TEST_F(ProfileScreenTest, NewMakesAProfileAndRefusesANameInUse) {
     m.goOK();
     EXPECT_EQ(m.profile, cleo);
     EXPECT_EQ(listFileNames(), std::vector<std::string>({"Ann", "Cleo"}));
+}
+
+// A refused name says why. The name of a profile deleted in this visit is
+// free for NEW, which takes over the file that profile left rather than
+// writing a blank one over it; whether the visit ends with OK or without, the
+// player's progress in that file stays.
+TEST_F(ProfileScreenTest, ANameFreedByDeleteIsFreeAndARefusalSaysWhy) {
+    ASSERT_FALSE(Teksty::txtNameInUse.empty());
+    for (bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "OK" : "CANCEL");
+        m.profiles.clear();
+        refusals = 0;
+        listProfiles({"Ann", "Bob"}, "Bob");
+        m.profiles.at(2)->score = 555;
+        m.profiles.at(2)->save();
+        m.prepare();
+
+        hb->typeText(U"aNN\r");
+        m.goNEW();
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(m._profilesList.count(), 2);
+
+        m.clicked = entryNamed("Bob");
+        hb->tapKey(platform::KEY_RETURN);
+        m.goDELETE();
+        hb->typeText(U"BOB\r");
+        m.goNEW();
+        EXPECT_EQ(refusals, 1);
+        ASSERT_TRUE(entryNamed("BOB"));
+        EXPECT_EQ(entryNamed("BOB")->score, 555);
+        EXPECT_EQ(loadProfile(profileFile("Bob"))->score, 555);
+        // A rename keeps without OK, so it may not take the name back.
+        m.clicked = entryNamed("Ann");
+        hb->typeText(U"\b\b\bbob\r");
+        m.goRENAME();
+        EXPECT_EQ(refusals, 2);
+        EXPECT_EQ(m.clicked->name, "Ann");
+
+        if (commit) {
+            m.clicked = entryNamed("BOB");
+            m.goOK();
+        } else {
+            m.goCANCEL();
+        }
+        m.save();  // as the window's loop does on leaving
+        EXPECT_EQ(listFileNames(), commit ? std::vector<std::string>({"Ann", "BOB"})
+                                          : std::vector<std::string>({"Ann", "Bob"}));
+        EXPECT_EQ(loadProfile(profileFile("Bob"))->score, 555);
+    }
 }
 
 TEST_F(ProfileScreenTest, NewThenCancelLeavesTheFileButNotTheListing) {
@@ -149,6 +212,7 @@ TEST_F(ProfileScreenTest, RenameKeepsNamesUnique) {
     hb->typeText(U"\b\b\bAnn\r");
     m.goRENAME();
     EXPECT_EQ(m.clicked->name, "Ben");
+    EXPECT_EQ(refusals, 1);
     hb->typeText(U"\b\b\bBob\r");
     m.goRENAME();
     EXPECT_EQ(m.clicked->name, "Bob");

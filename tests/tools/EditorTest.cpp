@@ -572,3 +572,22 @@ TEST(EditorSetUp, BackgroundsAlreadyReadAreNotListedTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a typed path names: the README's form (folders from the data folder)
+// is taken as written, never joined to the panel's folder a second time.
+TEST(EditorPath, ANameAloneGoesInThePanelsFolder) {
+    const struct {
+        const char* typed;
+        const char* path;
+    } cases[] = {
+        {"level-7.lvl", "data/levels/level-7.lvl"},
+        {"data/levels/level-7.lvl", "data/levels/level-7.lvl"},
+        {"/tmp/x.lvl", "/tmp/x.lvl"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(editorPath(c.typed, "data/levels/"), c.path) << c.typed;
+}
+
+}  // namespace

@@ -43,6 +43,7 @@ protected:
 
 TEST_F(QuestFlow, ParkStagesTellTheirStoryOnce) {
     p().nrLevelu = 3;
+    win(1, 3, 2);
     for (int id = 6; id <= 16; id++) p().parkItems.remove(getParkObject(id));  // cleared
     EXPECT_EQ(checkWhereToGoFromPark(), "STORY");
     EXPECT_EQ(p().byloStory2, 1);
@@ -53,12 +54,15 @@ TEST_F(QuestFlow, ParkStagesTellTheirStoryOnce) {
     EXPECT_TRUE(std::filesystem::exists(profileFile("Flow")));
 }
 
+// The park's PLAY steps over the level just won.
 TEST_F(QuestFlow, NextLevelNextStageAndPastTheLastStage) {
     p().nrStageu = 1;
     p().nrLevelu = 9;
+    win(1, 9, 3);
     EXPECT_EQ(questPrepareNextLevel(), "MAIN-GAME");
     EXPECT_EQ(p().nrLevelu, 10);
     // Past the stage's ten normal levels: the next stage opens at its first.
+    win(1, 10, 3);
     EXPECT_EQ(questPrepareNextLevel(), "MAPA");
     EXPECT_EQ(p().nrStageu, 2);
     EXPECT_EQ(p().nrLevelu, 1);
@@ -67,6 +71,7 @@ TEST_F(QuestFlow, NextLevelNextStageAndPastTheLastStage) {
     auto record = p().getProfileStageData(2);
     record->additionalUnlocked = record->additionalStart = 1;
     p().nrLevelu = 10;
+    win(2, 10, 3);
     EXPECT_EQ(questPrepareNextLevel(), "MAIN-GAME");
     EXPECT_EQ(p().nrLevelu, 11);
     // Past the last stage: the first won level short of three stars.
@@ -74,8 +79,25 @@ TEST_F(QuestFlow, NextLevelNextStageAndPastTheLastStage) {
     win(1, 2, 1);
     p().nrStageu = 5;
     p().nrLevelu = 10;
+    win(5, 10, 3);
     EXPECT_EQ(questPrepareNextLevel(), "MAPA");
     EXPECT_EQ(p().nrStageu, 1);
+    EXPECT_EQ(p().nrLevelu, 2);
+}
+
+// After a district's last level the quest stands on the next district's
+// first level and shows the map; going to the park from there and pressing
+// its PLAY plays that first level rather than stepping over it.
+TEST_F(QuestFlow, TheParkRoadNeverStepsOverALevelNotWon) {
+    p().nrStageu = 1;
+    for (int l = 1; l <= 10; ++l) win(1, l, 3);
+    p().nrLevelu = 10;
+    EXPECT_EQ(questPrepareNextLevel(), "MAPA");
+    EXPECT_EQ(checkWhereToGoFromPark(), "MAIN-GAME");
+    EXPECT_EQ(p().nrStageu, 2);
+    EXPECT_EQ(p().nrLevelu, 1);
+    win(2, 1, 1);
+    EXPECT_EQ(checkWhereToGoFromPark(), "MAIN-GAME");
     EXPECT_EQ(p().nrLevelu, 2);
 }
 

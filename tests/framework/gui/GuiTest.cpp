@@ -4,6 +4,7 @@
 
 #include "GuiTestSupport.h"
 #include "framework/gui/GuiSelector.h"
+#include "platform/App.h"
 #include "platform/Input.h"
 
 namespace {
@@ -84,6 +85,7 @@ TEST_F(GuiContainer, HiddenOrInactiveWidgetsAndKeys) {
     point(5, 5, 1, 1);
     hb->input.pressKey('K');
     hb->input.pressKey('J');
+    platform::processEvents();  // the frame's system step hands the presses over
     hidden->update(0, 0);
     inactive->update(0, 0);
     // Hidden but active: the pointer cannot reach it, its key clicks it.
@@ -222,12 +224,15 @@ TEST_F(GuiContainer, ReloadHotKeyReadsTheFileAgain) {
 
     RGUI_RELOAD = 1;
     hb->input.pressKey('L');  // L alone does nothing, and its press waits
+    platform::processEvents();
     gui->update();
     EXPECT_FALSE(gui->getItem("first")->isNull());
     hb->input.pressKey(platform::KEY_RCONTROL);
+    platform::processEvents();
     gui->update();
     EXPECT_FALSE(gui->getItem("first")->isNull());
     hb->input.pressKey(platform::KEY_LCONTROL);
+    platform::processEvents();
     gui->update();
     EXPECT_TRUE(gui->getItem("first")->isNull());
     EXPECT_FALSE(gui->getItem("second")->isNull());
@@ -246,6 +251,7 @@ TEST_F(GuiContainer, MissingLayoutIsReportedAndReloadIsSafe) {
     RGUI_RELOAD = 1;
     hb->input.pressKey(platform::KEY_LCONTROL);
     hb->input.pressKey('L');
+    platform::processEvents();
     gui->update();
     EXPECT_EQ(takeNotices().size(), 1u);
     EXPECT_TRUE(gui->_listaObiektow.empty());
