@@ -31,8 +31,9 @@ const char* const kTypes[] = {"SWAP", "CHAIN", "GROUP"};
 
 class QuestLevels : public playtest::QuestLevelFixture, public testing::WithParamInterface<int> {
 protected:
-    // A seed of its own per game: a level's outcome does not hang on how
-    // long the games before it ran.
+    // A seed of its own per game and run. The same seed replays the same
+    // game only after the same games before it: a measuring run repeats
+    // exactly only as a whole.
     static void seed(int stageId, int levelId, int type, int run) {
         platform::globalRandom().setState(20261215 + 100 * stageId + levelId + 10000 * type + 7919 * run);
     }
