@@ -27,6 +27,7 @@ public:
     int coinFrame = 0;
     int coinSpeedTime = 100;
     int coinTimeFrame = 200;
+    unsigned coinPlayedFrame = 0;  // the board's played frame of the coin's last speed-up
     int r = 0;
     int c = 0;
     float screenX = 0;
@@ -221,6 +222,9 @@ public:
     int drawLIghtnedGroup(float x, float y);
     int drawLIghtnedGroup1(float x, float y, float k);
     int drawCoin(float x, float y, int over);
+    // Whether the board has played a frame since the coin last sped up (and
+    // notes this one).
+    bool coinPlayedOn();
     int drawNormal(float x, float y, int over);
     int drawNormal2(float x, float y, int ignored, float scale);
     int drawNormalSpec();

@@ -6,6 +6,7 @@
 
 #include "board/BoardLinks.h"
 #include "board/Chip.h"
+#include "board/M3Game.h"
 #include "board/Tile.h"
 #include "board/Truncate.h"
 #include "framework/gui/Dim.h"
@@ -104,6 +105,18 @@ int TChip::draw(float x, float y, int over) {
     return 0;
 }
 
+// A coin's fifteen seconds are fifteen seconds of play. Drawn while the
+// board stands still (in the level's opening show, behind a window over the
+// level, or left for the main menu and resumed later) it keeps the time it had
+// left, so a level comes back with the coins it was left with.
+bool TChip::coinPlayedOn() {
+    TM3Game* b = board();
+    const unsigned played = b ? b->playedFrames : 0;
+    if (played == coinPlayedFrame) return false;
+    coinPlayedFrame = played;
+    return true;
+}
+
 int TChip::drawCoin(float x, float y, int) {
     const auto& img = coinImg[(coinFrame >= 0 && coinFrame <= 20) ? coinFrame : 0];
     shadowAndImage(img, x + adx, y + adY, a, 0.4f);
@@ -112,7 +125,7 @@ int TChip::drawCoin(float x, float y, int) {
         coinTime = now + coinSpeedTime;
         coinFrame = coinFrame >= 20 ? 0 : coinFrame + 1;
     }
-    if (now > coinTimeFrame) {
+    if (now > coinTimeFrame && coinPlayedOn()) {
         coinTimeFrame = now + 150;
         coinSpeedTime -= 1;
         if (coinSpeedTime < 1) DeleteMe();

@@ -41,6 +41,7 @@ public:
     int matchType = 0;  // 0 SWAP, 1 CHAIN, 2 GROUP
     int swapsCount = 0;
     int nextCoin = 0;
+    unsigned playedFrames = 0;  // frames the board has been updated in
     std::shared_ptr<TLevel> level;
     std::shared_ptr<TTile> overTile;
     std::shared_ptr<TTile> overTilePom;

@@ -53,6 +53,7 @@ int TM3Game::setLevel(const std::shared_ptr<TLevel>& lvl) {
 }
 
 std::shared_ptr<TTile> TM3Game::update() {
+    ++playedFrames;
     isBomb = isCrossFire = isBomb2 = isCrossFire2 = _isAnyBonus = 0;
     _updateTiles();
     _updateTileSwaps();

@@ -73,6 +73,7 @@ bool SdlBackend::openGraphics(int w, int h, int depth, int hz) {
             return false;
         }
     } else {
+        if (full && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) coverDesktop();
         if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
         if (!full) {
             SDL_SetWindowSize(window_, w, h);
@@ -89,6 +90,21 @@ bool SdlBackend::openGraphics(int w, int h, int depth, int hz) {
     updateScale();
     keepsBackBuffer_ = g_backBufferKept = backBufferSurvivesPresent();
     return true;
+}
+
+// A window going full screen is first laid over its whole display: SDL then
+// only asks the window manager for the full-screen state, and without one
+// (a bare X server) nothing would carry it out, leaving the window at its old
+// size with a full-screen-sized picture cut off in it.
+void SdlBackend::coverDesktop() {
+    SDL_Rect bounds{0, 0, 0, 0};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) {
+        const SDL_DisplayMode m = desktopMode();
+        bounds = SDL_Rect{0, 0, m.w, m.h};
+    }
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
 }
 
 void SdlBackend::closeGraphics() {

@@ -116,6 +116,7 @@ public:
 
 private:
     void resetClip() { clipValid_ = false; }
+    void coverDesktop();
 
     // Mipmaps need two OpenGL calls SDL's renderer does not make; they are
     // reached through SDL only when it draws with OpenGL (other renderers

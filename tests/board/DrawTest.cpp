@@ -170,16 +170,27 @@ TEST_F(DrawTest, ChipLooks) {
     EXPECT_TRUE(hb->frameCalls.empty());
 }
 
-TEST_F(DrawTest, CoinSpinsAndLeavesAfterAboutFifteenSeconds) {
+// A coin spins ever faster and leaves after about fifteen seconds of play.
+// Drawn while the board stands still (the level's opening, a window over the
+// level, the level left for the menu) its time does not run.
+TEST_F(DrawTest, CoinSpinsAndLeavesAfterAboutFifteenSecondsOfPlay) {
     for (auto& img : TChip::coinImg) img = tinyImage();
     bind({{"1 1"}, {"56 2"}});
-    int frames = 0;
-    while (chip(0, 0) && frames < 2000) {
-        hb->frameCalls.clear();
-        board->_drawChips();
-        hb->present();
-        ++frames;
-    }
+    auto drawFor = [&](int most, bool played) {
+        int frames = 0;
+        while (chip(0, 0) && frames < most) {
+            hb->frameCalls.clear();
+            if (played) board->update();
+            board->_drawChips();
+            hb->present();
+            ++frames;
+        }
+        return frames;
+    };
+    drawFor(60 * 20, false);
+    ASSERT_TRUE(chip(0, 0));
+    EXPECT_EQ(chip(0, 0)->coinSpeedTime, 100);
+    const int frames = drawFor(2000, true);
     for (auto& img : TChip::coinImg) img = nullptr;
     EXPECT_EQ(chip(0, 0), nullptr);
     EXPECT_GE(frames * 1000 / 60, 99 * 150);

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The game opens its 1024 x 768 window, which can be captured, keeps its
-# letterbox when the window is resized from outside, and ends cleanly when
-# the window is asked to close.
+# The game opens its 1024 x 768 window, which can be captured, goes full
+# screen from it with Super+F on an X server without a window manager (the
+# window then covers the screen, the picture fills it between black bands and
+# clicks land on what they point at) and back, keeps its letterbox when the
+# window is resized from outside, and ends cleanly when the window is asked to
+# close.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_display
@@ -31,6 +34,58 @@ for _ in $(seq 1 150); do
 done
 menu_wall "$E2E_TMP/menu.png" 800 500 || e2e_fail "no menu to resize"
 sleep 4  # the opening show: the buttons appear at its end
+
+# --- full screen from the window, and back ---
+# "X Y W H" of the game's window on the screen.
+window_geometry() {
+  xdotool getwindowgeometry --shell "$E2E_WINDOW" |
+    awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
+}
+wait_geometry() {  # wanted "X Y W H", what it is
+  for _ in $(seq 1 100); do [ "$(window_geometry)" = "$1" ] && return 0; sleep 0.1; done
+  e2e_fail "the window is at $(window_geometry) after $2, expected $1"
+}
+read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+e2e_key super+f
+wait_geometry "0 0 $sw $sh" "going full screen"
+# The 1024 x 768 area scaled to the screen's width, between bands above and below.
+scale=$(awk -v w="$sw" -v h="$sh" 'BEGIN { s = w / 1024; if (h / 768 < s) s = h / 768; print s }')
+full() {  # area x y -> screen x y
+  awk -v x="$1" -v y="$2" -v s="$scale" -v w="$sw" -v h="$sh" \
+    'BEGIN { printf "%d %d\n", (w - 1024 * s) / 2 + x * s, (h - 768 * s) / 2 + y * s }'
+}
+read -r px py < <(full 80 530)
+for _ in $(seq 1 50); do
+  e2e_screenshot "$E2E_TMP/full.png" window
+  menu_green "$E2E_TMP/full.png" "$px" "$py" && break
+  sleep 0.2
+done
+read -r w h < <(identify -format '%w %h\n' "$E2E_TMP/full.png")
+[ "$w $h" = "$sw $sh" ] || e2e_fail "full screen screenshot is ${w}x$h"
+menu_green "$E2E_TMP/full.png" "$px" "$py" || e2e_fail "no Play button at $px $py in full screen"
+read -r px py < <(full 150 530)
+menu_green "$E2E_TMP/full.png" "$px" "$py" && e2e_fail "the Play button is wider than the scaled area in full screen"
+read -r px py < <(full 800 500)
+menu_wall "$E2E_TMP/full.png" "$px" "$py" || e2e_fail "no house wall at $px $py in full screen"
+[ "$(e2e_pixel "$E2E_TMP/full.png" $((sw / 2)) 2)" = "0,0,0" ] || e2e_fail "no black band above the full screen picture"
+# A click on OPTIONS opens the options window.
+read -r px py < <(full 80 416)
+e2e_click "$px" "$py"
+read -r px py < <(full 600 262)
+e2e_wait_screen options-full 10 "$px" "$py" '$1 > 240 && $2 > 230 && $3 > 200'
+read -r px py < <(full 694 600)
+e2e_click "$px" "$py"  # OK
+read -r px py < <(full 800 500)
+for _ in $(seq 1 50); do
+  e2e_screenshot "$E2E_TMP/full-menu.png" window
+  menu_wall "$E2E_TMP/full-menu.png" "$px" "$py" && break
+  sleep 0.2
+done
+menu_wall "$E2E_TMP/full-menu.png" "$px" "$py" || e2e_fail "the options window did not close in full screen"
+e2e_key super+f
+wait_geometry "$(( (sw - 1024) / 2 )) $(( (sh - 768) / 2 )) 1024 768" "going back to a window"
+e2e_log "full screen from the window and back"
+
 xdotool windowmove "$E2E_WINDOW" 0 0 windowsize "$E2E_WINDOW" 1280 768
 for _ in $(seq 1 50); do [ "$(e2e_window_size)" = "1280 768" ] && break; sleep 0.1; done
 [ "$(e2e_window_size)" = "1280 768" ] || e2e_fail "the window was not resized: $(e2e_window_size)"
