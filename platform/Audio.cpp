@@ -1,4 +1,4 @@
-// Ogg Vorbis sounds decoded whole at load, and a small mixer of channels.
+// Sounds from Ogg Vorbis files, and a small mixer of channels.
 //
 // A channel holds its sound, a play position in source frames, a paused flag,
 // a volume and the loop flag. Channels that reach the end of a non-looping
@@ -9,12 +9,10 @@
 // clock, and a test can rely on that.
 #include "platform/Audio.h"
 
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
+#include <memory>
 
 #include "platform/Backend.h"
 #include "platform/Files.h"
@@ -25,46 +23,19 @@ namespace platform {
 
 namespace {
 
-// A sound longer than this (about 12 minutes of 44.1 kHz stereo) is refused.
-constexpr size_t kMaxSamples = 64u * 1024 * 1024;
-
-struct MemoryFile {
-    const std::string* bytes = nullptr;
-    size_t pos = 0;
-};
-
-size_t memRead(void* out, size_t size, size_t count, void* src) {
-    auto* f = static_cast<MemoryFile*>(src);
-    if (size == 0 || count == 0) return 0;
-    size_t left = f->bytes->size() - f->pos;
-    size_t n = std::min(count, left / size);
-    std::memcpy(out, f->bytes->data() + f->pos, n * size);
-    f->pos += n * size;
-    return n;
-}
-
-int memSeek(void* src, ogg_int64_t offset, int whence) {
-    auto* f = static_cast<MemoryFile*>(src);
-    long long base = 0;
-    if (whence == SEEK_CUR) base = static_cast<long long>(f->pos);
-    else if (whence == SEEK_END) base = static_cast<long long>(f->bytes->size());
-    else if (whence != SEEK_SET) return -1;
-    long long to = base + offset;
-    if (to < 0 || to > static_cast<long long>(f->bytes->size())) return -1;
-    f->pos = static_cast<size_t>(to);
-    return 0;
-}
-
-int memClose(void*) { return 0; }
-
-long memTell(void* src) { return static_cast<long>(static_cast<MemoryFile*>(src)->pos); }
-
 struct ChannelState {
     SoundPtr sound;
     double pos = 0;  // source frames
     bool paused = true;
     float volume = 1;
     bool loop = false;
+    std::unique_ptr<SoundStream> stream;  // for a sound kept encoded
+
+    // Sample `channel` (0 or 1 of a stereo sound, 0 of a mono one) of a source frame.
+    int sample(size_t frame, int channel) {
+        if (stream) return stream->sample(frame, channel);
+        return sound->pcm[frame * size_t(sound->channels) + size_t(channel)];
+    }
 };
 
 struct Mixer {
@@ -88,11 +59,9 @@ struct AudioLock {
     ~AudioLock() { backend().unlockAudio(); }
 };
 
-size_t soundFrames(const Sound& s) { return s.channels > 0 ? s.pcm.size() / size_t(s.channels) : 0; }
-
 // Moves a channel on by the given number of source frames; false when it ended.
 bool advance(ChannelState& c, double frames) {
-    const double total = static_cast<double>(soundFrames(*c.sound));
+    const double total = static_cast<double>(c.sound->frames());
     if (total <= 0) return false;
     c.pos += frames;
     if (c.pos < total) return true;
@@ -131,49 +100,13 @@ ChannelState* find(Mixer& m, Channel ch) {
 SoundPtr loadSound(const std::string& path, bool loop) {
     std::string bytes;
     if (path.empty() || !readFile(path, bytes)) return nullptr;
-    return decodeSound(bytes, loop);
-}
-
-SoundPtr decodeSound(const std::string& bytes, bool loop) {
-    MemoryFile mf{&bytes, 0};
-    ov_callbacks cb{memRead, memSeek, memClose, memTell};
-    OggVorbis_File vf;
-    if (ov_open_callbacks(&mf, &vf, nullptr, 0, cb) != 0) return nullptr;
-
-    auto sound = std::make_shared<Sound>();
-    sound->loop = loop;
-    bool ok = false;
-    if (vorbis_info* vi = ov_info(&vf, -1); vi && (vi->channels == 1 || vi->channels == 2) && vi->rate > 0 &&
-                                             vi->rate <= 192000) {
-        sound->channels = vi->channels;
-        sound->rate = static_cast<int>(vi->rate);
-        ok = true;
-        char buf[8192];
-        int section = 0;
-        for (;;) {
-            long n = ov_read(&vf, buf, sizeof buf, 0 /* little-endian */, 2, 1, &section);
-            if (n == 0) break;
-            vorbis_info* cur = ov_info(&vf, section);
-            if (n < 0 || !cur || cur->channels != sound->channels || cur->rate != vi->rate ||
-                sound->pcm.size() + size_t(n) / 2 > kMaxSamples) {
-                ok = false;  // a damaged stream, or a chained one we cannot play as one sound
-                break;
-            }
-            const size_t at = sound->pcm.size();
-            sound->pcm.resize(at + size_t(n) / 2);
-            std::memcpy(sound->pcm.data() + at, buf, size_t(n) / 2 * 2);
-        }
-        // A stream cut short decodes less than its header promised.
-        const ogg_int64_t total = ov_pcm_total(&vf, -1);
-        if (ok && total >= 0 && static_cast<ogg_int64_t>(soundFrames(*sound)) < total) ok = false;
-        if (soundFrames(*sound) == 0) ok = false;
-    }
-    ov_clear(&vf);
-    return ok ? sound : nullptr;
+    return openSound(std::move(bytes), loop);
 }
 
 Channel cueSound(const SoundPtr& sound) {
-    if (!sound || soundFrames(*sound) == 0) return 0;
+    if (!sound || sound->frames() == 0) return 0;
+    // Opened before the lock: the audio thread need not wait for it.
+    auto stream = sound->ogg ? std::make_unique<SoundStream>(*sound) : nullptr;
     AudioLock lock;
     Mixer& m = mix();
     advanceByClock(m);
@@ -182,6 +115,7 @@ Channel cueSound(const SoundPtr& sound) {
     ChannelState c;
     c.sound = sound;
     c.loop = sound->loop;
+    c.stream = std::move(stream);
     m.channels[id] = std::move(c);
     return id;
 }
@@ -257,7 +191,7 @@ void render(int16_t* out, int frames) {
     for (auto it = m.channels.begin(); it != m.channels.end();) {
         ChannelState& c = it->second;
         const Sound& s = *c.sound;
-        const size_t total = soundFrames(s);
+        const size_t total = s.frames();
         bool alive = true;
         if (!c.paused && total > 0) {
             const double step = double(s.rate) / rate;
@@ -270,8 +204,8 @@ void render(int16_t* out, int frames) {
                 const double f = c.pos - double(i0);
                 for (int ch = 0; ch < 2; ++ch) {
                     const int sc = s.channels == 2 ? ch : 0;
-                    const double a = s.pcm[i0 * size_t(s.channels) + size_t(sc)];
-                    const double b = s.pcm[i1 * size_t(s.channels) + size_t(sc)];
+                    const double a = c.sample(i0, sc);
+                    const double b = c.sample(i1, sc);
                     acc[size_t(i) * 2 + size_t(ch)] += static_cast<int32_t>((a + (b - a) * f) * vol) / 256;
                 }
                 alive = advance(c, step);

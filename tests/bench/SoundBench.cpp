@@ -49,7 +49,7 @@ TEST_F(SoundBench, DecodeWholeCatalogue) {
     double audioSeconds = 0;
     for (const auto& t : snd.musics) {
         ASSERT_NE(t->snd, nullptr);
-        audioSeconds += double(t->snd->pcm.size()) / t->snd->channels / t->snd->rate;
+        audioSeconds += double(t->snd->frames()) / t->snd->rate;
     }
     std::printf("decode: %zu effects in %.1f ms, %zu tracks (%.0f s of music) in %.1f ms, %.1f ms per track\n",
                 snd.sounds.size(), effects * 1000, snd.musics.size(), audioSeconds, tracks * 1000,

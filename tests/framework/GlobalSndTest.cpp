@@ -518,7 +518,7 @@ TEST_F(CatalogueTest, DataFolderHoldsEverySound) {
     for (const auto& e : snd_.sounds) {
         ASSERT_NE(e->snd, nullptr) << e->id << " " << e->url;
         EXPECT_TRUE(files.insert(e->url).second) << "shared file " << e->url;
-        const float seconds = float(e->snd->pcm.size()) / e->snd->channels / e->snd->rate;
+        const float seconds = float(e->snd->frames()) / float(e->snd->rate);
         EXPECT_LE(seconds, 0.55f) << e->id;
     }
 
@@ -529,11 +529,12 @@ TEST_F(CatalogueTest, DataFolderHoldsEverySound) {
         ASSERT_NE(t.snd, nullptr) << t.id << " " << t.url;
         EXPECT_TRUE(files.insert(t.url).second) << "shared file " << t.url;
         EXPECT_TRUE(t.snd->loop) << t.id;
-        const float seconds = float(t.snd->pcm.size()) / t.snd->channels / t.snd->rate;
-        // A minute or more before a screen's track repeats, yet short
-        // enough that the decoded tracks stay a modest share of memory.
+        const float seconds = float(t.snd->frames()) / float(t.snd->rate);
+        // A minute or more before a screen's track repeats. The tracks stay
+        // encoded until they play: decoded, the nine would hold about 27 MB.
         EXPECT_GE(seconds, 60.0f) << t.id;
         EXPECT_LE(seconds, 100.0f) << t.id;
+        EXPECT_TRUE(t.snd->ogg && t.snd->pcm.empty()) << t.id;
         if (t.levelMusic) levelTracks.insert(t.id);
     }
     for (const char* id : {"main-menu", "main menu", "story", "story-2", "park", "level-completed"}) {

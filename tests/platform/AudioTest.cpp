@@ -11,6 +11,7 @@
 #include "platform/Audio.h"
 #include "platform/Headless.h"
 #include "platform/Mixer.h"
+#include "platform/SoundDecode.h"
 #include "support/TempDir.h"
 
 using namespace platform;
@@ -118,6 +119,69 @@ TEST_F(AudioTest, BrokenOggFilesGiveNull) {
     }
     EXPECT_FALSE(loadSound(tempPath("missing.ogg")));
     EXPECT_TRUE(loadSound(path));
+}
+
+// Music stays encoded and each channel decodes it as it plays; what the mixer
+// gives must be what the whole decode gives, at any device rate, across the
+// decoder's chunks and the loop's wrap back to the start.
+TEST_F(AudioTest, LongSoundsPlayFromTheirEncodedBytesAsIfDecodedWhole) {
+    const int rate = 22050, frames = rate * 12 + 777;
+    const std::string path = encodeSine("long", rate, 2, frames, 330);
+    if (path.empty()) GTEST_SKIP() << "oggenc is not available";
+    const std::string bytes = readBytes(path);
+    SoundPtr whole = decodeSound(bytes, true);
+    ASSERT_TRUE(whole);
+    SoundPtr kept = loadSound(path, true);
+    ASSERT_TRUE(kept);
+    ASSERT_TRUE(kept->ogg);
+    EXPECT_TRUE(kept->pcm.empty());
+    EXPECT_EQ(kept->frames(), size_t(frames));
+    EXPECT_EQ(whole->frames(), size_t(frames));
+    EXPECT_EQ(kept->rate, rate);
+    EXPECT_EQ(kept->channels, 2);
+    EXPECT_TRUE(kept->loop);
+
+    auto playOut = [](const SoundPtr& s, int deviceRate, size_t blocks) {
+        mixer::reset();
+        mixer::setDeviceRate(deviceRate);
+        std::vector<int16_t> all, block(1000 * 2);
+        Channel ch = playSound(s);
+        for (size_t i = 0; i < blocks; ++i) {
+            mixer::render(block.data(), 1000);
+            all.insert(all.end(), block.begin(), block.end());
+        }
+        stopChannel(ch);
+        return all;
+    };
+    for (int deviceRate : {44100, 22050, 48000, 8000}) {
+        // Past the end of the sound, so the loop wraps once.
+        const size_t blocks = size_t(double(frames) * deviceRate / rate / 1000) + 20;
+        const std::vector<int16_t> a = playOut(kept, deviceRate, blocks), b = playOut(whole, deviceRate, blocks);
+        ASSERT_EQ(a.size(), b.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+        EXPECT_EQ(differ, 0u) << deviceRate;
+        EXPECT_NEAR(rms(a, 0, a.size() / 2, 2, 1), 8485, 400) << deviceRate;  // not silence
+    }
+
+    // Without a device, a kept sound ends on the clock like a decoded one.
+    mixer::reset();
+    SoundPtr once = loadSound(path);
+    ASSERT_TRUE(once && once->ogg);
+    Channel ch = playSound(once);
+    hb->clockMs += 12000;
+    EXPECT_TRUE(channelPlaying(ch));
+    hb->clockMs += 100;
+    EXPECT_FALSE(channelPlaying(ch));
+
+    // A long file cut short or damaged anywhere is refused, as a short one is.
+    std::string flipped = bytes;
+    flipped[bytes.size() / 2] = char(flipped[bytes.size() / 2] ^ 0x20);
+    for (const std::string& broken : {bytes.substr(0, bytes.size() / 2), bytes.substr(0, bytes.size() - 1), flipped}) {
+        const std::string brokenPath = tempPath("long-broken.ogg");
+        writeBytes(brokenPath, broken);
+        EXPECT_FALSE(loadSound(brokenPath)) << broken.size();
+    }
 }
 
 TEST_F(AudioTest, ChannelsStartPausedAndFollowTheirCommands) {
