@@ -1,21 +1,31 @@
 #!/usr/bin/env python3
-"""The campaign's level files and their catalogue, written from the table below.
+"""The campaign's level files and their catalogue, written from the tables below.
 
     python3 resources/make_levels.py
 
 writes resources/data/levels/quest/s<S>-l<L>.lvl for every level but the first
-(s1-l1.lvl is kept by hand: the end-to-end runs edit its rows) and
+(s1-l1.lvl is kept by hand; only its clock is written here) and
 resources/data/stages.dat. The output is committed; run this again only after
-changing the table. Chips are drawn from a fixed seed per level, so the same
-table always gives the same files. The files were then read and written once
+changing the tables. Chips are drawn from a fixed seed per level, so the same
+table always gives the same files. The files are then read and written once
 by the game's own level writer (as the editor's Load and Save do), which adds
 the border rows (the reader rebuilds them anyway) and lists the creators in
-row order; the data-folder test checks that every shipped file is in that form.
+row order; the data-folder test checks that every shipped file is in that form:
 
-Each district brings something new: breakable tiles (old town), chained chips
-(castle), chests (china), puzzle pieces and creators in odd places (museum),
-shaped boards with holes (city). The board grows, two-layer tiles spread, more
-chip kinds come in and the time grows less than the work.
+    build/tests/test_play --gtest_also_run_disabled_tests \
+        --gtest_filter='*WritesLevelFilesInTheWritersForm*'   # EMBERWICK_LEVELS_DIR=resources/data/levels/quest
+
+Levels are sized for a person: at a person's pace (the paced scripted player
+of the tests) a level takes half a minute to two minutes and some 5 to 35
+moves in the match type its file names, and every level is won in each of the
+three types well inside its clock (the table MEASURED below). Each district
+brings something new: breakable tiles (old town), chained chips (castle),
+chests (china), puzzle pieces and creators in odd places (museum), shaped
+boards with holes (city). Boards grow, two-layer cores come in, six chip
+kinds in the castle and china, and the clock's margin over a person's pace
+grows thinner. Levels with a puzzle piece keep five kinds: the last cell under
+a piece goes only with a match round it, and among six kinds that can wait
+for minutes.
 """
 
 import os
@@ -78,32 +88,24 @@ def hourglass(rows, cols):
 # Tile layers by pattern: the layer (0 plain, 1 one layer, 2 two layers) of
 # cell (r, c) of a board rows x cols.
 def layers(pattern, r, c, rows, cols):
-    """The rim stays plain: a cell on the edge can be matched in few ways, and
+    """A pattern is "plus" (the middle row and column) or a block "HxW" of one
+    layer centred on the board, "HxW/hxw" with a core of two layers inside.
+    The rim stays plain: a cell on the edge can be matched in few ways, and
     the last tile of a level should not wait for luck."""
-    cr, cc = (rows - 1) / 2, (cols - 1) / 2
-    ring = min(r, c, rows - 1 - r, cols - 1 - c)
-    dist = abs(r - cr) + abs(c - cc)
-    if ring == 0:
+    if min(r, c, rows - 1 - r, cols - 1 - c) == 0:
         return 0
-    if pattern == "centre":       # one layer in the middle block
-        return 1 if ring >= 2 else 0
-    if pattern == "all1":
-        return 1
-    if pattern == "core2":        # two layers at the core, one round it
-        return 2 if ring >= 3 else 1 if ring >= 2 else 0
-    if pattern == "checker":
-        return 2 if (r + c) % 2 == 0 and ring >= 2 else 1
-    if pattern == "diamond2":
-        return 2 if dist <= min(rows, cols) / 2 - 2.5 else 1 if dist <= min(rows, cols) / 2 else 0
-    if pattern == "rows2":        # stripes of two layers
-        return 2 if r % 3 == 1 else 1
-    if pattern == "cross2":
-        return 2 if abs(r - cr) < 1 or abs(c - cc) < 1 else 1 if ring >= 2 else 0
-    if pattern == "frame2":       # two layers on the inner frame, one inside
-        return 2 if ring == 1 else 1
-    if pattern == "all2":
+    if pattern == "plus":
+        return 1 if r == rows // 2 or c == cols // 2 else 0
+
+    def inside(size):
+        h, w = (int(v) for v in size.split("x"))
+        top, left = (rows - h) // 2, (cols - w) // 2
+        return top <= r < top + h and left <= c < left + w
+
+    block, _, core = pattern.partition("/")
+    if core and inside(core):
         return 2
-    raise ValueError(pattern)
+    return 1 if inside(block) else 0
 
 
 def chains_of(kind, r, c, rows, cols):
@@ -144,132 +146,157 @@ def chests_of(kind, r, c, rows, cols):
     raise ValueError(kind)
 
 
-# (rows, cols, shape, tile pattern, chains, chests, puzzles, kinds, type, time, additional)
+# (rows, cols, shape, tile pattern, chains, chests, puzzles, kinds, type, additional[, chip seed])
 S = "SWAP"
 C = "CHAIN"
 G = "GROUP"
 CAMPAIGN = {
     1: [  # old town: breakable tiles
-        None,  # s1-l1.lvl: kept by hand
-        (7, 8, rect, "all1", None, None, 0, 5, S, 150, False),
-        (7, 7, rect, "core2", None, None, 0, 5, S, 160, False),
-        (8, 8, rect, "centre", None, None, 0, 5, S, 170, False),
-        (8, 8, rect, "checker", None, None, 0, 5, S, 200, False),
-        (8, 8, rect, "diamond2", None, None, 0, 5, C, 200, False),
-        (8, 8, rect, "rows2", None, None, 0, 5, G, 220, False),
-        (8, 8, rect, "all2", None, None, 0, 5, G, 240, True),
-        (9, 8, rect, "frame2", None, None, 0, 5, C, 240, True),
-        (9, 8, rect, "checker", None, None, 0, 5, G, 240, True),
+        None,  # s1-l1.lvl: kept by hand (7 x 7, one layer on the middle 3 x 3)
+        (7, 7, rect, "3x4", None, None, 0, 5, S, False),
+        (7, 8, rect, "3x5", None, None, 0, 5, S, False),
+        (7, 8, rect, "3x5/1x2", None, None, 0, 5, C, False),
+        (8, 8, rect, "3x4", None, None, 0, 5, G, False),
+        (8, 8, rect, "4x5", None, None, 0, 5, S, False),
+        (8, 8, rect, "4x4/1x2", None, None, 0, 5, C, False),
+        (8, 8, rect, "plus", None, None, 0, 5, G, True),
+        (8, 9, rect, "4x5/2x3", None, None, 0, 5, S, True),
+        (8, 9, rect, "3x5/1x3", None, None, 0, 5, C, True),
     ],
     2: [  # castle: chained chips
-        (8, 7, rect, "all1", "row", None, 0, 5, C, 180, False),
-        (8, 8, rect, "core2", "cross", None, 0, 5, C, 200, False),
-        (8, 8, rect, "checker", "sides", None, 0, 5, C, 210, False),
-        (8, 8, rect, "diamond2", "diag", None, 0, 6, C, 230, False),
-        (9, 8, rect, "rows2", "block2", None, 0, 6, G, 240, False),
-        (9, 8, rect, "core2", "sides", None, 0, 6, G, 240, False),
-        (9, 9, rect, "all2", "checker", None, 0, 6, C, 270, True, 6),
-        (9, 8, rect, "centre", "diag", None, 0, 6, S, 260, True, 7),
-        (9, 9, rect, "rows2", "row", None, 0, 6, G, 270, True),
+        (8, 8, rect, "3x4", "row", None, 0, 5, C, False),
+        (8, 8, rect, "3x3", "sides", None, 0, 5, G, False),
+        (8, 8, rect, "4x4", "sides", None, 0, 5, S, False),
+        (8, 8, rect, "3x4/1x2", "diag", None, 0, 5, C, False),
+        (8, 9, rect, "3x3", "diag", None, 0, 5, G, False),
+        (8, 9, rect, "4x4/1x2", "sides", None, 0, 6, S, False),
+        (8, 9, rect, "3x5/1x3", "checker", None, 0, 6, C, True),
+        (9, 9, rect, "3x4", "diag", None, 0, 6, G, True),
+        (9, 9, rect, "4x5/2x3", "row", None, 0, 6, S, True),
     ],
     3: [  # china: chests
-        (8, 8, rect, "all1", None, "pair", 0, 5, G, 180, False),
-        (8, 8, rect, "core2", None, "corners", 0, 5, G, 200, False),
-        (8, 9, rect, "checker", "row", "middle", 0, 6, S, 230, False),
-        (9, 8, rect, "diamond2", None, "double", 0, 6, G, 240, False),
-        (9, 9, rect, "frame2", "sides", "pair", 0, 6, C, 260, False),
-        (9, 9, rect, "all2", None, "ring", 0, 6, G, 280, False),
-        (9, 9, rect, "diamond2", "diag", "pair", 0, 6, C, 280, False),
-        (9, 9, rect, "rows2", "cross", "corners", 0, 6, G, 280, True, 7),
-        (9, 9, rect, "checker", "block2", "ring", 0, 6, C, 290, True, 8),
-        (9, 9, rect, "core2", "cross", "middle", 0, 6, G, 290, True),
+        (8, 8, rect, "3x4", None, "pair", 0, 5, C, False),
+        (8, 8, rect, "3x3", None, "corners", 0, 5, G, False),
+        (8, 8, rect, "4x4", "row", "middle", 0, 5, S, False),
+        (8, 9, rect, "3x4/1x2", None, "double", 0, 5, C, False),
+        (8, 9, rect, "3x3", "sides", "pair", 0, 6, G, False),
+        (8, 9, rect, "4x4/2x2", None, "ring", 0, 6, S, False),
+        (9, 9, rect, "3x4/1x2", "diag", "pair", 0, 6, C, False),
+        (9, 9, rect, "3x3", "sides", "corners", 0, 6, G, True),
+        (9, 9, rect, "3x5/1x2", "row", "ring", 0, 6, S, True),
+        (9, 9, rect, "4x5/2x3", "sides", "middle", 0, 6, C, True),
     ],
     4: [  # museum: puzzle pieces, creators in odd places
-        (8, 8, rect, "all1", None, None, 0, 5, S, 200, False),
-        (8, 8, lambda r, c: valley(r, c, 2), "core2", None, None, 2, 5, C, 210, False),
-        (8, 9, rect, "checker", "row", None, 2, 5, G, 230, False),
-        (9, 8, lambda r, c: notched(r, c, 2), "centre", "row", None, 0, 5, S, 240, False),
-        (9, 9, rect, "checker", "sides", None, 1, 6, C, 260, False),
-        (9, 9, lambda r, c: valley(r, c, 3), "all2", None, None, 2, 6, G, 270, False),
-        (9, 9, rect, "cross2", "diag", "corners", 3, 6, G, 280, False),
-        (9, 9, lambda r, c: notched(r, c, 3), "frame2", "block2", None, 2, 6, C, 290, False),
-        (9, 9, rect, "all2", "checker", "ring", 3, 6, G, 300, False),
-        (9, 10, rect, "checker", "cross", "double", 2, 6, C, 320, True),
-        (9, 10, lambda r, c: valley(r, c, 3), "all2", "row", "pair", 3, 6, G, 330, True),
-        (9, 9, lambda r, c: valley(r, c, 2), "checker", "sides", None, 2, 6, C, 330, True),
+        (8, 8, rect, "3x4", None, None, 1, 5, S, False),
+        (8, 8, lambda r, c: valley(r, c, 2), "3x4", None, None, 1, 5, C, False),
+        (8, 9, rect, "3x3", "row", None, 1, 5, G, False),
+        (9, 8, lambda r, c: notched(r, c, 2), "4x4", "row", None, 1, 5, S, False),
+        (9, 9, rect, "3x3", "sides", None, 1, 5, C, False),
+        (9, 9, lambda r, c: valley(r, c, 3), "3x3", None, None, 1, 5, G, False),
+        (9, 9, rect, "3x3", "diag", "corners", 1, 5, S, False),
+        (9, 9, lambda r, c: notched(r, c, 3), "3x4/1x2", "sides", None, 1, 5, C, False),
+        (9, 9, rect, "3x3", "sides", "ring", 1, 5, G, False),
+        (9, 9, rect, "3x4/1x2", "sides", "double", 1, 5, C, True),
+        (9, 10, lambda r, c: valley(r, c, 3), "3x4/1x2", "row", "pair", 1, 5, S, True),
+        (9, 9, lambda r, c: valley(r, c, 2), "3x3", "sides", None, 1, 5, G, True),
     ],
     5: [  # city: shaped boards with holes
-        (9, 9, diamond, "all1", None, None, 0, 6, C, 220, False),
-        (9, 9, hourglass, "core2", "row", None, 2, 6, G, 240, False),
-        (9, 10, lambda r, c: notched(r, c, 3), "centre", "sides", None, 0, 5, S, 260, False),
-        (9, 9, diamond, "diamond2", "diag", None, 2, 6, C, 280, False),
-        (9, 10, hourglass, "rows2", "block2", "corners", 3, 6, G, 300, False),
-        (9, 9, lambda r, c: valley(r, c, 3), "diamond2", "cross", None, 0, 5, S, 320, False),
-        (9, 10, diamond, "checker", "row", "pair", 2, 6, C, 340, False),
-        (9, 10, rect, "cross2", "checker", "double", 3, 6, C, 340, True, 7),
-        (9, 10, diamond, "diamond2", "diag", "corners", 3, 6, G, 340, True, 8),
-        (9, 9, hourglass, "cross2", "block2", None, 2, 6, G, 350, True),
+        (9, 9, diamond, "4x5/2x3", None, None, 0, 6, C, False),
+        (9, 9, hourglass, "3x3", "sides", None, 0, 6, G, False),
+        (9, 10, lambda r, c: notched(r, c, 3), "4x5/2x2", "sides", None, 0, 6, S, False),
+        (9, 9, diamond, "3x4/1x2", "sides", None, 0, 6, C, False),
+        (9, 10, hourglass, "3x4", "sides", "corners", 0, 6, G, False),
+        (9, 9, lambda r, c: valley(r, c, 3), "3x5/1x2", "cross", None, 1, 5, S, False),
+        (9, 10, diamond, "3x4/1x2", "row", "pair", 1, 5, C, False),
+        (9, 10, rect, "3x4/1x2", "sides", "double", 0, 6, S, True),
+        (9, 10, diamond, "3x3", "sides", "corners", 1, 5, G, True),
+        (9, 9, hourglass, "3x5/1x3", "sides", None, 0, 6, C, True),
     ],
 }
 
-# Measured with the scripted player of the tests (three or four runs per
-# level in its match type): the time is twice its slowest win and 40 seconds
-# more (two minutes at least); its middle score sets the stars at 10, 45 and
-# 80 percent of it (a quick win scores little: the first star is for any win).
-# (stage, level): (seconds, middle score)
-TUNED = {
-    (1, 1): (120, 3400),
-    (1, 2): (130, 4750),
-    (1, 3): (130, 2250),
-    (1, 4): (130, 3750),
-    (1, 5): (200, 6900),
-    (1, 6): (120, 4850),
-    (1, 7): (180, 17000),
-    (1, 8): (160, 14750),
-    (1, 9): (240, 7350),  # one run of the tests needed 149 s
-    (2, 1): (120, 4550),
-    (2, 2): (120, 4150),
-    (2, 3): (160, 9700),
-    (2, 4): (170, 11600),
-    (2, 5): (250, 26000),
-    (2, 7): (600, 17550),
-    (2, 8): (200, 11750),
-    (3, 1): (190, 12600),
-    (3, 2): (140, 5650),
-    (3, 3): (340, 15550),
-    (3, 4): (150, 14250),
-    (3, 5): (210, 13000),
-    (3, 6): (460, 30050),
-    (3, 8): (400, 40250),
-    (3, 9): (280, 11500),
-    (4, 1): (370, 4500),
-    (4, 2): (330, 8400),
-    (4, 3): (310, 15300),
-    (4, 4): (220, 5250),
-    (4, 5): (370, 19600),
-    (4, 6): (190, 16350),
-    (4, 7): (240, 15600),
-    (4, 8): (720, 34100),
-    (4, 9): (340, 35900),
-    (4, 10): (360, 8750),
-    (4, 11): (280, 19300),
-    (5, 1): (140, 7250),
-    (5, 2): (190, 15650),
-    (5, 3): (120, 4350),
-    (5, 4): (620, 26900),
-    (5, 5): (470, 35300),
-    (5, 6): (350, 7900),
-    (5, 8): (680, 54250),
-    (5, 9): (150, 9650),
-    (1, 10): (260, 24050),
-    (2, 6): (120, 3850),
-    (2, 9): (240, 22150),
-    (3, 7): (260, 9850),
-    (3, 10): (140, 12100),
-    (4, 12): (910, 37750),
-    (5, 7): (360, 13750),
-    (5, 10): (250, 10500),
+# Measured with the paced scripted player of the tests (a person's pace: at
+# least 2.5 s a swap, 1.5 s a group click, 1 s and 0.3 s a chip a drawn
+# chain) on five seeds per level in each of the three match types (the
+# by-hand run named in tests/play/QuestLevelsTest.cpp):
+# (stage, level): (median moves and seconds in the level's own type, the
+# slowest win in any type in seconds, the lowest score in any type and the
+# median score in the level's own type).
+MEASURED = {
+    (1, 1): (5, 20, 100, 750, 1350),
+    (1, 2): (4, 21, 62, 1250, 2100),
+    (1, 3): (8, 33, 104, 1400, 2150),
+    (1, 4): (10, 39, 131, 1950, 2700),
+    (1, 5): (25, 55, 126, 2150, 5900),
+    (1, 6): (6, 29, 224, 2150, 2750),
+    (1, 7): (9, 35, 140, 2100, 2800),
+    (1, 8): (15, 32, 107, 1350, 3000),
+    (1, 9): (9, 42, 212, 2850, 3700),
+    (1, 10): (14, 56, 92, 2350, 3950),
+    (2, 1): (13, 50, 184, 2000, 2400),
+    (2, 2): (20, 44, 82, 1050, 3200),
+    (2, 3): (10, 47, 165, 1700, 2500),
+    (2, 4): (12, 49, 149, 2200, 2600),
+    (2, 5): (26, 57, 100, 1850, 5050),
+    (2, 6): (18, 72, 190, 2700, 4450),
+    (2, 7): (22, 81, 231, 2500, 3700),
+    (2, 8): (38, 84, 239, 3250, 8300),
+    (2, 9): (13, 54, 170, 2700, 4050),
+    (3, 1): (9, 35, 147, 1550, 1750),
+    (3, 2): (26, 59, 127, 900, 4750),
+    (3, 3): (7, 30, 178, 2450, 4150),
+    (3, 4): (7, 30, 126, 1900, 2150),
+    (3, 5): (11, 24, 86, 700, 1700),
+    (3, 6): (13, 53, 214, 1950, 2950),
+    (3, 7): (15, 56, 241, 2000, 3600),
+    (3, 8): (13, 29, 251, 1400, 2300),
+    (3, 9): (24, 100, 175, 2500, 6050),
+    (3, 10): (21, 77, 125, 2400, 2850),
+    (4, 1): (12, 51, 98, 1550, 3650),
+    (4, 2): (10, 39, 207, 1850, 2450),
+    (4, 3): (24, 52, 172, 1650, 4400),
+    (4, 4): (17, 73, 177, 2400, 4700),
+    (4, 5): (13, 52, 300, 1950, 4400),
+    (4, 6): (12, 26, 209, 1850, 2900),
+    (4, 7): (27, 123, 240, 3150, 9500),
+    (4, 8): (9, 39, 203, 1750, 2850),
+    (4, 9): (21, 49, 265, 1250, 2500),
+    (4, 10): (11, 48, 158, 2250, 2500),
+    (4, 11): (22, 95, 211, 3150, 4900),
+    (4, 12): (16, 35, 239, 1050, 2750),
+    (5, 1): (19, 71, 154, 2750, 4500),
+    (5, 2): (34, 75, 185, 1150, 5600),
+    (5, 3): (19, 80, 132, 2650, 7900),
+    (5, 4): (28, 97, 146, 1550, 3000),
+    (5, 5): (30, 69, 204, 850, 6950),
+    (5, 6): (19, 87, 224, 2550, 4200),
+    (5, 7): (18, 68, 295, 2900, 3700),
+    (5, 8): (18, 79, 101, 2100, 6150),
+    (5, 9): (21, 48, 216, 2550, 3300),
+    (5, 10): (14, 53, 168, 1750, 3950),
 }
+
+
+def tuned(stage, num, index):
+    """The level's clock and star thresholds.
+
+    The clock gives the slowest measured win in any type a margin that grows
+    thinner through a district and from district to district (2.4 to 1.6
+    times it), never more than 2.5 times it, and lies between a minute and a
+    half and eight minutes. Any win earns the first star (half the lowest
+    score in any type); the second comes at the median score of the level's
+    own type, the third at half as much again: a good game, with more of its
+    matches set off in a run."""
+    moves, secs, slowest, low, middle = MEASURED[(stage, num)]
+    margin = max(1.6, 2.4 - 0.15 * (stage - 1) - 0.03 * index)
+    clock = min(round(slowest * margin / 10) * 10, int(slowest * 2.5) // 10 * 10)
+    clock = min(480, max(90, clock))
+    if not 1.5 <= clock / slowest <= 2.5:
+        raise ValueError(f"s{stage}-l{num}: a clock of {clock} s for a slowest win of {slowest} s")
+
+    def round50(v):
+        return int(v) // 50 * 50
+
+    return clock, round50(low * 0.5), round50(middle), round50(middle * 1.5)
 
 
 def make_chips(rng, cells, kinds, rows, cols):
@@ -291,11 +318,11 @@ def make_chips(rng, cells, kinds, rows, cols):
     return grid
 
 
-def level_text(stage, num, spec):
-    rows, cols, shape, pattern, chains, chests, puzzles, kinds, mtype, secs = spec[:10]
+def level_text(stage, num, spec, secs):
+    rows, cols, shape, pattern, chains, chests, puzzles, kinds, mtype = spec[:9]
     spans = shape(rows, cols)
     cells = [[spans[c][0] <= r <= spans[c][1] for c in range(cols)] for r in range(rows)]
-    rng = random.Random(stage * 100 + (spec[11] if len(spec) > 11 else num))
+    rng = random.Random(stage * 100 + (spec[10] if len(spec) > 10 else num))
     chips = make_chips(rng, cells, kinds, rows, cols)
     tiles = [[(layers(pattern, r, c, rows, cols) + 1) if cells[r][c] else 0 for c in range(cols)]
              for r in range(rows)]
@@ -314,17 +341,20 @@ def level_text(stage, num, spec):
             # that one cell: the level's last minutes would wait for luck.
             if chain[r][c] and tiles[r][c] > 2:
                 tiles[r][c] = 2
-    # Puzzle pieces start two thirds down evenly spread columns, with nothing
-    # chained or locked below them on their way out at the foot.
+    # Puzzle pieces start three cells above the foot of evenly spread
+    # columns, with nothing chained or locked below them or beside their way
+    # out: the last cell under a piece is cleared only by a match round it.
     placed = 0
     for k in range(puzzles):
         c = int((k + 0.5) * cols / puzzles)
         top, bottom = spans[c]
-        r = top + (bottom - top) * 2 // 3
+        r = max(top + 1, bottom - 3)
         chips[r][c] = 23
         for below in range(r, bottom + 1):
-            chain[below][c] = 0
-            chest[below][c] = 0
+            for side in (c - 1, c, c + 1):
+                if 0 <= side < cols:
+                    chain[below][side] = 0
+                    chest[below][side] = 0
         placed += 1
     backgrounds = [b for b in range(stage, 19, 5)]
     background = backgrounds[(num - 1) % len(backgrounds)]
@@ -360,63 +390,17 @@ def level_text(stage, num, spec):
     return "\n".join(lines)
 
 
-# Times raised so that the scripted player wins the level in every match
-# type (the game plays a level in the player's current type): 1.3 times its
-# slowest of nine wins per type, rounded up to ten seconds; 1500 where a swap
-# game needed more than 600 s (the scripted player's swap games of those
-# boards vary widely and some needed more than 1500). These override the time
-# above. (stage, level): seconds
-ALL_TYPES_TIME = {
-    (1, 6): 270,
-    (1, 7): 300,
-    (1, 8): 290,
-    (1, 9): 500,
-    (2, 1): 190,
-    (2, 3): 290,
-    (2, 4): 420,
-    (2, 5): 1500,
-    (2, 7): 1500,
-    (2, 9): 1500,
-    (3, 3): 530,
-    (3, 4): 760,
-    (3, 5): 1500,
-    (3, 6): 1500,
-    (3, 7): 1500,
-    (3, 8): 1500,
-    (3, 9): 1500,
-    (3, 10): 290,
-    (4, 2): 1500,
-    (4, 3): 1500,
-    (4, 5): 1500,
-    (4, 6): 1500,
-    (4, 7): 1500,
-    (4, 8): 1500,
-    (4, 9): 1500,
-    (4, 10): 1500,
-    (4, 11): 1500,
-    (4, 12): 1500,
-    (5, 1): 1500,
-    (5, 2): 1500,
-    (5, 4): 1500,
-    (5, 5): 1500,
-    (5, 7): 1500,
-    (5, 8): 1500,
-    (5, 9): 1500,
-    (5, 10): 1500,
-}
+FIRST = os.path.join(OUT, "s1-l1.lvl")
 
 
-def tuned(stage, num, secs):
-    """The level's time and star thresholds."""
-    secs, middle = TUNED.get((stage, num), (secs, secs * 20))
-
-    def part(f):
-        return int(middle * f) // 50 * 50
-
-    # Half as much again: one game in fifty took more than twice the slowest
-    # of the measured runs.
-    time = max(secs * 3 // 2 // 10 * 10, ALL_TYPES_TIME.get((stage, num), 0))
-    return (time, part(0.1), part(0.45), part(0.8))
+def set_clock(path, secs):
+    """The clock of a level file kept by hand."""
+    with open(path) as f:
+        text = f.read()
+    lines = [f"\t\ttime = {secs}, {secs}" if line.strip().startswith("time = ") else line
+             for line in text.split("\n")]
+    with open(path, "w") as f:
+        f.write("\n".join(lines))
 
 
 def main():
@@ -428,15 +412,14 @@ def main():
                 f"\t\tlevels = {len(specs)}"]
         for num, spec in enumerate(specs, start=1):
             path = f"data/levels/quest/s{stage}-l{num}.lvl"
+            secs, s1, s2, s3 = tuned(stage, num, num - 1)
             if spec is None:
-                secs, extra = 240, False
-                _, s1, s2, s3 = tuned(stage, num, secs)
+                extra = False
+                set_clock(FIRST, secs)
             else:
-                secs, s1, s2, s3 = tuned(stage, num, spec[9])
-                extra = spec[10]
-                spec = spec[:9] + (secs,) + spec[10:]
+                extra = spec[9]
                 with open(os.path.join(OUT, f"s{stage}-l{num}.lvl"), "w") as f:
-                    f.write(level_text(stage, num, spec))
+                    f.write(level_text(stage, num, spec, secs))
             mark = " extra" if extra else ""
             cat.append(f'\t\tlevel{num} = "{path}", "{s1} {s2} {s3}{mark}"')
         cat.append("\t}")

@@ -1,12 +1,12 @@
 // Every level of the shipped campaign is won on the real level screen by the
 // scripted player, in the timed mode, within the level's own time on the
-// virtual clock, in the match type its file names and in the other two: the
-// game plays a level in the player's current type, whatever the file names.
-// The catalogue drives the table: a district per test, its levels in order,
-// as the quest plays them.
+// virtual clock, in each of the three match types: the game plays a level in
+// the player's current type, whatever the file names. The catalogue drives
+// the table: a district per test, its levels in order, as the quest plays
+// them. Under the sanitizers each district's first and last level are played.
 //
-// The paced player (a person's pace) measures levels on several seeds, a run
-// made by hand when the levels change:
+// The levels' sizes come from the paced player (a person's pace) on several
+// seeds, a run made by hand when the levels change:
 //   build/tests/test_play --gtest_also_run_disabled_tests
 //     --gtest_filter='*PacedPlayerOnSeveralSeeds*'
 // with, in the environment, EMBERWICK_LEVELS="s1-l3 s2" (levels and
@@ -15,11 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,9 +29,17 @@ namespace {
 
 const char* const kTypes[] = {"SWAP", "CHAIN", "GROUP"};
 
-class QuestLevels : public playtest::QuestLevelFixture, public testing::WithParamInterface<int> {};
+class QuestLevels : public playtest::QuestLevelFixture, public testing::WithParamInterface<int> {
+protected:
+    // A seed of its own per game and run. The same seed replays the same
+    // game only after the same games before it: a measuring run repeats
+    // exactly only as a whole.
+    static void seed(int stageId, int levelId, int type, int run) {
+        platform::globalRandom().setState(20261215 + 100 * stageId + levelId + 10000 * type + 7919 * run);
+    }
+};
 
-TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInItsTime) {
+TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInEachMatchTypeInItsTime) {
     const int stageId = GetParam();
     TStageData* stage = catalogue.getStageData(stageId);
     ASSERT_TRUE(stage) << "no district " << stageId;
@@ -44,57 +50,31 @@ TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInItsTime) {
         EXPECT_EQ(stage->levels[k]->additional, k >= static_cast<size_t>(stage->ile) ? 1 : 0) << "entry " << k + 1;
     for (const auto& data : stage->levels) {
         ASSERT_TRUE(data);
-        const std::string type = fileMatchType(data->url);
-        SCOPED_TRACE(data->url + " " + type);
-        ASSERT_TRUE(type == "SWAP" || type == "CHAIN" || type == "GROUP");
-        const int winsBefore = wins, lossesBefore = losses;
-        const auto started = std::chrono::steady_clock::now();
-        const Outcome o = play(stageId, *data, type);
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("s%d-l%d %-5s %3d s of play, %3d s left, %3d moves, score %6d (stars at %d %d %d: %d)  %.1f s\n",
-                    stageId, data->id, type.c_str(), o.seconds, o.secondsLeft, o.moves, o.score, data->score1,
-                    data->score2, data->score3, o.stars, wall);
-        EXPECT_EQ(o.result, "PARK");
-        EXPECT_EQ(wins, winsBefore + 1);
-        EXPECT_EQ(losses, lossesBefore);
-        EXPECT_GT(o.secondsLeft, 0);
-        // A player who wins gets the first star.
-        EXPECT_GE(o.stars, 1);
-    }
-}
-
-// The types the level was not made for, in their own test (a district's three
-// types together run long under the sanitizers).
-TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInTheOtherMatchTypesInItsTime) {
-    // The scripted player's swap games on these boards vary widely (of nine
-    // measured, one or more took over 600 s; some outran even the longest
-    // level time, 1500 s): their swap type is left out until the boards are
-    // reworked.
-    static const std::set<std::string> slowSwap = {"s2-l5", "s2-l7", "s2-l9", "s3-l5", "s3-l6", "s3-l7", "s3-l8",
-                                                    "s3-l9", "s4-l2", "s4-l3", "s4-l5", "s4-l6", "s4-l7", "s4-l8",
-                                                    "s4-l9", "s4-l10", "s4-l11", "s4-l12", "s5-l1", "s5-l2", "s5-l4",
-                                                    "s5-l5", "s5-l7", "s5-l8", "s5-l9", "s5-l10"};
-    const int stageId = GetParam();
-    TStageData* stage = catalogue.getStageData(stageId);
-    ASSERT_TRUE(stage) << "no district " << stageId;
-    for (const auto& data : stage->levels) {
-        ASSERT_TRUE(data);
+#ifdef EMBERWICK_SANITIZED
+        if (data != stage->levels.front() && data != stage->levels.back()) continue;
+#endif
         const std::string designed = fileMatchType(data->url);
-        for (const std::string type : {"SWAP", "CHAIN", "GROUP"}) {
-            const std::string name = "s" + std::to_string(stageId) + "-l" + std::to_string(data->id);
-            if (type == designed || (type == "SWAP" && slowSwap.count(name))) continue;
+        ASSERT_TRUE(designed == "SWAP" || designed == "CHAIN" || designed == "GROUP") << data->url;
+        // A clock that presses without punishing: a minute and a half to eight minutes.
+        const int clock = static_cast<int>(loadRCMFile(data->url)->getFloat("level::data::time"));
+        EXPECT_GE(clock, 90) << data->url;
+        EXPECT_LE(clock, 480) << data->url;
+        EXPECT_TRUE(data->score1 < data->score2 && data->score2 < data->score3) << data->url;
+        for (int t = 0; t < 3; ++t) {
+            const std::string type = kTypes[t];
             SCOPED_TRACE(data->url + " made for " + designed + ", played in " + type);
-            // A seed of its own per game: a level's outcome does not hang on
-            // how long the games before it ran.
-            platform::globalRandom().setState(20261215 + 100 * stageId + data->id);
+            seed(stageId, data->id, t, 0);
             const int winsBefore = wins, lossesBefore = losses;
             const Outcome o = play(stageId, *data, type);
-            std::printf("s%d-l%d %-5s %4d s of play, %4d s left (made for %s)\n", stageId, data->id, type.c_str(),
-                        o.seconds, o.secondsLeft, designed.c_str());
+            std::printf("s%d-l%-2d %-5s%s %3d moves, %3d s of play, clock %3d s, score %6d (stars at %d %d %d: %d)\n",
+                        stageId, data->id, type.c_str(), type == designed ? "*" : " ", o.moves, o.seconds, clock,
+                        o.score, data->score1, data->score2, data->score3, o.stars);
             EXPECT_EQ(o.result, "PARK");
             EXPECT_EQ(wins, winsBefore + 1);
             EXPECT_EQ(losses, lossesBefore);
             EXPECT_GT(o.secondsLeft, 0);
+            // A player who wins gets the first star.
+            EXPECT_GE(o.stars, 1);
         }
     }
 }
@@ -103,13 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Districts, QuestLevels, testing::Range(1, 6));
 
 // The measuring run behind the levels' table: the paced player on several
 // seeds per level and type, the median and slowest game. Run by hand.
-class QuestLevelsPaced : public playtest::QuestLevelFixture {
-protected:
-    // A seed of its own per game and run.
-    static void seed(int stageId, int levelId, int type, int run) {
-        platform::globalRandom().setState(20261215 + 100 * stageId + levelId + 10000 * type + 7919 * run);
-    }
-};
+class QuestLevelsPaced : public QuestLevels {};
 
 TEST_F(QuestLevelsPaced, DISABLED_PacedPlayerOnSeveralSeeds) {
     if (const char* folder = std::getenv("EMBERWICK_LEVELS_DATA")) {

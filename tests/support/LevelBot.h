@@ -2,7 +2,9 @@
 // board's moves with the pointer, as a player would, in whatever match type
 // the board is in. The board's own move finders (those of its hint) list the
 // moves; like a player who aims at the goal, it takes the one that hits the
-// most tile layers, chains, chests and puzzle columns, then the largest.
+// most tile layers, chains, chests and puzzle pieces' ways out (a piece's
+// column below it, the cells round it, a swap that takes it down), then the
+// largest, then the lowest on the board.
 //
 //   testsupport::LevelBot bot;  // as fast as the board allows; bot.paced = true: a person's pace
 //   hb.onPresent = [&](platform::HeadlessBackend& b) { bot.step(*mainGame, b); };
@@ -153,22 +155,37 @@ private:
             // A puzzle piece above falls once this chip goes.
             for (int r = t.r - 1; r >= 0; --r) {
                 auto up = board.cellAt(r, t.c);
-                if (up && up->chip && up->chip->cd && up->chip->cd->puzzleChip) {
+                if (up && piece(up->chip)) {
                     v += 12;
                     break;
                 }
             }
+            if (besidePiece(board, t)) v += 4;
         }
         return v;
+    }
+
+    // Whether a cell lies beside a puzzle piece, level with it or below: what
+    // changes there stirs the cells the piece waits on, and a player stuck on
+    // a piece plays round it.
+    static bool besidePiece(TM3Game& board, const TTile& t) {
+        for (int side : {-1, 1})
+            for (int r = t.r; r >= 0; --r) {
+                auto next = board.cellAt(r, t.c + side);
+                if (next && piece(next->chip)) return true;
+            }
+        return false;
     }
 
     static std::vector<TChipPtr> chipsOf(const std::shared_ptr<platform::TList<TChip>>& list) {
         return list ? list->toVector() : std::vector<TChipPtr>();
     }
 
+    static bool piece(const TChipPtr& ch) { return ch && ch->cd && ch->cd->puzzleChip; }
+
     static bool locked(const TTile& t) { return t.chain > 0 || t.chest > 0 || !t.chip; }
 
-    // Every move of the board's type, the most worth first (scan order on ties).
+    // Every move of the board's type, the most worth first.
     static std::vector<Move> movesByWorth(TM3Game& board) {
         std::vector<Move> moves;
         auto offer = [&](Move m) {
@@ -192,7 +209,14 @@ private:
                         if (a.size() >= 3) m.chips = a;
                         if (b.size() >= 3) m.chips.insert(m.chips.end(), b.begin(), b.end());
                         if (m.chips.size() >= 3) m.value = worth(board, m.chips);
+                        // A puzzle piece the swap takes a row down is a row nearer
+                        // its way out at the foot; one taken up, a row further.
+                        if (m.value >= 0 && other->r == cell->r + 1) {
+                            if (piece(other->chip)) m.value += 12;
+                            if (piece(cell->chip)) m.value = std::max(0, m.value - 12);
+                        }
                         board._swapForMoment(other, cell);
+                        if (m.value >= 0 && (besidePiece(board, *cell) || besidePiece(board, *other))) m.value += 4;
                         if (m.value >= 0) moves.push_back(std::move(m));
                     }
                 } else if (board.matchType == 1) {
@@ -202,7 +226,17 @@ private:
                     offer(Move{cell, nullptr, chipsOf(board.getMatchedChips(cell)), -1});
                 }
             }
-        std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.value > b.value; });
+        // Of moves worth the same, the lowest on the board: what it clears
+        // lets more of the board fall, and the foot changes only by matches.
+        auto lowest = [](const Move& m) {
+            int row = -1;
+            for (const auto& ch : m.chips)
+                if (ch && ch->tile) row = std::max(row, ch->tile->r);
+            return row;
+        };
+        std::stable_sort(moves.begin(), moves.end(), [&](const Move& a, const Move& b) {
+            return a.value != b.value ? a.value > b.value : lowest(a) > lowest(b);
+        });
         return moves;
     }
 
