@@ -10,15 +10,40 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform {
+
+// Makes vector storage without clearing it. Picture bytes are always written in
+// full before they are read (decoded, cut, read back or generated), and
+// clearing them first would cost a pass over every picture as it loads.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using PixelBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
 // RGBA pixels, 8 bits a channel, row by row from the top-left, memory order R G B A.
 struct Pixmap {
     int w = 0;
     int h = 0;
-    std::vector<uint8_t> rgba;  // w * h * 4 bytes
+    PixelBytes rgba;  // w * h * 4 bytes
 
     bool empty() const { return w <= 0 || h <= 0; }
     uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA, 0 outside

@@ -52,7 +52,7 @@ struct PngJob {
     const uint8_t* data = nullptr;
     size_t size = 0;
     size_t pos = 0;
-    std::vector<uint8_t> pixels;
+    PixelBytes pixels;
     std::vector<png_bytep> rows;
 };
 
@@ -149,7 +149,7 @@ struct JpegJob {
     jpeg_error_mgr err{};
     std::jmp_buf jump{};
     bool truncated = false;
-    std::vector<uint8_t> pixels;
+    PixelBytes pixels;
 };
 
 void jpegErrorExit(j_common_ptr cinfo) {
@@ -169,7 +169,7 @@ void jpegMessage(j_common_ptr cinfo, int level) {
 
 // Four inks per pixel to opaque RGBA, in place. Files carrying Adobe's marker
 // (what image editors write) store every ink inverted, 255 meaning none.
-void inksToRgba(std::vector<uint8_t>& px, bool inverted) {
+void inksToRgba(PixelBytes& px, bool inverted) {
     for (size_t i = 0; i + 3 < px.size(); i += 4) {
         int c = px[i], m = px[i + 1], y = px[i + 2], k = px[i + 3];
         if (!inverted) {

@@ -131,7 +131,7 @@ SDL_Texture* SdlBackend::imageTexture(const DrawCall& c, bool mask, bool& opaque
 // nothing could decode it again: a picture from a file costs its memory once.
 void SdlBackend::releasePixels(Image& img, size_t frame) {
     if (!pixelsRestorable(img)) return;
-    std::vector<uint8_t>().swap(img.cells[frame].rgba);
+    PixelBytes().swap(img.cells[frame].rgba);
     pixelsReleased_ = true;
 }
 
