@@ -4,11 +4,12 @@
 # menu; the map's park picture leads into the park, where the first phase's
 # four offers fly in. MAP does nothing before the first purchase; the first
 # offer (the rubbish bags) is picked and bought on its buy panel, the bags fade
-# away, and PLAY then goes on to the stage's next level on the level screen.
+# away, and PLAY then opens the stage's first level not yet won (level 2) on
+# the level screen.
 # The bags' fade-out starts their dialog, clicked through to its end before
 # PLAY. The profile holds the purchase: the cash paid, the bags gone from the
-# park, the first purchase made, the dialog used up, and the quest moved on to
-# level 3. A second start resumes a park five phases on: walkers on the paths
+# park, the first purchase made, the dialog used up, and the quest standing on
+# level 2, which PLAY did not step over. A second start resumes a park five phases on: walkers on the paths
 # and the dialog of the first visit, which starts by itself and clicks away.
 source "$(dirname "$0")/lib.sh"
 e2e_mirror  # level 1 and 2 as the clicks below expect them
@@ -60,7 +61,8 @@ grep -Eq 'isKupioneRaz = 1' "$saved" || e2e_fail "no first purchase in the saved
 grep -Eq 'allCash = 35' "$saved" || e2e_fail "the price was not paid: $(grep -i allcash "$saved")"
 items=$(awk '/park \{/,/\}/' "$saved" | grep -Ec 'item[0-9]+ =')
 [ "$items" -eq 17 ] || e2e_fail "the park holds $items objects, not 17"
-grep -Eq 'nrLevelu = 3' "$saved" || e2e_fail "the quest did not move on: $(grep -i nrLevelu "$saved")"
+# Only level 1 is won: PLAY plays level 2 rather than stepping over it.
+grep -Eq 'nrLevelu = 2' "$saved" || e2e_fail "PLAY stepped over level 2, not won yet: $(grep -i nrLevelu "$saved")"
 awk '/park \{/,/\}/' "$saved" | grep -Eq 'item[0-9]+ = 7$' && e2e_fail "the bags are still in the park"
 grep -Eq 'dial1 = ' "$saved" && e2e_fail "the bags' dialog is still pending"
 
