@@ -19,6 +19,7 @@
 #include <jpeglib.h>
 
 #include "platform/Files.h"
+#include "platform/ImageReadAhead.h"
 
 namespace platform {
 
@@ -275,9 +276,7 @@ ImagePtr makeImage(std::vector<Pixmap> cells, int flags, bool hadAlpha, Source* 
 }
 
 bool loadPixmap(const std::string& path, int flags, Pixmap& pm, bool& hadAlpha) {
-    std::string bytes;
-    if (path.empty() || !readFile(path, bytes)) return false;
-    if (!decodeImage(bytes, pm, hadAlpha)) return false;
+    if (!readAheadDecode(path, pm, hadAlpha)) return false;
     if ((flags & IMG_MASKED) && !hadAlpha) applyMask(pm);
     return true;
 }
@@ -298,6 +297,12 @@ bool decodeImage(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
     if (bytes.size() >= 3 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8 && uint8_t(bytes[2]) == 0xFF)
         return decodeJpeg(bytes, out);
     return false;
+}
+
+bool decodeFile(const std::string& path, Pixmap& out, bool& hadAlpha) {
+    std::string bytes;
+    hadAlpha = false;
+    return readFile(path, bytes) && decodeImage(bytes, out, hadAlpha);
 }
 
 void applyMask(Pixmap& pm) {

@@ -13,6 +13,9 @@ namespace platform {
 // whether the file carried an alpha channel or transparency.
 bool decodeImage(const std::string& bytes, Pixmap& out, bool& hadAlpha);
 
+// Reads a file and decodes it as above; false for a missing file too.
+bool decodeFile(const std::string& path, Pixmap& out, bool& hadAlpha);
+
 // Makes exactly black pixels transparent.
 void applyMask(Pixmap& pm);
 
