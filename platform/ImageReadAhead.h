@@ -40,7 +40,7 @@ struct ReadAheadReport {
 // than the processors this program may run on, at least 1 and at most 4),
 // holding at most `aheadBytes` of pixels not yet taken. Ends a read-ahead
 // already running first.
-void startImageReadAhead(std::vector<std::string> paths, int workers = 0, size_t aheadBytes = 32u << 20);
+void startImageReadAhead(std::vector<std::string> paths, int workers = 0, size_t aheadBytes = 64u << 20);
 // Ends the read-ahead: pixels not taken are dropped and the workers leave
 // (those in the middle of a picture finish it first). Returns what the loads
 // did since the start; an empty report when none was running.
