@@ -20,6 +20,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Files.h"
+#include "platform/ImageReadAhead.h"
 
 namespace platform {
 
@@ -275,11 +276,9 @@ ImagePtr makeImage(std::vector<Pixmap> cells, int flags, bool hadAlpha, Source* 
     return img;
 }
 
-// The picture in the source's bytes, masked as the flags say, as its cells:
-// the whole picture, or up to count cells of the strip from the first.
-bool decodeCells(const Source& src, int flags, int count, std::vector<Pixmap>& cells, bool& hadAlpha) {
-    Pixmap pm;
-    if (!src.bytes || !decodeImage(*src.bytes, pm, hadAlpha)) return false;
+// A decoded picture, masked as the flags say, as its cells: the whole
+// picture, or up to count cells of the strip from the source's first.
+bool cutCells(Pixmap pm, bool hadAlpha, int flags, const Source& src, int count, std::vector<Pixmap>& cells) {
     if ((flags & IMG_MASKED) && !hadAlpha) applyMask(pm);
     if (src.cellW <= 0) {
         cells.push_back(std::move(pm));
@@ -304,15 +303,23 @@ bool decodeCells(const Source& src, int flags, int count, std::vector<Pixmap>& c
     return true;
 }
 
+bool decodeCells(const Source& src, int flags, int count, std::vector<Pixmap>& cells) {
+    Pixmap pm;
+    bool hadAlpha = false;
+    return src.bytes && decodeImage(*src.bytes, pm, hadAlpha) && cutCells(std::move(pm), hadAlpha, flags, src, count, cells);
+}
+
 // A backend that holds pictures on its own side gets them without their
 // decoded pixels: it decodes them again from the kept bytes when it first
 // needs them, so a picture loaded for a screen not yet shown costs only its
-// file's bytes.
+// file's bytes. The pixels may come decoded ahead by a worker, which read the
+// file itself; the bytes kept are read here again (a small file, just read).
 ImagePtr loadFromFile(const std::string& path, int flags, Source src, int count) {
-    if (path.empty() || !(src.bytes = readFileShared(path))) return nullptr;
-    std::vector<Pixmap> cells;
+    Pixmap pm;
     bool hadAlpha = false;
-    if (!decodeCells(src, flags, count, cells, hadAlpha)) return nullptr;
+    if (path.empty() || !readAheadDecode(path, pm, hadAlpha) || !(src.bytes = readFileShared(path))) return nullptr;
+    std::vector<Pixmap> cells;
+    if (!cutCells(std::move(pm), hadAlpha, flags, src, count, cells)) return nullptr;
     ImagePtr img = makeImage(std::move(cells), flags, hadAlpha, &src);
     if (backend().holdsPixels())
         for (Pixmap& cell : img->cells) PixelBytes().swap(cell.rgba);
@@ -335,6 +342,12 @@ bool decodeImage(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
     if (bytes.size() >= 3 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8 && uint8_t(bytes[2]) == 0xFF)
         return decodeJpeg(bytes, out);
     return false;
+}
+
+bool decodeFile(const std::string& path, Pixmap& out, bool& hadAlpha) {
+    std::string bytes;
+    hadAlpha = false;
+    return readFile(path, bytes) && decodeImage(bytes, out, hadAlpha);
 }
 
 void applyMask(Pixmap& pm) {
@@ -366,8 +379,7 @@ bool restorePixels(Image& img) {
     }
     const int count = img.frames();
     std::vector<Pixmap> again;
-    bool hadAlpha = false;
-    if (!decodeCells(from, img.flags, count, again, hadAlpha) || again.size() != size_t(count) ||
+    if (!decodeCells(from, img.flags, count, again) || again.size() != size_t(count) ||
         again.front().w != img.cellW || again.front().h != img.cellH)
         return false;
     for (int k = 0; k < count; ++k) {
