@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <utility>
 
 #include "platform/FontAtlas.h"
@@ -31,19 +30,6 @@ FT_Library library() {
         return l;
     }();
     return lib;
-}
-
-// The bytes of a font file, shared with the fonts already made from the same
-// bytes. The table is never destroyed, as fonts held by globals go after it.
-std::shared_ptr<const std::string> sharedBytes(const std::string& file, std::string bytes) {
-    static auto* lock = new std::mutex;
-    static auto* files = new std::map<std::string, std::weak_ptr<const std::string>>;
-    std::lock_guard<std::mutex> hold(*lock);
-    std::weak_ptr<const std::string>& slot = (*files)[file];
-    if (auto kept = slot.lock(); kept && *kept == bytes) return kept;
-    auto fresh = std::make_shared<const std::string>(std::move(bytes));
-    slot = fresh;
-    return fresh;
 }
 
 }  // namespace
@@ -190,11 +176,10 @@ int FtFont::width(const std::string& utf8) const {
 
 FontPtr loadFont(const std::string& path, int pixelSize) {
     if (pixelSize <= 0 || pixelSize > kMaxPixelSize) return nullptr;
-    std::string bytes;
-    const std::string file = path.empty() ? std::string(EMBERWICK_DEFAULT_FONT) : path;
-    if (!readFile(file, bytes)) return nullptr;
+    auto bytes = readFileShared(path.empty() ? std::string(EMBERWICK_DEFAULT_FONT) : path);
+    if (!bytes) return nullptr;
     auto font = std::make_shared<FtFont>();
-    if (!font->open(sharedBytes(file, std::move(bytes)), pixelSize)) return nullptr;
+    if (!font->open(std::move(bytes), pixelSize)) return nullptr;
     font->pixelSize = pixelSize;
     font->path = path;
     return font;
