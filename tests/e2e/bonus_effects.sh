@@ -8,9 +8,10 @@
 source "$(dirname "$0")/lib.sh"
 
 # Bonus chips: 101 suck (0,1), 104 bomb (1,4), 110 rotate (2,0), 107 crossfire
-# (4,2), 114 horizontal (5,5), 115 vertical (6,0), 113 shuffle (6,5). A tile
-# of two layers in the top right corner, out of every effect's reach, keeps
-# the level from being won halfway.
+# (4,2), 114 horizontal (5,5), 115 vertical (6,0), 113 shuffle (6,5). Every
+# cell carries a tile of two layers: the effects and the matches of the
+# refills after them cannot break 98 layers, so the level cannot be won
+# halfway (nor lost: its clock is long).
 e2e_bundle_with data/levels/quest/s1-l1.lvl \
     -e 's/row0 = "3 5 3 4 5 2 4"/row0 = "3 101 3 4 5 2 4"/' \
     -e 's/row1 = "5 1 2 5 4 2 5"/row1 = "5 1 2 5 104 2 5"/' \
@@ -18,9 +19,12 @@ e2e_bundle_with data/levels/quest/s1-l1.lvl \
     -e 's/row4 = "4 2 4 5 5 1 4"/row4 = "4 2 107 5 5 1 4"/' \
     -e 's/row5 = "4 2 2 4 1 4 3"/row5 = "4 2 2 4 1 114 3"/' \
     -e 's/row6 = "5 5 3 2 4 4 5"/row6 = "115 5 3 2 4 113 5"/' \
-    -e '/tiles {/,/}/s/row0 = "1 1 1 1 1 1 1"/row0 = "1 1 1 1 1 1 3"/'
+    -e '/tiles {/,/}/ s/= ".*"$/= "3 3 3 3 3 3 3"/' \
+    -e 's/^\(\s*time = \)240, 240$/\1900, 900/'
 LEVEL=$E2E_DATA/data/levels/quest/s1-l1.lvl
 [ "$(grep -c '10[147]\|11[0345]' "$LEVEL")" -ge 6 ] || e2e_fail "the demo board was not made"
+[ "$(grep -c '"3 3 3 3 3 3 3"' "$LEVEL")" -eq 7 ] && grep -q 'time = 900, 900' "$LEVEL" ||
+  e2e_fail "the demo board's tiles and clock were not set"
 
 # The centre of cell (row, column) of a 7 x 7 board of 56-pixel cells centred
 # on (512, 386), as the timed mode places it.

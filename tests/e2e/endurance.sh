@@ -290,8 +290,12 @@ while time_left; do
     wait_for lose 60 && spend lose
     if time_left && go_to level 20; then
       won=1
-      for pause in 6 4 4; do
-        sleep "$pause"
+      for try in 1 2 3; do
+        # Once the board takes moves (the captions and the opening show
+        # over); a wait that fails (the level ended, a random key left it)
+        # says why and tries on.
+        (e2e_wait_board 30 >"$E2E_TMP/board-wait.log") ||
+          e2e_log "lap $lap, try $try: $(grep -o 'FAIL: .*' "$E2E_TMP/board-wait.log" | head -n 1)"
         xdotool mousemove --window "$E2E_WINDOW" 484 302 sleep 0.1 mousedown 1 sleep 0.2 \
           mousemove --window "$E2E_WINDOW" 484 340 sleep 0.2 mouseup 1
         wait_for win 4 && { won=0; break; }

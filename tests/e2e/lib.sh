@@ -334,13 +334,10 @@ e2e_wait_screens() {  # name timeout x y condition [x y condition ...]
 # Takes a screenshot as $E2E_TMP/<name>.png and tells whether every (x, y,
 # condition) triple that follows holds on it.
 e2e_screen_shows() {
-  local name=$1 i
+  local name=$1
   shift
-  local args=("$@")
   e2e_screenshot "$E2E_TMP/$name.png" window
-  for ((i = 0; i < ${#args[@]}; i += 3)); do
-    e2e_pixel_is "$E2E_TMP/$name.png" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || return 1
-  done
+  e2e_shot_shows "$E2E_TMP/$name.png" "$@"
 }
 
 # Pixels that differ between the same crop (WxH+X+Y) of two screenshots.
@@ -357,9 +354,11 @@ e2e_crop_diff() {  # a b crop
 # button lights up, a cell of the board brightens), twice in a row, while
 # with the pointer away it stays alike (nothing else moving there). A screen
 # answers so only once its opening has ended, and from then on it takes
-# clicks. Leaves the pointer at (x, y).
-e2e_wait_answer() {  # name timeout x y crop
-  local name=$1 deadline=$((SECONDS + $2)) x=$3 y=$4 crop=$5 i
+# clicks. Leaves the pointer at (x, y). A guard (a function given a
+# screenshot) that prints a reason ends the wait at once with that reason:
+# the screen waited for can no longer come.
+e2e_wait_answer() {  # name timeout x y crop [guard]
+  local name=$1 deadline=$((SECONDS + $2)) x=$3 y=$4 crop=$5 guard=${6:-} i why
   local f=$E2E_TMP/$name
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_game_running || e2e_fail "the game ended while waiting for the $name"
@@ -367,6 +366,9 @@ e2e_wait_answer() {  # name timeout x y crop
       e2e_move 1010 10
       sleep 0.3  # a light left by the pointer fades
       e2e_screenshot "$f-away$i.png" window
+      if [ -n "$guard" ] && why=$("$guard" "$f-away$i.png"); then
+        e2e_fail "the $name cannot answer: $why (screenshot $f-away$i.png)"
+      fi
       e2e_move "$x" "$y"
       sleep 0.1
       e2e_screenshot "$f-over$i.png" window
@@ -382,11 +384,39 @@ e2e_wait_answer() {  # name timeout x y crop
   e2e_fail "the $name did not answer the pointer within $2 s (last screenshots $f-*.png)"
 }
 
+# The level's end over the board: the win screen (its night-blue panel and
+# green OK) and the lose screen (its red-brown panel and green RESTART).
+E2E_WIN_SCREEN=(250 350 '$3 > $1 + 40 && $3 > 90 && $1 < 120' 512 540 '$2 > $1 + 40 && $2 > $3 + 40')
+E2E_LOSE_SCREEN=(330 390 '$1 > $2 + 50 && $1 > 90 && $3 < 100' 345 448 '$2 > $1 + 40 && $2 > 120')
+
+# Tells whether every (x, y, condition) triple after the screenshot holds on it.
+e2e_shot_shows() {  # file x y condition [x y condition ...]
+  local file=$1 i
+  shift
+  local args=("$@")
+  for ((i = 0; i < ${#args[@]}; i += 3)); do
+    e2e_pixel_is "$file" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || return 1
+  done
+}
+
+# Prints why a screenshot of the level screen shows the level over (won or
+# lost), and fails when it shows the level still in play.
+e2e_level_over() {  # file
+  if e2e_shot_shows "$1" "${E2E_WIN_SCREEN[@]}"; then
+    echo "the level was won (its win screen shows)"
+  elif e2e_shot_shows "$1" "${E2E_LOSE_SCREEN[@]}"; then
+    echo "the level was lost (its lose screen shows)"
+  else
+    return 1
+  fi
+}
+
 # The board of the level screen (7 x 7 cells of 56 pixels from (288, 162),
 # as the timed mode places them): its top left cell lights up under the
-# pointer once the opening show is over and the board takes moves.
+# pointer once the opening show is over and the board takes moves. A level
+# that ended meanwhile fails the wait at once, saying how it ended.
 e2e_wait_board() {  # [timeout]
-  e2e_wait_answer board "${1:-60}" 316 190 56x56+288+162
+  e2e_wait_answer board "${1:-60}" 316 190 56x56+288+162 e2e_level_over
   e2e_move 1010 10
 }
 

@@ -26,17 +26,14 @@ xdotool mousemove --window "$E2E_WINDOW" --sync 484 340
 sleep 0.2
 xdotool mouseup 1
 # The panel (night blue) comes up once the closing show and the bolts are over.
-e2e_wait_screens win-screen 30 250 350 '$3 > $1 + 40 && $3 > 90 && $1 < 120'
+e2e_wait_screens win-screen 30 "${E2E_WIN_SCREEN[@]:0:3}"
 sleep 4             # the stars and every summary row are in
 e2e_screenshot "$E2E_TMP/win-screen.png" window
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/win-screen.png" "$E2E_SHOTS/"
-e2e_click 512 540   # OK
-# The first won level earns award 4: its pop-up over the dimmed win screen
-# waits for a click.
-sleep 1.5
-e2e_screenshot "$E2E_TMP/award-pop-up.png" window
+# OK. The first won level earns award 4: its pop-up over the dimmed win
+# screen waits for a click.
+e2e_click_until award-pop-up 20 512 540 150 150 '$1 + $2 + $3 < 200'
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/award-pop-up.png" "$E2E_SHOTS/"
-e2e_pixel_is "$E2E_TMP/award-pop-up.png" 150 150 '$1 + $2 + $3 < 200' || e2e_fail "no award pop-up after OK"
 e2e_click 600 300   # the pop-up fades out
 # The rows fly out and a black cover ends the screen; the park follows.
 e2e_wait_screens park-after-win 20 "${E2E_PARK_SCREEN[@]}"

@@ -38,6 +38,7 @@
 #include "player/profile/Profile.h"
 #include "player/profile/ProfileStage.h"
 #include "player/profile/QuestCatalogue.h"
+#include "support/FreshStart.h"
 #include "support/LevelBot.h"
 #include "support/Restore.h"
 #include "support/TempDir.h"
@@ -133,6 +134,32 @@ bool allNormalLevelsWon(TProfile& p) {
     }
     return true;
 }
+
+// Several times slower under the sanitizers, the timed mode plays a sample
+// there: the bot plays every level of the first district, the first level
+// of each other one and each level whose match type it has not played yet
+// (the tips of the first levels and types come up); the other levels are won
+// at once, and the flow between them (win screen, awards, park, stories, the
+// profile on disk) runs whole. The normal build plays every level.
+#ifdef EMBERWICK_SANITIZED
+constexpr bool kSampled = true;
+#else
+constexpr bool kSampled = false;
+#endif
+
+struct Sample {
+    std::set<std::string> typesPlayed;              // match types the bot has played a level in
+    std::map<std::pair<int, int>, bool> botPlays;   // per stage and level, decided on its first frame
+
+    bool played(const TProfile& p, const TMainGame& game) {
+        const auto at = std::make_pair(p.nrStageu, p.nrLevelu);
+        if (auto it = botPlays.find(at); it != botPlays.end()) return it->second;
+        const std::string type = game.m3Game ? kTypes[std::clamp(game.m3Game->matchType, 0, 2)] : "";
+        const bool play = p.nrStageu == 1 || p.nrLevelu == 1 || !typesPlayed.count(type);
+        typesPlayed.insert(type);
+        return botPlays[at] = play;
+    }
+};
 
 bool stageHasUnwonNormalLevel(TProfile& p, int s) {
     const TQuestStagePtr stage = questStage(s);
@@ -262,24 +289,8 @@ struct Player {
 TEST_P(CampaignTest, NewProfilePlaysEveryDistrictToTheEnd) {
     if (!haveData()) GTEST_SKIP() << "no data folder at " << dataDir();
     const Mode mode = GetParam();
-    testsupport::TempDir root("ew-campaign-root"), home("ew-campaign-home"), work("ew-campaign-work");
-    for (const char* part : {"gfx", "data", "txt", "sfx"})
-        fs::create_directory_symlink(fs::path(dataDir()) / part, root.path / part);
-    writeAll(root.path / "noLogo.txt", "");
-    // A window of the game's own size: the level player points in area
-    // coordinates, which then are the window's.
-    writeAll(home.path / "Library/Preferences/.Emberwick/Data/settings.dat",
-             "settings {\n\tfullScreen = 0\n\twideScreen = 0\n}\n");
-    fs::current_path(root.path);
-    ::setenv("HOME", home.path.c_str(), 1);
-    testsupport::Restore keepLoaded(profilesLoaded, 0);
-    Control::showBegin = 1;
-    // As in a fresh process: no player known before the list is read.
-    if (profileManager) {
-        profileManager->profiles.clear();
-        profileManager->profile = nullptr;
-    }
-    releaseMusic();
+    testsupport::TempDir work("ew-campaign-work");
+    testsupport::FreshStart start("ew-campaign");
 
     Journey j;
     Player pl{*hb};
@@ -292,6 +303,7 @@ TEST_P(CampaignTest, NewProfilePlaysEveryDistrictToTheEnd) {
     std::string failure;
 
     testsupport::LevelBot bot;
+    Sample sample;
 
     Director director(
         *hb,
@@ -524,6 +536,14 @@ TEST_P(CampaignTest, NewProfilePlaysEveryDistrictToTheEnd) {
                         pl.click(static_cast<float>(b->x), static_cast<float>(b->y), 20);
                         ++j.typeSwitches;
                     }
+                    return;
+                }
+                if (kSampled && p && !sample.played(*p, game)) {
+                    // Won at once, through the same win as a played level, once
+                    // the board is at rest and no tip waits for the player.
+                    if (game.state == "NORMAL" && game.fade == 0 && game.boardAtRest() && levelFrames > 30 &&
+                        !(tutorial && tutorial->actTip))
+                        game.WIN();
                     return;
                 }
                 bot.step(game, *hb);

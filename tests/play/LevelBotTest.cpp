@@ -16,7 +16,21 @@ namespace {
 
 using playtest::QuestLevelFixture;
 
-class LevelBotTest : public QuestLevelFixture {};
+class LevelBotTest : public QuestLevelFixture {
+protected:
+    // A new player's tutorial: on, with every tip still to show, the tips'
+    // own pictures loaded; the program-wide tutorial is this one until the
+    // guard goes.
+    struct NewPlayerTips {
+        explicit NewPlayerTips(TProfile& p) {
+            tips.setup();
+            p.tutorialOn = 1;
+            TTutorial::tipsList.forEach([&](const std::shared_ptr<TTutorialTip>& t) { p.lekcjeTutoriala.addLast(t); });
+        }
+        TTutorial tips;
+        testsupport::Restore<TTutorial*> keep{tutorial, &tips};
+    };
+};
 
 TEST_F(LevelBotTest, WinsTheFirstLevelInEachMatchType) {
     const TLevelData* first = catalogue.getQuestLevelData(1, 1);
@@ -62,19 +76,15 @@ TEST_F(LevelBotTest, PacedPlayerLetsTheBoardRestForEachMovesTime) {
 }
 
 TEST_F(LevelBotTest, ClicksTheTipAwayAndPlaysOn) {
-    TTutorial tips;
-    testsupport::Restore<TTutorial*> keepTips{tutorial, &tips};
-    tips.setup();
     TProfile& p = *players.profile;
-    p.tutorialOn = 1;
-    TTutorial::tipsList.forEach([&](const std::shared_ptr<TTutorialTip>& t) { p.lekcjeTutoriala.addLast(t); });
+    NewPlayerTips newPlayer(p);
     ASSERT_EQ(p.QUEST_ByLTutorial("SWAP-INTRO"), 0);
     const Outcome o = play(1, *catalogue.getQuestLevelData(1, 1), "SWAP");
     EXPECT_EQ(o.result, "PARK");
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(p.QUEST_ByLTutorial("SWAP-INTRO"), 1);  // shown
     EXPECT_GE(o.tipsClicked, 1);
-    EXPECT_FALSE(tips.actTip);
+    EXPECT_FALSE(newPlayer.tips.actTip);
 }
 
 // The first tip's two arrows: each one's point, at both ends of its pulse,
@@ -82,12 +92,8 @@ TEST_F(LevelBotTest, ClicksTheTipAwayAndPlaysOn) {
 // by the board's own finder. (Their pictures once stood on the cells before
 // them diagonally, which the player read as the move.)
 TEST_F(LevelBotTest, TheFirstTipPointsIntoTheCellsOfAMatch) {
-    TTutorial tips;
-    testsupport::Restore<TTutorial*> keepTips{tutorial, &tips};
-    tips.setup();
     TProfile& p = *players.profile;
-    p.tutorialOn = 1;
-    TTutorial::tipsList.forEach([&](const std::shared_ptr<TTutorialTip>& t) { p.lekcjeTutoriala.addLast(t); });
+    NewPlayerTips newPlayer(p);
     const TLevelData* first = catalogue.getQuestLevelData(1, 1);
     ASSERT_TRUE(first);
     p.nrStageu = 1;

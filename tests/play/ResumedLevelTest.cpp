@@ -30,8 +30,7 @@
 #include "player/ProfileManager.h"
 #include "player/QuestContinue.h"
 #include "player/profile/Profile.h"
-#include "support/Restore.h"
-#include "support/TempDir.h"
+#include "support/FreshStart.h"
 
 namespace {
 
@@ -64,12 +63,8 @@ protected:
 
 TEST_F(ResumedLevelTest, ContinueBringsBackTheCoinAndItsColumn) {
     if (!haveData()) GTEST_SKIP() << "no data folder at " << dataDir();
-    testsupport::TempDir root("ew-resume-root"), home("ew-resume-home");
-    for (const char* part : {"gfx", "data", "txt", "sfx"})
-        fs::create_directory_symlink(fs::path(dataDir()) / part, root.path / part);
-    writeAll(root.path / "noLogo.txt", "");
-    const fs::path prefs = home.path / "Library/Preferences/.Emberwick";
-    writeAll(prefs / "Data/settings.dat", "settings {\n\tfullScreen = 0\n\twideScreen = 0\n}\n");
+    testsupport::FreshStart start("ew-resume");
+    const fs::path prefs = start.prefs();
 
     // A player standing in the old town's third level with a coin on row 4,
     // column 2, where the pointer rests after Continue. The board is the one
@@ -104,15 +99,6 @@ TEST_F(ResumedLevelTest, ContinueBringsBackTheCoinAndItsColumn) {
         level->setString(key, row, 0);
         level->save((prefs / "Profiles" / id / "questlevel.lvl").string());
     }
-    fs::current_path(root.path);
-    ::setenv("HOME", home.path.c_str(), 1);
-    testsupport::Restore keepLoaded(profilesLoaded, 0);
-    Control::showBegin = 1;
-    if (profileManager) {
-        profileManager->profiles.clear();
-        profileManager->profile = nullptr;
-    }
-    releaseMusic();
 
     std::vector<int> saved;  // the coin's column as the saved level has it
     int visits = 0, normalFrames = 0, menuFrames = 0, wait = 0;
