@@ -936,3 +936,34 @@ TEST_F(SdlPixelTest, PicturesFromFilesKeepNoDecodedCopy) {
     present();
     EXPECT_TRUE(pic->cells[0].rgba.empty());
 }
+
+TEST(SoftwareRasterThreadsTest, AreLimitedOnMachinesWithMoreCoresUnlessACountIsSet) {
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::string saved = before ? before : "";
+    const auto now = [] {
+        const char* v = std::getenv("LP_NUM_THREADS");
+        return v ? std::string(v) : std::string("(unset)");
+    };
+    const std::string limit = std::to_string(kSoftwareRasterThreads);
+    struct Case {
+        const char* set;  // null: unset
+        int cores;
+        std::string want;
+    } cases[] = {
+        {nullptr, 8, limit},
+        {nullptr, kSoftwareRasterThreads + 1, limit},
+        {nullptr, kSoftwareRasterThreads, "(unset)"},  // as many threads as cores already
+        {nullptr, 1, "(unset)"},
+        {"6", 8, "6"},  // the player's own count
+        {"0", 8, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.set ? c.set : "unset") + ", cores " + std::to_string(c.cores));
+        if (c.set) setenv("LP_NUM_THREADS", c.set, 1);
+        else unsetenv("LP_NUM_THREADS");
+        limitSoftwareRasterThreads(c.cores);
+        EXPECT_EQ(now(), c.want);
+    }
+    if (before) setenv("LP_NUM_THREADS", saved.c_str(), 1);
+    else unsetenv("LP_NUM_THREADS");
+}
