@@ -8,6 +8,7 @@
 #include "framework/data/Fonts.h"
 #include "framework/data/RCMFile.h"
 #include "framework/data/TxtFile.h"
+#include "platform/Files.h"
 
 TLoadingScreen* loading = nullptr;
 
@@ -51,6 +52,54 @@ void clearLoadingSteps() {
     for (int i = 0; i < static_cast<int>(LoadingStep::Count); ++i) stepSlot(static_cast<LoadingStep>(i)) = nullptr;
     scenery() = nullptr;
 }
+
+namespace {
+
+constexpr const char* kLangMark = "{lang}";
+
+platform::ReadAheadReport& readAheadReport() {
+    static platform::ReadAheadReport report;
+    return report;
+}
+
+}  // namespace
+
+std::string pictureListLine(const std::string& path) {
+    std::string line = path.compare(0, bdir.size(), bdir) == 0 ? path.substr(bdir.size()) : path;
+    const std::string folder = "/" + lang + "/";
+    for (size_t at = line.find(folder); at != std::string::npos; at = line.find(folder, at + 1))
+        line.replace(at + 1, lang.size(), kLangMark);
+    return line;
+}
+
+std::string pictureListPath(const std::string& line) {
+    std::string path = line;
+    const std::string mark = kLangMark;
+    for (size_t at = path.find(mark); at != std::string::npos; at = path.find(mark, at + lang.size()))
+        path.replace(at, mark.size(), lang);
+    return bdir + path;
+}
+
+void startPictureReadAhead() {
+    std::string bytes;
+    std::vector<std::string> paths;
+    if (platform::readFile(bdir + "data/loadingPictures.txt", bytes)) {
+        size_t from = 0;
+        while (from < bytes.size()) {
+            size_t end = bytes.find('\n', from);
+            if (end == std::string::npos) end = bytes.size();
+            std::string line = bytes.substr(from, end - from);
+            from = end + 1;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty() && line[0] != '#') paths.push_back(pictureListPath(line));
+        }
+    }
+    platform::startImageReadAhead(std::move(paths));
+}
+
+void endPictureReadAhead() { readAheadReport() = platform::stopImageReadAhead(); }
+
+const platform::ReadAheadReport& lastPictureReadAhead() { return readAheadReport(); }
 
 float loadingBarWidth(int p, int maxProgress, int pictureWidth) {
     if (maxProgress <= 0 || p <= 0 || pictureWidth <= 0) return 0;

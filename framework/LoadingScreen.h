@@ -18,6 +18,7 @@
 
 #include "framework/Ekran.h"
 #include "platform/Graphics.h"
+#include "platform/ImageReadAhead.h"
 
 class TLoadingScreen : public TEkran {
 public:
@@ -73,6 +74,20 @@ void clearLoadingSteps();
 // never wider than the picture (the expected total can fall short of the steps
 // taken when the catalogue lists fewer than ten music tracks).
 float loadingBarWidth(int p, int maxProgress, int pictureWidth);
+
+// The pictures the start loads, from the opening of the screen to the end of
+// the fifth part, are decoded ahead of their loads on worker threads, in the
+// order the list `data/loadingPictures.txt` gives (paths under the data root,
+// "{lang}" standing for the language's folder; lines starting with # are
+// notes). The steps load exactly what they load without it; the list only
+// tells the workers what is coming, and a missing or outdated one costs only
+// time. The report of the last read-ahead is kept for tests.
+void startPictureReadAhead();
+void endPictureReadAhead();
+const platform::ReadAheadReport& lastPictureReadAhead();
+// The list's form of a path under the data root, and back.
+std::string pictureListLine(const std::string& path);
+std::string pictureListPath(const std::string& line);
 
 // Created by the entry; lives for the run.
 extern TLoadingScreen* loading;

@@ -82,6 +82,7 @@ int ending() {
 }
 
 int init() {
+    startPictureReadAhead();
     options->loadOptions();
     options->openScreen();
     loadGameCursors(*mouse, bdir);
@@ -97,6 +98,7 @@ int init() {
     loading->PART3();
     loading->PART4();
     loading->PART5();
+    endPictureReadAhead();
     loading->ShowEnd();
     mouse->_v = 1;
     return 0;

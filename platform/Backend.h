@@ -87,6 +87,9 @@ public:
     // Hands a URL to the default web browser; false when it could not be handed on.
     virtual bool browse(const std::string& url);
 
+    // A backend that keeps pictures on its own side (textures) once drawn:
+    // pictures from files then keep no decoded copy in between (ImageDecode.h).
+    virtual bool holdsPixels() const { return false; }
     // The mixer runs on the audio device's thread in the SDL backend.
     virtual void lockAudio() {}
     virtual void unlockAudio() {}

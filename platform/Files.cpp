@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -365,6 +367,20 @@ bool readFile(const std::string& path, std::string& bytes) {
     ::close(fd);
     if (!ok) bytes.clear();
     return ok;
+}
+
+// The table is never destroyed, as bytes held by globals go after it.
+std::shared_ptr<const std::string> readFileShared(const std::string& path) {
+    std::string bytes;
+    if (!readFile(path, bytes)) return nullptr;
+    static auto* lock = new std::mutex;
+    static auto* files = new std::map<std::string, std::weak_ptr<const std::string>>;
+    std::lock_guard<std::mutex> hold(*lock);
+    std::weak_ptr<const std::string>& slot = (*files)[path];
+    if (auto kept = slot.lock(); kept && *kept == bytes) return kept;
+    auto fresh = std::make_shared<const std::string>(std::move(bytes));
+    slot = fresh;
+    return fresh;
 }
 
 const std::string& lastWriteError() { return lastWriteErrorText(); }

@@ -3,6 +3,7 @@
 // mixes "Zavur.ttf" and "zavur.ttf".
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ bool createFolder(const std::string& path);   // with its missing parents; true 
 bool deleteFile(const std::string& path);
 
 bool readFile(const std::string& path, std::string& bytes);
+// The file's bytes, shared with an earlier read of the same path that gave the
+// same bytes and is still held; null when unreadable. For files kept in
+// memory for long (fonts, pictures), so that loading one several times keeps
+// it once.
+std::shared_ptr<const std::string> readFileShared(const std::string& path);
 // Written to a temporary file beside the target and renamed over it; a failure
 // is reported on standard error and returns false.
 bool writeFile(const std::string& path, const std::string& bytes);

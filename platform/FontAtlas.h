@@ -2,9 +2,11 @@
 // shared by the backends that draw text.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Graphics.h"
 
@@ -25,9 +27,13 @@ public:
     // The glyph of a code point, rendered into the atlas on first use.
     const Glyph& glyph(char32_t c) const;
 
-    // White pixels whose alpha is the glyph coverage. The version changes
-    // whenever glyphs are added, so a backend knows to upload it again.
-    const Pixmap& atlas() const { return atlas_; }
+    // The atlas keeps one byte of coverage a pixel; a texture gets it as
+    // white pixels whose alpha is the coverage. The version changes whenever
+    // glyphs are added, so a backend knows to upload it again.
+    int atlasWidth() const;
+    int atlasHeight() const { return atlasH_; }
+    uint8_t coverage(int x, int y) const;  // 0 outside
+    Pixmap atlasPixels() const;
     int atlasVersion() const { return atlasVersion_; }
 
     mutable std::shared_ptr<void> backendData;  // the backend's atlas texture
@@ -35,15 +41,19 @@ public:
 
 private:
     friend FontPtr loadFont(const std::string& path, int pixelSize);
-    bool open(const std::string& bytes, int px);
-    void place(Glyph& g, const unsigned char* bitmap, int w, int h, int pitch) const;
+    bool open(std::shared_ptr<const std::string> bytes, int px);
+    bool render(char32_t c, Glyph& g, std::vector<uint8_t>& bits) const;
+    int reserve(Glyph& g) const;
+    void blit(const Glyph& g, const uint8_t* bits) const;
+    void growTo(int h) const;
 
     struct Face;
     std::unique_ptr<Face> face_;
-    std::string bytes_;  // FreeType reads the face from here for its whole life
+    std::shared_ptr<const std::string> bytes_;  // FreeType reads the face from here for its whole life
     int height_ = 0;
     int ascent_ = 0;
-    mutable Pixmap atlas_;
+    mutable std::vector<uint8_t> coverage_;  // atlasWidth() x atlasH_
+    mutable int atlasH_ = 0;
     mutable int atlasVersion_ = 0;
     mutable int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     mutable std::map<char32_t, Glyph> glyphs_;

@@ -18,7 +18,9 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "platform/Backend.h"
 #include "platform/Files.h"
+#include "platform/ImageReadAhead.h"
 
 namespace platform {
 
@@ -231,12 +233,12 @@ bool decodeJpeg(const std::string& bytes, Pixmap& out) {
     return ok;
 }
 
-// Where each image loaded from a file came from, for restorePixels. An entry
+// What each image loaded from a file was made from, for restorePixels. An entry
 // lives as long as its image: the image's deleter takes it out. The table is
 // never destroyed, as images held by globals go after it at exit.
 struct Source {
-    std::string path;
-    int cellW = 0, cellH = 0, first = 0;  // cell width 0: the whole picture
+    std::shared_ptr<const std::string> bytes;  // the file as it was read
+    int cellW = 0, cellH = 0, first = 0;       // cell width 0: the whole picture
 };
 std::mutex& sourcesLock() {
     static auto* lock = new std::mutex;
@@ -274,12 +276,54 @@ ImagePtr makeImage(std::vector<Pixmap> cells, int flags, bool hadAlpha, Source* 
     return img;
 }
 
-bool loadPixmap(const std::string& path, int flags, Pixmap& pm, bool& hadAlpha) {
-    std::string bytes;
-    if (path.empty() || !readFile(path, bytes)) return false;
-    if (!decodeImage(bytes, pm, hadAlpha)) return false;
+// A decoded picture, masked as the flags say, as its cells: the whole
+// picture, or up to count cells of the strip from the source's first.
+bool cutCells(Pixmap pm, bool hadAlpha, int flags, const Source& src, int count, std::vector<Pixmap>& cells) {
     if ((flags & IMG_MASKED) && !hadAlpha) applyMask(pm);
+    if (src.cellW <= 0) {
+        cells.push_back(std::move(pm));
+        return true;
+    }
+    const int cellW = src.cellW, cellH = src.cellH;
+    const int cols = pm.w / cellW, rows = pm.h / cellH;
+    const long long total = static_cast<long long>(cols) * rows;
+    const long long end = std::min({total, static_cast<long long>(src.first) + count, src.first + kMaxCells});
+    if (end <= src.first) return false;
+    cells.reserve(static_cast<size_t>(end - src.first));
+    for (long long k = src.first; k < end; ++k) {
+        const int cx = static_cast<int>(k % cols) * cellW, cy = static_cast<int>(k / cols) * cellH;
+        Pixmap cell;
+        cell.w = cellW;
+        cell.h = cellH;
+        cell.rgba.resize(size_t(cellW) * cellH * 4);
+        for (int y = 0; y < cellH; ++y)
+            std::memcpy(&cell.rgba[size_t(y) * cellW * 4], &pm.rgba[(size_t(cy + y) * pm.w + cx) * 4], size_t(cellW) * 4);
+        cells.push_back(std::move(cell));
+    }
     return true;
+}
+
+bool decodeCells(const Source& src, int flags, int count, std::vector<Pixmap>& cells) {
+    Pixmap pm;
+    bool hadAlpha = false;
+    return src.bytes && decodeImage(*src.bytes, pm, hadAlpha) && cutCells(std::move(pm), hadAlpha, flags, src, count, cells);
+}
+
+// A backend that holds pictures on its own side gets them without their
+// decoded pixels: it decodes them again from the kept bytes when it first
+// needs them, so a picture loaded for a screen not yet shown costs only its
+// file's bytes. The pixels may come decoded ahead by a worker, which read the
+// file itself; the bytes kept are read here again (a small file, just read).
+ImagePtr loadFromFile(const std::string& path, int flags, Source src, int count) {
+    Pixmap pm;
+    bool hadAlpha = false;
+    if (path.empty() || !readAheadDecode(path, pm, hadAlpha) || !(src.bytes = readFileShared(path))) return nullptr;
+    std::vector<Pixmap> cells;
+    if (!cutCells(std::move(pm), hadAlpha, flags, src, count, cells)) return nullptr;
+    ImagePtr img = makeImage(std::move(cells), flags, hadAlpha, &src);
+    if (backend().holdsPixels())
+        for (Pixmap& cell : img->cells) PixelBytes().swap(cell.rgba);
+    return img;
 }
 
 }  // namespace
@@ -300,45 +344,22 @@ bool decodeImage(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
     return false;
 }
 
+bool decodeFile(const std::string& path, Pixmap& out, bool& hadAlpha) {
+    std::string bytes;
+    hadAlpha = false;
+    return readFile(path, bytes) && decodeImage(bytes, out, hadAlpha);
+}
+
 void applyMask(Pixmap& pm) {
     for (size_t i = 0; i + 3 < pm.rgba.size(); i += 4)
         if (pm.rgba[i] == 0 && pm.rgba[i + 1] == 0 && pm.rgba[i + 2] == 0) pm.rgba[i + 3] = 0;
 }
 
-ImagePtr loadImage(const std::string& path, int flags) {
-    Pixmap pm;
-    bool hadAlpha = false;
-    if (!loadPixmap(path, flags, pm, hadAlpha)) return nullptr;
-    std::vector<Pixmap> cells;
-    cells.push_back(std::move(pm));
-    Source source{path};
-    return makeImage(std::move(cells), flags, hadAlpha, &source);
-}
+ImagePtr loadImage(const std::string& path, int flags) { return loadFromFile(path, flags, Source{}, 1); }
 
 ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int firstCell, int count, int flags) {
     if (cellW <= 0 || cellH <= 0 || firstCell < 0 || count <= 0) return nullptr;
-    Pixmap pm;
-    bool hadAlpha = false;
-    if (!loadPixmap(path, flags, pm, hadAlpha)) return nullptr;
-    const int cols = pm.w / cellW, rows = pm.h / cellH;
-    const long long total = static_cast<long long>(cols) * rows;
-    const long long end = std::min({total, static_cast<long long>(firstCell) + count, firstCell + kMaxCells});
-    if (end <= firstCell) return nullptr;
-
-    std::vector<Pixmap> cells;
-    cells.reserve(static_cast<size_t>(end - firstCell));
-    for (long long k = firstCell; k < end; ++k) {
-        const int cx = static_cast<int>(k % cols) * cellW, cy = static_cast<int>(k / cols) * cellH;
-        Pixmap cell;
-        cell.w = cellW;
-        cell.h = cellH;
-        cell.rgba.resize(size_t(cellW) * cellH * 4);
-        for (int y = 0; y < cellH; ++y)
-            std::memcpy(&cell.rgba[size_t(y) * cellW * 4], &pm.rgba[(size_t(cy + y) * pm.w + cx) * 4], size_t(cellW) * 4);
-        cells.push_back(std::move(cell));
-    }
-    Source source{path, cellW, cellH, firstCell};
-    return makeImage(std::move(cells), flags, hadAlpha, &source);
+    return loadFromFile(path, flags, Source{nullptr, cellW, cellH, firstCell}, count);
 }
 
 bool pixelsRestorable(const Image& img) {
@@ -357,12 +378,13 @@ bool restorePixels(Image& img) {
         from = it->second;
     }
     const int count = img.frames();
-    ImagePtr again = from.cellW > 0 ? loadAnimImage(from.path, from.cellW, from.cellH, from.first, count, img.flags)
-                                    : loadImage(from.path, img.flags);
-    if (!again || again->frames() != count || again->cellW != img.cellW || again->cellH != img.cellH) return false;
+    std::vector<Pixmap> again;
+    if (!decodeCells(from, img.flags, count, again) || again.size() != size_t(count) ||
+        again.front().w != img.cellW || again.front().h != img.cellH)
+        return false;
     for (int k = 0; k < count; ++k) {
         Pixmap& cell = img.cells[size_t(k)];
-        if (cell.rgba.empty() && !cell.empty()) cell.rgba = std::move(again->cells[size_t(k)].rgba);
+        if (cell.rgba.empty() && !cell.empty()) cell.rgba = std::move(again[size_t(k)].rgba);
     }
     return true;
 }

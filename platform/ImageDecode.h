@@ -13,15 +13,19 @@ namespace platform {
 // whether the file carried an alpha channel or transparency.
 bool decodeImage(const std::string& bytes, Pixmap& out, bool& hadAlpha);
 
+// Reads a file and decodes it as above; false for a missing file too.
+bool decodeFile(const std::string& path, Pixmap& out, bool& hadAlpha);
+
 // Makes exactly black pixels transparent.
 void applyMask(Pixmap& pm);
 
 // Whether the image was loaded from a file (loadImage, loadAnimImage), so
 // that its frames may give up their decoded pixels (their sizes stay) to a
-// backend that holds them on its own side: restorePixels decodes them again.
+// backend that holds them on its own side: the file's bytes, read at
+// load, stay with the image, and restorePixels decodes them again.
 bool pixelsRestorable(const Image& img);
-// Decodes again the pixels of every frame that gave them up. False when the
-// file no longer gives the same picture; those frames stay without pixels.
+// Decodes again, from the bytes kept since the load, the pixels of every
+// frame that gave them up. False for an image not loaded from a file.
 bool restorePixels(Image& img);
 
 }  // namespace platform

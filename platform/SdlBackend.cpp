@@ -297,7 +297,19 @@ int sdlFramesWaited() { return g_framesWaited; }
 
 void setSdlFramePacing(bool on) { g_pacing = on; }
 
+// Without a graphics card OpenGL is rasterised in software by a pool of
+// threads, one per core unless told otherwise. The game's frames are mostly
+// redrawn only where they changed, a few hundred thousand pixels, and waking
+// a thread per core for each of them costs more than the threads save: two
+// draw the idle screens with less work and still keep the heaviest level
+// frame well inside its turn. A count the player set stays; drivers of
+// graphics cards do not read it.
+void limitSoftwareRasterThreads(int cores) {
+    if (cores > kSoftwareRasterThreads) setenv("LP_NUM_THREADS", std::to_string(kSoftwareRasterThreads).c_str(), 0);
+}
+
 bool useSdlBackend() {
+    limitSoftwareRasterThreads(SDL_GetCPUCount());
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         warn(std::string("SDL could not start: ") + SDL_GetError());

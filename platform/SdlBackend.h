@@ -23,6 +23,12 @@ bool sdlKeepsBackBuffer();
 // How many presents slept for their turn at 60 frames a second.
 int sdlFramesWaited();
 
+// How many threads a software OpenGL rasteriser is asked to use on a machine
+// with more cores, unless the environment already names a count (set by
+// useSdlBackend before any window exists).
+constexpr int kSoftwareRasterThreads = 2;
+void limitSoftwareRasterThreads(int cores);
+
 // Frame pacing on (the default) or off. Benchmarks switch it off to measure
 // the drawing itself; the game never does.
 void setSdlFramePacing(bool on);

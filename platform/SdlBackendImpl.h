@@ -89,6 +89,7 @@ public:
     int desktopHeight() override { return desktopMode().h; }
     void showPointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
     int32_t millisecs() override { return static_cast<int32_t>(SDL_GetTicks64() & 0xFFFFFFFFu); }
+    bool holdsPixels() const override { return true; }
 
     // SdlBackend.cpp: the window, its mode and its events
     ~SdlBackend() override;

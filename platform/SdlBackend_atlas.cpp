@@ -93,8 +93,8 @@ SDL_Texture* SdlBackend::imageTexture(const DrawCall& c, bool mask, bool& opaque
     const size_t f = size_t(c.frame);
     SDL_Texture*& t = set->textures[f];
     if (!t) {
-        // Pixels given up after an earlier upload (to a renderer gone since,
-        // or for the other of the two copies) are decoded again.
+        // Pixels given up at load or after an earlier upload (to a renderer
+        // gone since, or for the other of the two copies) are decoded again.
         if (!img.cells[f].empty() && img.cells[f].rgba.empty() && !restorePixels(img)) return nullptr;
         const Pixmap& src = img.cells[f];
         if (!mask) {
@@ -128,7 +128,8 @@ SDL_Texture* SdlBackend::imageTexture(const DrawCall& c, bool mask, bool& opaque
 }
 
 // Once a frame is on the renderer's side its decoded copy is only kept when
-// nothing could decode it again: a picture from a file costs its memory once.
+// nothing could decode it again: a picture from a file costs its memory once
+// (and its file's bytes).
 void SdlBackend::releasePixels(Image& img, size_t frame) {
     if (!pixelsRestorable(img)) return;
     PixelBytes().swap(img.cells[frame].rgba);

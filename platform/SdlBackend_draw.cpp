@@ -398,7 +398,7 @@ void SdlBackend::drawText(const DrawCall& c) {
         set = std::make_shared<TextureSet>();
         set->renderer = renderer_;
         set->generation = g_generation;
-        set->textures.push_back(makeTexture(renderer_, font->atlas(), true));
+        set->textures.push_back(makeTexture(renderer_, font->atlasPixels(), true));
         set->version = font->atlasVersion();
         font->backendData = set;
     }
@@ -407,7 +407,7 @@ void SdlBackend::drawText(const DrawCall& c) {
     const bool mask = c.state.blend == Blend::Mask;
     SDL_SetTextureBlendMode(tex, sdlBlend(c.state.blend));
     const SDL_Color col = vertexColor(c.state, mask);
-    const float aw = static_cast<float>(font->atlas().w), ah = static_cast<float>(font->atlas().h);
+    const float aw = static_cast<float>(font->atlasWidth()), ah = static_cast<float>(font->atlasHeight());
 
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;

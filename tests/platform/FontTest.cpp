@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -100,8 +101,71 @@ TEST(Font, GlyphsOutsideLatin1AreAddedToTheAtlasWhenFirstUsed) {
     // The glyph's coverage landed in the atlas.
     int covered = 0;
     for (int y = g.y; y < g.y + g.h; ++y)
-        for (int x = g.x; x < g.x + g.w; ++x) covered += (ft->atlas().pixel(x, y) & 0xFF) > 128;
+        for (int x = g.x; x < g.x + g.w; ++x) covered += ft->coverage(x, y) > 128;
     EXPECT_GT(covered, 5);
+}
+
+// The atlas keeps each glyph's coverage exactly as FreeType renders it, is as
+// high as its glyphs need (one empty row under the lowest), keeps its glyphs
+// when a later one grows it, and goes to a texture as white pixels whose alpha
+// is the coverage.
+TEST(Font, TheAtlasHoldsEachGlyphsCoverageAtTheHeightItNeeds) {
+    const int px = 40;
+    FontPtr f = loadFont(kDejaVu, px);
+    ASSERT_TRUE(f);
+    auto* ft = dynamic_cast<FtFont*>(f.get());
+    ASSERT_NE(ft, nullptr);
+
+    FT_Library lib;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face face;
+    ASSERT_EQ(FT_New_Face(lib, kDejaVu.c_str(), 0, &face), 0);
+    FT_Set_Pixel_Sizes(face, 0, FT_UInt(px));
+    auto sameAsFreeType = [&](char32_t c) {
+        const FtFont::Glyph& g = ft->glyph(c);
+        EXPECT_EQ(FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL), 0);
+        const FT_Bitmap& bm = face->glyph->bitmap;
+        EXPECT_EQ(g.w, int(bm.width));
+        EXPECT_EQ(g.h, int(bm.rows));
+        int differ = 0, inked = 0;
+        for (int y = 0; y < g.h; ++y)
+            for (int x = 0; x < g.w; ++x) {
+                const uint8_t want = bm.buffer[y * bm.pitch + x];
+                differ += ft->coverage(g.x + x, g.y + y) != want;
+                inked += want > 0;
+            }
+        EXPECT_EQ(differ, 0) << uint32_t(c);
+        EXPECT_GT(inked, 0) << uint32_t(c);
+    };
+    auto lowestRow = [&](char32_t from, char32_t to) {
+        int lowest = 0;
+        for (char32_t c = from; c < to; ++c) lowest = std::max(lowest, ft->glyph(c).y + ft->glyph(c).h);
+        return lowest;
+    };
+
+    const int latin1 = lowestRow(32, 256);
+    EXPECT_EQ(ft->atlasHeight(), std::max({64, f->height() + 2, latin1 + 1}));
+    EXPECT_GT(latin1, 2 * f->height());  // the glyphs took several shelves
+    for (char32_t c : std::u32string(U"Ag@\u00e9\u00ff")) sameAsFreeType(c);
+
+    const int before = ft->atlasHeight();
+    const int greek = lowestRow(0x391, 0x3CA);
+    EXPECT_GT(ft->atlasHeight(), before);
+    EXPECT_EQ(ft->atlasHeight(), greek + 1);
+    for (char32_t c : std::u32string(U"Ag@\u00e9\u00ff\u03a9\u03b2")) sameAsFreeType(c);
+
+    const Pixmap pm = ft->atlasPixels();
+    ASSERT_EQ(pm.w, ft->atlasWidth());
+    ASSERT_EQ(pm.h, ft->atlasHeight());
+    int wrong = 0;
+    for (int y = 0; y < pm.h; ++y)
+        for (int x = 0; x < pm.w; ++x) wrong += pm.pixel(x, y) != (0xFFFFFF00u | ft->coverage(x, y));
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(ft->coverage(-1, 0), 0);
+    EXPECT_EQ(ft->coverage(0, pm.h), 0);
+
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
 }
 
 TEST(Font, DefaultFontStandsInForNone) {

@@ -15,6 +15,7 @@
 
 #include "platform/App.h"
 #include "platform/Backend.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
@@ -889,10 +890,12 @@ TEST_F(SdlPixelTest, AFrameDrawnOnlyWhereItChangedLeavesTheWholeNewFrame) {
     EXPECT_EQ(differing, 0);
 }
 
-// A picture from a file keeps no decoded copy once the renderer holds it, and
-// draws the same; the binary-alpha copy a mask draw needs, made only later,
-// decodes the file again. Pixels made in memory are kept.
-TEST_F(SdlPixelTest, PicturesFromFilesKeepNoDecodedCopyOnceDrawn) {
+// A picture from a file keeps no decoded copy, neither before it is first
+// drawn nor once the renderer holds it, and draws the same; the bytes read at
+// load stay with it, so the binary-alpha copy a mask draw needs, made only
+// later, comes out the same when the file is gone by then. Pixels made in
+// memory are kept.
+TEST_F(SdlPixelTest, PicturesFromFilesKeepNoDecodedCopy) {
     testsupport::TempDir dir;
     // Red on the left, faint blue on the right; and a strip of two small cells.
     ImagePtr pic = loadImage(dir.write("pic.png", testpng::rgbaPng(W, H, [](int x, int) {
@@ -903,15 +906,20 @@ TEST_F(SdlPixelTest, PicturesFromFilesKeepNoDecodedCopyOnceDrawn) {
     })), 4, 4, 0, 2, 0);
     ImagePtr made = makeImage(4, 4, 0x00FFFFFF, 0x00FFFFFF);
     ASSERT_TRUE(pic && strip && made);
+    EXPECT_TRUE(pic->cells[0].rgba.empty());
+    EXPECT_TRUE(strip->cells[0].rgba.empty());
+    EXPECT_TRUE(strip->cells[1].rgba.empty());
+    EXPECT_EQ(pic->width(), W);
+    EXPECT_EQ(strip->frames(), 2);
     drawImage(pic, 0, 0);
     drawImage(strip, 8, 0, 1);
     drawImage(made, 0, 60);
     present();
     EXPECT_TRUE(pic->cells[0].rgba.empty());
     EXPECT_TRUE(strip->cells[1].rgba.empty());
-    EXPECT_FALSE(strip->cells[0].rgba.empty());  // not drawn yet
+    EXPECT_FALSE(strip->cells[0].rgba.empty());  // decoded with its strip, not drawn yet
     EXPECT_FALSE(made->cells[0].rgba.empty());
-    EXPECT_EQ(pic->width(), W);
+    ASSERT_TRUE(deleteFile(dir.file("pic.png")));
 
     cls();
     drawImage(pic, 0, 0);
@@ -927,4 +935,35 @@ TEST_F(SdlPixelTest, PicturesFromFilesKeepNoDecodedCopyOnceDrawn) {
     expectAt(50, 20, {0, 0, 0});  // faint: left out under the mask
     present();
     EXPECT_TRUE(pic->cells[0].rgba.empty());
+}
+
+TEST(SoftwareRasterThreadsTest, AreLimitedOnMachinesWithMoreCoresUnlessACountIsSet) {
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::string saved = before ? before : "";
+    const auto now = [] {
+        const char* v = std::getenv("LP_NUM_THREADS");
+        return v ? std::string(v) : std::string("(unset)");
+    };
+    const std::string limit = std::to_string(kSoftwareRasterThreads);
+    struct Case {
+        const char* set;  // null: unset
+        int cores;
+        std::string want;
+    } cases[] = {
+        {nullptr, 8, limit},
+        {nullptr, kSoftwareRasterThreads + 1, limit},
+        {nullptr, kSoftwareRasterThreads, "(unset)"},  // as many threads as cores already
+        {nullptr, 1, "(unset)"},
+        {"6", 8, "6"},  // the player's own count
+        {"0", 8, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.set ? c.set : "unset") + ", cores " + std::to_string(c.cores));
+        if (c.set) setenv("LP_NUM_THREADS", c.set, 1);
+        else unsetenv("LP_NUM_THREADS");
+        limitSoftwareRasterThreads(c.cores);
+        EXPECT_EQ(now(), c.want);
+    }
+    if (before) setenv("LP_NUM_THREADS", saved.c_str(), 1);
+    else unsetenv("LP_NUM_THREADS");
 }
