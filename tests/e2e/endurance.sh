@@ -12,9 +12,9 @@
 # The run fails on a crash (a signal, any end of the game, sanitizer output), a
 # game that stops answering its window's events for 15 s, or a peak resident
 # size after the first sixth of the run more than 10% above the peak within
-# it. The first sixth ends no earlier than the first lap: a lap loads every
-# screen once, and what loads on a first visit is not growth. VmRSS and VmHWM
-# are read from /proc every 2 s and printed at the end.
+# it. The first sixth ends no earlier than the lap in which the last screen the
+# run reaches was first reached: what loads on a first visit is not growth.
+# VmRSS and VmHWM are read from /proc every 2 s and printed at the end.
 #
 # A player's own quit (Exit and yes) would end the run early, so the random
 # input never presses Enter nor clicks where the quit question's Yes sits
@@ -267,7 +267,7 @@ wait_for() {  # target seconds
 e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
 sleep 4   # the opening show: the buttons answer once it has ended
 lap=0
-warm_end=
+lap_ends=()
 while time_left; do
   lap=$((lap + 1))
   e2e_log "lap $lap at $((SECONDS - game_start)) s"
@@ -314,7 +314,7 @@ while time_left; do
     time_left || break
     go_to "$stop" && spend "$stop"
   done
-  [ -z "$warm_end" ] && warm_end=$((SECONDS - game_start))
+  lap_ends+=($((SECONDS - game_start)))
 done
 where="the end of the run"
 check_health
@@ -333,6 +333,16 @@ sanitizer_said && e2e_fail "sanitizer output in the game's log"
 wait "$sampler_pid" 2>/dev/null || true
 sixth=$((run_seconds / 6))
 ref_end=$sixth
+# A screen's pictures take their memory when it is first drawn, and random
+# input does not reach every screen in the first lap: the reference span ends
+# with the first lap that ended after the last screen was first reached (or
+# with the last lap that ended, when that screen came in the unfinished one).
+last_new=$(printf '%s\n' "${seen[@]}" | sort -n | tail -n 1)
+warm_end=
+for t in "${lap_ends[@]}"; do
+  [ "$t" -ge "$last_new" ] && { warm_end=$t; break; }
+done
+[ -z "$warm_end" ] && [ "${#lap_ends[@]}" -gt 0 ] && warm_end=${lap_ends[-1]}
 [ -n "$warm_end" ] && [ "$warm_end" -gt "$ref_end" ] && ref_end=$warm_end
 read -r ref_peak ref_hwm last_t last_rss peak_after hwm_end n < <(awk -v ref="$ref_end" '
   { n++; last_t = $1; last_rss = $2; hwm = $3
@@ -341,7 +351,7 @@ read -r ref_peak ref_hwm last_t last_rss peak_after hwm_end n < <(awk -v ref="$r
 [ "$n" -gt 10 ] || e2e_fail "only $n memory samples"
 [ "$peak_after" -gt 0 ] || e2e_fail "no memory sample after the first $ref_end s"
 growth=$(awk -v a="$ref_peak" -v b="$peak_after" 'BEGIN { printf "%.1f", (b - a) * 100 / a }')
-e2e_log "memory: $n samples over $last_t s; reference span the first $ref_end s (a sixth: $sixth s, first lap: ${warm_end:-none} s)"
+e2e_log "memory: $n samples over $last_t s; reference span the first $ref_end s (a sixth: $sixth s, every screen reached: ${warm_end:-none} s)"
 e2e_log "memory: peak VmRSS in the reference span $((ref_peak / 1024)) MiB (VmHWM $((ref_hwm / 1024)) MiB);" \
   "peak VmRSS after it $((peak_after / 1024)) MiB, growth $growth%; last VmRSS $((last_rss / 1024)) MiB, final VmHWM $((hwm_end / 1024)) MiB"
 awk -v g="$growth" 'BEGIN { exit !(g < 10) }' || e2e_fail "peak memory grew by $growth% after the first $ref_end s"
