@@ -88,7 +88,7 @@ bool chunkLengthsFit(const std::string& bytes) {
 void pngWarning(png_structp, png_const_charp) {}
 void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
-bool decodePng(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
+bool decodePng(const std::string& bytes, Pixmap& out, bool& hadAlpha, bool keep) {
     if (!chunkLengthsFit(bytes)) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (!png) return false;
@@ -123,14 +123,22 @@ bool decodePng(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
         if (depth == 16) png_set_strip_16(png);
         if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
         png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-        png_set_interlace_handling(png);
+        const int passes = png_set_interlace_handling(png);
         png_read_update_info(png, info);
         if (png_get_rowbytes(png, info) != size_t(w) * 4) png_error(png, "layout");
 
-        job->pixels.resize(size_t(w) * h * 4);
-        job->rows.resize(h);
-        for (uint32_t y = 0; y < h; ++y) job->rows[y] = job->pixels.data() + size_t(y) * w * 4;
-        png_read_image(png, job->rows.data());
+        if (keep) {
+            job->pixels.resize(size_t(w) * h * 4);
+            job->rows.resize(h);
+            for (uint32_t y = 0; y < h; ++y) job->rows[y] = job->pixels.data() + size_t(y) * w * 4;
+            png_read_image(png, job->rows.data());
+        } else {
+            // Every row of every pass, through one row of scratch.
+            job->pixels.resize(size_t(w) * 4);
+            for (int pass = 0; pass < passes; ++pass)
+                for (uint32_t y = 0; y < h; ++y) png_read_row(png, job->pixels.data(), nullptr);
+            job->pixels = PixelBytes();
+        }
         png_read_end(png, nullptr);
         ok = true;
     }
@@ -187,7 +195,7 @@ void inksToRgba(PixelBytes& px, bool inverted) {
     }
 }
 
-bool decodeJpeg(const std::string& bytes, Pixmap& out) {
+bool decodeJpeg(const std::string& bytes, Pixmap& out, bool keep) {
     jpeg_decompress_struct cinfo{};
     JpegJob* const job = new JpegJob;
     cinfo.err = jpeg_std_error(&job->err);
@@ -214,13 +222,14 @@ bool decodeJpeg(const std::string& bytes, Pixmap& out) {
         w = cinfo.output_width;
         h = cinfo.output_height;
         if (!sizeAcceptable(w, h) || cinfo.output_components != 4) jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
-        job->pixels.resize(size_t(w) * h * 4);
+        job->pixels.resize(size_t(w) * (keep ? h : 1) * 4);  // without keeping: one row of scratch
         while (cinfo.output_scanline < h) {
-            JSAMPROW row = job->pixels.data() + size_t(cinfo.output_scanline) * w * 4;
+            JSAMPROW row = job->pixels.data() + (keep ? size_t(cinfo.output_scanline) * w * 4 : 0);
             if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) jpegErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
         }
         jpeg_finish_decompress(&cinfo);
-        if (inks) inksToRgba(job->pixels, cinfo.saw_Adobe_marker != 0);
+        if (!keep) job->pixels = PixelBytes();
+        else if (inks) inksToRgba(job->pixels, cinfo.saw_Adobe_marker != 0);
         ok = !job->truncated;
     }
     jpeg_destroy_decompress(&cinfo);
@@ -295,9 +304,12 @@ bool cutCells(Pixmap pm, bool hadAlpha, int flags, const Source& src, int count,
         Pixmap cell;
         cell.w = cellW;
         cell.h = cellH;
-        cell.rgba.resize(size_t(cellW) * cellH * 4);
-        for (int y = 0; y < cellH; ++y)
-            std::memcpy(&cell.rgba[size_t(y) * cellW * 4], &pm.rgba[(size_t(cy + y) * pm.w + cx) * 4], size_t(cellW) * 4);
+        if (!pm.rgba.empty()) {  // else decoded for its sizes only
+            cell.rgba.resize(size_t(cellW) * cellH * 4);
+            for (int y = 0; y < cellH; ++y)
+                std::memcpy(&cell.rgba[size_t(y) * cellW * 4], &pm.rgba[(size_t(cy + y) * pm.w + cx) * 4],
+                            size_t(cellW) * 4);
+        }
         cells.push_back(std::move(cell));
     }
     return true;
@@ -312,8 +324,9 @@ bool decodeCells(const Source& src, int flags, int count, std::vector<Pixmap>& c
 // A backend that holds pictures on its own side gets them without their
 // decoded pixels: it decodes them again from the kept bytes when it first
 // needs them, so a picture loaded for a screen not yet shown costs only its
-// file's bytes. The pixels may come decoded ahead by a worker, which read the
-// file itself; the bytes kept are read here again (a small file, just read).
+// file's bytes. The picture may come decoded ahead by a worker, which read the
+// file itself (and, for such a backend, kept only the sizes); the bytes kept
+// are read here again (a small file, just read).
 ImagePtr loadFromFile(const std::string& path, int flags, Source src, int count) {
     Pixmap pm;
     bool hadAlpha = false;
@@ -335,19 +348,20 @@ uint32_t Pixmap::pixel(int x, int y) const {
     return (uint32_t(rgba[i]) << 24) | (uint32_t(rgba[i + 1]) << 16) | (uint32_t(rgba[i + 2]) << 8) | rgba[i + 3];
 }
 
-bool decodeImage(const std::string& bytes, Pixmap& out, bool& hadAlpha) {
+bool decodeImage(const std::string& bytes, Pixmap& out, bool& hadAlpha, bool keepPixels) {
     static const uint8_t pngSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     hadAlpha = false;
-    if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSig, 8) == 0) return decodePng(bytes, out, hadAlpha);
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSig, 8) == 0)
+        return decodePng(bytes, out, hadAlpha, keepPixels);
     if (bytes.size() >= 3 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8 && uint8_t(bytes[2]) == 0xFF)
-        return decodeJpeg(bytes, out);
+        return decodeJpeg(bytes, out, keepPixels);
     return false;
 }
 
-bool decodeFile(const std::string& path, Pixmap& out, bool& hadAlpha) {
+bool decodeFile(const std::string& path, Pixmap& out, bool& hadAlpha, bool keepPixels) {
     std::string bytes;
     hadAlpha = false;
-    return readFile(path, bytes) && decodeImage(bytes, out, hadAlpha);
+    return readFile(path, bytes) && decodeImage(bytes, out, hadAlpha, keepPixels);
 }
 
 void applyMask(Pixmap& pm) {

@@ -10,11 +10,13 @@ namespace platform {
 
 // Decodes PNG or JPEG bytes, recognised by their signature. False for anything
 // else, or for a truncated, corrupt or absurdly large picture. hadAlpha tells
-// whether the file carried an alpha channel or transparency.
-bool decodeImage(const std::string& bytes, Pixmap& out, bool& hadAlpha);
+// whether the file carried an alpha channel or transparency. Without
+// keepPixels the whole picture is decoded all the same, and fails where it
+// would fail, but only its sizes are kept (the pixels stay empty).
+bool decodeImage(const std::string& bytes, Pixmap& out, bool& hadAlpha, bool keepPixels = true);
 
 // Reads a file and decodes it as above; false for a missing file too.
-bool decodeFile(const std::string& path, Pixmap& out, bool& hadAlpha);
+bool decodeFile(const std::string& path, Pixmap& out, bool& hadAlpha, bool keepPixels = true);
 
 // Makes exactly black pixels transparent.
 void applyMask(Pixmap& pm);

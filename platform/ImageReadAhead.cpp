@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/Backend.h"
 #include "platform/ImageDecode.h"
 
 namespace platform {
@@ -40,6 +41,7 @@ struct ReadAhead {
     size_t passed = 0;       // entries before this one are taken or passed over
     size_t heldBytes = 0;    // pixels of Done entries
     size_t aheadBytes = 0;
+    bool keepPixels = true;  // false: the backend keeps none, so workers decode for the sizes only
     bool stopping = false;
     std::vector<std::thread> workers;
     ReadAheadReport report;
@@ -79,10 +81,11 @@ void work(ReadAhead& s) {
         const size_t i = s.next++;
         s.entries[i].state = Entry::Decoding;
         const std::string path = s.entries[i].path;
+        const bool keep = s.keepPixels;
         hold.unlock();
         Pixmap pm;
         bool alpha = false;
-        const bool ok = decodeFile(path, pm, alpha);
+        const bool ok = decodeFile(path, pm, alpha, keep);
         hold.lock();
         Entry& e = s.entries[i];
         if (e.state == Entry::Decoding) {
@@ -116,6 +119,12 @@ ReadAheadReport stop(ReadAhead& s) {
     return std::exchange(s.report, ReadAheadReport());
 }
 
+// The loader's own decode. A backend that holds pictures on its own side
+// gets them without pixels (ImageDecode.h), so only their sizes are kept.
+bool decodeHere(const std::string& path, Pixmap& out, bool& hadAlpha) {
+    return decodeFile(path, out, hadAlpha, !backend().holdsPixels());
+}
+
 void record(ReadAhead& s, const std::string& path, bool listed, bool ok, const Pixmap& pm) {
     s.report.loads.push_back(ReadAheadLoad{path, listed, ok, ok ? pm.w : 0, ok ? pm.h : 0});
 }
@@ -132,6 +141,7 @@ void startImageReadAhead(std::vector<std::string> paths, int workers, size_t ahe
         s.entries[i].path = std::move(paths[i]);
     }
     s.aheadBytes = std::max<size_t>(aheadBytes, 1);
+    s.keepPixels = !backend().holdsPixels();
     g_running = true;
     const int n = s.entries.empty() ? 0 : workersToStart(workers);
     for (int k = 0; k < n; ++k) s.workers.emplace_back(work, std::ref(s));
@@ -143,7 +153,7 @@ ReadAheadReport stopImageReadAhead() {
 }
 
 bool readAheadDecode(const std::string& path, Pixmap& out, bool& hadAlpha) {
-    if (!g_running) return decodeFile(path, out, hadAlpha);
+    if (!g_running) return decodeHere(path, out, hadAlpha);
     ReadAhead& s = state();
     std::unique_lock<std::mutex> hold(s.lock);
     // The first entry of the path still waiting: equal_range holds no order,
@@ -154,7 +164,7 @@ bool readAheadDecode(const std::string& path, Pixmap& out, bool& hadAlpha) {
         if (found == to || it->second < found->second) found = it;
     if (found == to) {
         hold.unlock();
-        const bool ok = decodeFile(path, out, hadAlpha);
+        const bool ok = decodeHere(path, out, hadAlpha);
         hold.lock();
         record(s, path, false, ok, out);
         return ok;
@@ -176,11 +186,13 @@ bool readAheadDecode(const std::string& path, Pixmap& out, bool& hadAlpha) {
     s.passed = std::max(s.passed, i + 1);
     Entry& e = s.entries[i];
     bool ok;
-    if (e.state == Entry::Queued) {
-        // No worker has come to it yet: decoding it here is quicker than waiting.
-        e.state = Entry::Gone;
+    // No worker has come to it yet: decoding it here is quicker than waiting.
+    // Nor is a picture decoded for its sizes any use to a backend that wants
+    // the pixels after all (one put in place since the start).
+    if (e.state == Entry::Queued || (!s.keepPixels && !backend().holdsPixels())) {
+        release(s, i);
         hold.unlock();
-        ok = decodeFile(path, out, hadAlpha);
+        ok = decodeHere(path, out, hadAlpha);
         hold.lock();
     } else {
         s.changed.wait(hold, [&] { return e.state == Entry::Done; });

@@ -380,11 +380,38 @@ TEST(Decode, BrokenFilesGiveNull) {
         writeBytes(path, c.bytes);
         EXPECT_FALSE(loadImage(path)) << c.name;
         EXPECT_FALSE(loadAnimImage(path, 4, 4, 0, 4)) << c.name;
+        Pixmap sizes;
+        bool alpha = false;
+        EXPECT_FALSE(decodeImage(c.bytes, sizes, alpha, false)) << c.name << ", sizes only";
     }
     EXPECT_FALSE(loadImage(tempPath("does-not-exist.png")));
     EXPECT_FALSE(loadImage(""));
     EXPECT_TRUE(loadImage(png));  // the untouched files do load
     EXPECT_TRUE(loadImage(jpg));
+}
+
+// Decoded for its sizes only, a picture is read through to its end all the
+// same, interlaced passes included: it fails where the whole decode fails.
+TEST(Decode, SizesOnlyDecodeReadsThePictureThrough) {
+    std::vector<uint8_t> px(23 * 9 * 3, 77);
+    const std::string jpg = tempPath("sizes.jpg");
+    writeJpeg(jpg, 23, 9, px, 90);
+    const std::string jpgBytes = readBytes(jpg), interlaced = bigGreyPng(61, 37, true);
+    const std::string alphaPng = testpng::rgbaPng(5, 7, [](int x, int y) { return uint32_t(x * 40 + y) << 8 | 99u; });
+    for (const std::string& bytes : {jpgBytes, interlaced, alphaPng}) {
+        Pixmap whole, sizes;
+        bool wholeAlpha = false, sizesAlpha = true;
+        ASSERT_TRUE(decodeImage(bytes, whole, wholeAlpha));
+        ASSERT_TRUE(decodeImage(bytes, sizes, sizesAlpha, false));
+        EXPECT_EQ(sizes.w, whole.w);
+        EXPECT_EQ(sizes.h, whole.h);
+        EXPECT_EQ(sizesAlpha, wholeAlpha);
+        EXPECT_TRUE(sizes.rgba.empty());
+        // Cut before its last rows: only reading them all tells.
+        const std::string cut = bytes.substr(0, bytes.size() * 3 / 4);
+        EXPECT_FALSE(decodeImage(cut, whole, wholeAlpha));
+        EXPECT_FALSE(decodeImage(cut, sizes, sizesAlpha, false));
+    }
 }
 
 TEST(Decode, ImpossibleSizeInAHeaderIsRefused) {

@@ -1,13 +1,16 @@
 // Pictures decoded ahead on worker threads: every load gives what it gives
 // without the read-ahead (pixels, sizes, alpha, masking, strips, failures),
-// whatever the number of workers and however little they may hold, and the
-// list is only a hint: loads out of its order or off it still load.
+// whatever the number of workers and however little they may hold, with a
+// backend that keeps pixels or one that holds them itself, and the list is
+// only a hint: loads out of its order or off it still load.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/Graphics.h"
+#include "platform/Headless.h"
+#include "platform/ImageDecode.h"
 #include "platform/ImageReadAhead.h"
 #include "support/TempDir.h"
 #include "support/TestPng.h"
@@ -87,7 +90,21 @@ std::vector<std::string> pathsOf(const std::vector<Load>& loads) {
     return paths;
 }
 
+// A backend that keeps pictures on its own side: loads give no pixels.
+struct HoldingBackend : HeadlessBackend {
+    bool holdsPixels() const override { return true; }
+};
+
+struct Backends {
+    ~Backends() { useHeadlessBackend(); }
+};
+
 TEST(ImageReadAhead, LoadsGiveWhatTheyGiveWithoutItFailuresIncluded) {
+    Backends restore;
+    for (const bool holding : {false, true}) {
+    SCOPED_TRACE(holding ? "backend holding the pixels" : "headless backend");
+    if (holding) setBackend(std::make_unique<HoldingBackend>());
+    else useHeadlessBackend();
     Pictures p;
     const std::vector<Load> loads = {
         {p.alpha},        {p.missing}, {p.cut},          {p.rgb, IMG_MASKED | IMG_FILTERED},
@@ -98,7 +115,16 @@ TEST(ImageReadAhead, LoadsGiveWhatTheyGiveWithoutItFailuresIncluded) {
     for (const Load& l : loads) plain.push_back(load(l));
     ASSERT_TRUE(plain[0] && plain[3] && plain[6] && plain[8]);
     ASSERT_TRUE(!plain[1] && !plain[2] && !plain[5]);
-    EXPECT_EQ(plain[3]->cells[0].pixel(0, 0) & 0xFF, 0u);  // masked black
+    EXPECT_EQ(plain[6]->frames(), 5);
+    EXPECT_EQ(plain[8]->frames(), 3);
+    // The pixels, masked and cut (cell 5 of the strip starts at 16, 16); a
+    // backend holding them gets them when it asks.
+    const ImagePtr rgb = load(loads[3]), strip = load(loads[6]);
+    EXPECT_EQ(rgb->cells[0].rgba.empty(), holding);
+    EXPECT_EQ(strip->cells[4].rgba.empty(), holding);
+    ASSERT_TRUE(restorePixels(*rgb) && restorePixels(*strip));
+    EXPECT_EQ(rgb->cells[0].pixel(0, 0) & 0xFF, 0u);  // masked black
+    EXPECT_EQ(strip->cells[4].pixel(0, 0), 0x10100000u | 200u << 8 | 255u);
 
     struct Case {
         int workers;
@@ -118,6 +144,7 @@ TEST(ImageReadAhead, LoadsGiveWhatTheyGiveWithoutItFailuresIncluded) {
         EXPECT_EQ(report.loads[0].w, 37);
         EXPECT_EQ(report.loads[6].h, 32);  // the whole strip
         EXPECT_TRUE(report.unused.empty()) << what;
+    }
     }
 }
 
