@@ -9,6 +9,7 @@
 #include "framework/data/RCMFile.h"
 #include "framework/data/Strings.h"
 #include "platform/App.h"
+#include "platform/OrderedWork.h"
 #include "platform/Random.h"
 
 TGlobalSnd globalSnd;
@@ -86,13 +87,21 @@ void TGlobalSnd::_setupSounds() {
     auto file = loadRCMFile(bdir + kCatalogue);
     sounds.clear();
     const int m = static_cast<int>(file->getFloat("globalSnd::sounds"));
+    std::vector<std::string> urls;
     for (int i = 1; i <= m; ++i) {
         const std::string key = "globalSnd::snd" + std::to_string(i) + "::";
         auto effect = std::make_unique<TSoundData>();
         effect->id = file->getString(key + "id");
         effect->url = bdir + file->getString(key + "url");
-        effect->snd = platform::loadSound(effect->url, false);
+        urls.push_back(effect->url);
         sounds.push_back(std::move(effect));
+    }
+    // Decoded on workers, taken in order: each effect still counts one step
+    // of the loading screen as it is in place.
+    platform::OrderedWork<platform::SoundPtr> decoded(
+        urls.size(), [&urls](size_t i) { return platform::loadSound(urls[i], false); });
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        sounds[i]->snd = decoded.take(i);
         if (onProgress) onProgress();
     }
 }

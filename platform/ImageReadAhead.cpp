@@ -1,7 +1,5 @@
 #include "platform/ImageReadAhead.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -12,6 +10,7 @@
 
 #include "platform/Backend.h"
 #include "platform/ImageDecode.h"
+#include "platform/OrderedWork.h"
 
 namespace platform {
 
@@ -55,14 +54,6 @@ ReadAhead& state() {
 std::atomic<bool> g_running{false};
 
 size_t pixelBytes(const Pixmap& pm) { return pm.rgba.size(); }
-
-int workersToStart(int asked) {
-    if (asked > 0) return std::min(asked, 4);
-    int cpus = static_cast<int>(std::thread::hardware_concurrency());
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) cpus = CPU_COUNT(&set);
-    return std::clamp(cpus - 1, 1, 4);
-}
 
 // Lets an entry go; its pixels, if it had any, stop counting. Call under the lock.
 void release(ReadAhead& s, size_t i) {
@@ -143,7 +134,7 @@ void startImageReadAhead(std::vector<std::string> paths, int workers, size_t ahe
     s.aheadBytes = std::max<size_t>(aheadBytes, 1);
     s.keepPixels = !backend().holdsPixels();
     g_running = true;
-    const int n = s.entries.empty() ? 0 : workersToStart(workers);
+    const int n = s.entries.empty() ? 0 : (workers > 0 ? std::min(workers, 4) : defaultWorkers());
     for (int k = 0; k < n; ++k) s.workers.emplace_back(work, std::ref(s));
 }
 

@@ -520,6 +520,11 @@ TEST_F(CatalogueTest, DataFolderHoldsEverySound) {
         EXPECT_TRUE(files.insert(e->url).second) << "shared file " << e->url;
         const float seconds = float(e->snd->frames()) / float(e->snd->rate);
         EXPECT_LE(seconds, 0.55f) << e->id;
+        // Decoded on the workers as it decodes here, sample for sample.
+        const platform::SoundPtr here = platform::loadSound(e->url, false);
+        ASSERT_NE(here, nullptr) << e->id;
+        EXPECT_EQ(e->snd->rate, here->rate) << e->id;
+        EXPECT_TRUE(e->snd->pcm == here->pcm) << e->id;
     }
 
     std::set<std::string> levelTracks;
