@@ -46,6 +46,7 @@ struct TextureSet {
     uint64_t generation = 0;
     std::vector<SDL_Texture*> textures;
     std::vector<bool> opaque;  // per texture: every pixel's alpha is 255
+    std::vector<SDL_Rect> inked;  // per texture: the smallest rectangle of the cell holding every pixel not fully transparent
     // Per texture: where the cell lies when it shares a page of small
     // pictures (its texture is then the page's, owned by the backend).
     std::vector<SDL_Rect> place;
@@ -63,12 +64,14 @@ struct TextureSet {
         shared.clear();
         mipmapped.clear();
         opaque.clear();
+        inked.clear();
     }
     bool current() const { return renderer == g_renderer && generation == g_generation; }
 };
 
 SDL_Texture* makeTexture(SDL_Renderer* r, const Pixmap& pm, bool filtered);
 bool allOpaque(const Pixmap& pm);
+SDL_Rect inkedBounds(const Pixmap& pm);  // empty when every pixel is fully transparent
 SDL_BlendMode sdlBlend(Blend b);
 // Images never change once made, so the same image object draws the same pixels.
 bool sameCall(const DrawCall& a, const DrawCall& b);
@@ -224,7 +227,7 @@ private:
     bool buildMipmaps(SDL_Texture* t);
     void restoreMipmapFilter(SDL_Texture* t);
     SDL_Texture* imageTexture(const DrawCall& c, bool mask, bool& opaque, SDL_Rect* where = nullptr, bool* shared = nullptr,
-                              bool* mipmapped = nullptr);
+                              bool* mipmapped = nullptr, SDL_Rect* inked = nullptr);
     void releasePixels(Image& img, size_t frame);
     void returnFreedMemory();
     SDL_Texture* placeSmall(const Pixmap& src, bool filtered, bool mipmapped, SDL_Rect& where);

@@ -30,6 +30,19 @@ bool allOpaque(const Pixmap& pm) {
     return true;
 }
 
+SDL_Rect inkedBounds(const Pixmap& pm) {
+    int x0 = pm.w, y0 = pm.h, x1 = -1, y1 = -1;
+    for (int y = 0; y < pm.h; ++y)
+        for (int x = 0; x < pm.w; ++x)
+            if (pm.rgba[(size_t(y) * pm.w + x) * 4 + 3] != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 void SdlBackend::loadMipmapCalls() {
     glTexParameteri_ = nullptr;
     glGenerateMipmap_ = nullptr;
@@ -73,7 +86,7 @@ void SdlBackend::restoreMipmapFilter(SDL_Texture* t) {
 // The cell's texture; `where` is the cell's rectangle in it (the whole
 // texture, or its place in a shared page).
 SDL_Texture* SdlBackend::imageTexture(const DrawCall& c, bool mask, bool& opaque, SDL_Rect* where, bool* shared,
-                          bool* mipmapped) {
+                          bool* mipmapped, SDL_Rect* inked) {
     Image& img = *c.image;
     std::shared_ptr<void>& slot = mask ? img.maskData : img.backendData;
     auto* set = static_cast<TextureSet*>(slot.get());
@@ -83,6 +96,7 @@ SDL_Texture* SdlBackend::imageTexture(const DrawCall& c, bool mask, bool& opaque
         fresh->generation = g_generation;
         fresh->textures.assign(img.cells.size(), nullptr);
         fresh->opaque.assign(img.cells.size(), false);
+        fresh->inked.assign(img.cells.size(), SDL_Rect{});
         fresh->place.assign(img.cells.size(), SDL_Rect{});
         fresh->shared.assign(img.cells.size(), false);
         fresh->mipmapped.assign(img.cells.size(), false);
@@ -112,11 +126,13 @@ SDL_Texture* SdlBackend::imageTexture(const DrawCall& c, bool mask, bool& opaque
                 if (t && mipmaps) set->mipmapped[f] = buildMipmaps(t);
             }
             set->opaque[f] = t && allOpaque(src);
+            set->inked[f] = inkedBounds(src);
         } else {
             Pixmap bin = src;
             for (size_t i = 3; i < bin.rgba.size(); i += 4) bin.rgba[i] = bin.rgba[i] >= 128 ? 255 : 0;
             t = makeTexture(renderer_, bin, img.flags & IMG_FILTERED);
             set->place[f] = SDL_Rect{0, 0, src.w, src.h};
+            set->inked[f] = inkedBounds(bin);
         }
         if (t) releasePixels(img, f);
     }
@@ -124,6 +140,7 @@ SDL_Texture* SdlBackend::imageTexture(const DrawCall& c, bool mask, bool& opaque
     if (where) *where = set->place[f];
     if (shared) *shared = set->shared[f];
     if (mipmapped) *mipmapped = set->mipmapped[f];
+    if (inked) *inked = set->inked[f];
     return t;
 }
 

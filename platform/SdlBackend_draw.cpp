@@ -208,8 +208,8 @@ bool SdlBackend::makeQuad(const DrawCall& c, float w, float h, float lx0, float 
     if (!c.image) return false;
     const bool mask = c.state.blend == Blend::Mask;
     bool opaque = false, shared = false;
-    SDL_Rect where{};
-    q.tex = imageTexture(c, mask, opaque, &where, &shared, &q.mipmapped);
+    SDL_Rect where{}, inked{};
+    q.tex = imageTexture(c, mask, opaque, &where, &shared, &q.mipmapped, &inked);
     if (!q.tex) return false;
     q.shared = shared;
     const SDL_Color col = vertexColor(c.state, mask);
@@ -244,6 +244,15 @@ bool SdlBackend::makeQuad(const DrawCall& c, float w, float h, float lx0, float 
     if (q.copy) {
         q.src = SDL_Rect{int(c.srcX), int(c.srcY), int(c.srcW), int(c.srcH)};
         q.dst = SDL_Rect{int(q.v[0].position.x), int(q.v[0].position.y), int(c.srcW), int(c.srcH)};
+        // Under these two blends a fully transparent texel leaves its pixel
+        // exactly as it was, so a copy leaves out the picture's clear margins
+        // (some of the menu's pictures are mostly margin).
+        if (q.mode == SDL_BLENDMODE_BLEND || q.mode == SDL_BLENDMODE_ADD) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&q.src, &inked, &cut)) return false;
+            q.dst = SDL_Rect{q.dst.x + cut.x - q.src.x, q.dst.y + cut.y - q.src.y, cut.w, cut.h};
+            q.src = cut;
+        }
     }
     q.filtered = !shared && (img.flags & IMG_FILTERED);
     return true;

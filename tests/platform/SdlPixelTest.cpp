@@ -967,3 +967,55 @@ TEST(SoftwareRasterThreadsTest, AreLimitedOnMachinesWithMoreCoresUnlessACountIsS
     if (before) setenv("LP_NUM_THREADS", saved.c_str(), 1);
     else unsetenv("LP_NUM_THREADS");
 }
+
+TEST_F(SdlPixelTest, PicturesWithClearMarginsLandAsWholeOnesUnderEveryBlend) {
+    // 8 x 8: a 2-pixel margin of red at alpha 0 round a body of green, whose
+    // top-left pixel is half transparent; and one all clear.
+    Pixmap p;
+    p.w = p.h = 8;
+    p.rgba.assign(8 * 8 * 4, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            uint8_t* px = &p.rgba[(size_t(y) * 8 + x) * 4];
+            const bool body = x >= 2 && x < 6 && y >= 2 && y < 6;
+            px[0] = body ? 0 : 255;
+            px[1] = body ? 255 : 0;
+            px[3] = body ? (x == 2 && y == 2 ? 128 : 255) : 0;
+        }
+    ImagePtr framed = imageFromPixmap(p, IMG_FILTERED);
+    for (size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 0;
+    ImagePtr clear = imageFromPixmap(p, IMG_FILTERED);
+    const Rgb bg{0, 100, 100};
+    struct Case {
+        const char* name;
+        Blend blend;
+        Rgb margin, half, body;
+    } cases[] = {
+        {"alpha", Blend::Alpha, bg, {0, 178, 50}, {0, 255, 0}},
+        {"light", Blend::Light, bg, {0, 228, 100}, {0, 255, 100}},
+        {"mask", Blend::Mask, bg, {0, 255, 0}, {0, 255, 0}},
+        {"solid", Blend::Solid, {255, 0, 0}, {0, 255, 0}, {0, 255, 0}},  // clear texels replace too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::resetDrawState();
+        setClearColor(bg.r, bg.g, bg.b);
+        cls();
+        setBlend(c.blend);
+        drawImage(framed, 10, 10);
+        drawImageRect(framed, 30, 10, 1, 1, 4, 4);  // one pixel of margin on two sides
+        drawImage(clear, 40, 10);
+        expectAt(11, 11, c.margin);
+        expectAt(12, 12, c.half);
+        expectAt(13, 13, c.body);
+        expectAt(15, 15, c.body);
+        expectAt(16, 16, c.margin);
+        expectAt(30, 30, bg);
+        expectAt(30, 10, c.margin);
+        expectAt(31, 11, c.half);
+        expectAt(33, 13, c.body);
+        expectAt(34, 14, bg);  // past the sub-rectangle
+        expectAt(41, 11, c.blend == Blend::Solid ? Rgb{255, 0, 0} : bg);
+        expectAt(43, 13, c.blend == Blend::Solid ? Rgb{0, 255, 0} : bg);
+    }
+}
