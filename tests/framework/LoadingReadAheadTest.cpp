@@ -24,21 +24,8 @@ using namespace startuptest;
 
 const char* const kList = "data/loadingPictures.txt";
 
-class LoadingReadAheadTest : public testing::Test {
+class LoadingReadAheadTest : public WholeStartTest {
 protected:
-    void SetUp() override {
-        hb = &platform::useHeadlessBackend();
-        deltaTime.SetFPS(60.0f);
-        kept = std::make_unique<KeptProcessState>();
-        root = scratch("root");
-        home = scratch("home");
-    }
-    void TearDown() override {
-        kept.reset();
-        fs::remove_all(root);
-        fs::remove_all(home);
-    }
-
     // A whole start from the data root to the main menu, left through the
     // quit question; returns the read-ahead's report.
     platform::ReadAheadReport start() {
@@ -69,9 +56,6 @@ protected:
         return lastPictureReadAhead();
     }
 
-    platform::HeadlessBackend* hb = nullptr;
-    std::unique_ptr<KeptProcessState> kept;
-    fs::path root, home;
 };
 
 // Links the entries of `from` into `to`, leaving `except` out: the folders on

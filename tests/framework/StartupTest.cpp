@@ -31,20 +31,11 @@ namespace {
 using namespace startuptest;
 
 // Restores the globals a start changes, and leaves the process in its folder.
-class StartupTest : public testing::Test {
+class StartupTest : public WholeStartTest {
 protected:
-    void SetUp() override {
-        hb = &platform::useHeadlessBackend();
-        deltaTime.SetFPS(60.0f);
-        kept = std::make_unique<KeptProcessState>();
-        root = scratch("root");
-        home = scratch("home");
-    }
     void TearDown() override {
-        kept.reset();
         cheatsMode = 0;
-        fs::remove_all(root);
-        fs::remove_all(home);
+        WholeStartTest::TearDown();
     }
 
     // A data root made of the real data folder's parts, so marker files can be
@@ -56,9 +47,6 @@ protected:
 
     fs::path userFolder() const { return home / "Library/Preferences/.Emberwick"; }
 
-    platform::HeadlessBackend* hb = nullptr;
-    std::unique_ptr<KeptProcessState> kept;
-    fs::path root, home;
 };
 
 TEST_F(StartupTest, LanguageFileIsTrimmed) {

@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "framework/DeltaTime.h"
 #include "framework/Display.h"
 #include "framework/GlobalSnd.h"
 #include "framework/Mouse.h"
@@ -85,6 +87,28 @@ public:
 private:
     std::string bdir_, lang_, docs_, home_;
     fs::path cwd_;
+};
+
+// A whole start's fixture: the headless backend at 60 frames a second, the
+// process state put back, and a scratch data root and home removed after.
+class WholeStartTest : public testing::Test {
+protected:
+    void SetUp() override {
+        hb = &platform::useHeadlessBackend();
+        deltaTime.SetFPS(60.0f);
+        kept = std::make_unique<KeptProcessState>();
+        root = scratch("root");
+        home = scratch("home");
+    }
+    void TearDown() override {
+        kept.reset();
+        fs::remove_all(root);
+        fs::remove_all(home);
+    }
+
+    platform::HeadlessBackend* hb = nullptr;
+    std::unique_ptr<KeptProcessState> kept;
+    fs::path root, home;
 };
 
 // Runs `step` after every presented frame; a loop that never ends fails the
