@@ -14,18 +14,16 @@ e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolum
 
 e2e_start_display
 e2e_start_game
-e2e_wait_window 30
-e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-e2e_wait_menu_buttons  # the opening show: the buttons answer once it has ended
+e2e_wait_window
+e2e_wait_menu
 e2e_click 80 306    # AWARDS
 # The plum hall, and the green OK button on the corner plate.
-e2e_wait_screens awards 15 512 760 '$1 > $2 + 20 && $3 > $2 + 20 && $1 < 160' 928 719 '$2 > $1 + 30 && $2 > $3 + 30'
-sleep 1             # fully faded in
-e2e_screenshot "$E2E_TMP/awards.png" window
+e2e_wait_screens awards 60 512 760 '$1 > $2 + 20 && $3 > $2 + 20 && $1 < 160' 928 719 '$2 > $1 + 30 && $2 > $3 + 30'
+e2e_wait_still awards 60 600x500+212+120   # fully faded in
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/awards.png" "$E2E_SHOTS/"
 # OK, until the main menu is back (a click before the hall takes them is lost).
-e2e_click_until menu-again 30 928 719 800 500 '$1 > $2 + 40 && $1 > 180'
+e2e_click_until menu-again 60 928 719 800 500 '$1 > $2 + 40 && $1 > 180'
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

@@ -30,7 +30,8 @@ LEVEL=$E2E_DATA/data/levels/quest/s1-l1.lvl
 # on (512, 386), as the timed mode places it.
 cell_x() { echo $((316 + 56 * $1)); }
 cell_y() { echo $((190 + 56 * $1)); }
-# Presses on a cell, drags onto its right neighbour and lets go.
+# Presses on a cell, drags onto its right neighbour and lets go, with a hand's
+# pauses between the steps (a press and release in one frame read as a click).
 drag_right() {  # row column
   local x y
   x=$(cell_x "$2")
@@ -61,10 +62,10 @@ for spot in "0 1 suck" "1 4 bomb" "2 0 rotate" "4 2 crossfire" "5 5 horizontal" 
   # is made again once the board answers.
   for try in 1 2 3; do
     drag_right "$1" "$2"
-    deadline=$((SECONDS + 10))
+    deadline=$((SECONDS + 30))
     while [ "$(fired)" -lt "$n" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
     [ "$(fired)" -ge "$n" ] && break
-    e2e_log "the drag on the $3 chip was not taken (try $try)"
+    e2e_retry "the drag on the $3 chip was not taken (try $try)"
     e2e_wait_board
   done
   [ "$(fired)" -ge "$n" ] || e2e_fail "the $3 chip did not fire (log $E2E_LOG)"
@@ -86,6 +87,6 @@ changed=$(compare -metric AE "$E2E_TMP/square-before.png" "$E2E_TMP/square-after
 [ "${changed%% *}" -gt 1000 ] 2>/dev/null || e2e_fail "the bomb changed nothing on the screen ($changed)"
 e2e_audio_not_silent
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

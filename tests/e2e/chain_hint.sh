@@ -6,6 +6,12 @@
 # lines join them.
 source "$(dirname "$0")/lib.sh"
 
+# Every cell of level 1 is a tile of two layers and its clock is long: play
+# can neither win nor lose the level while the script waits for the hint.
+e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "3 3 3 3 3 3 3"/' \
+  -e 's/^\(\s*time = \)240, 240$/\1900, 900/'
+grep -q 'time = 900, 900' "$E2E_DATA/data/levels/quest/s1-l1.lvl" || e2e_fail "the level's clock was not set"
+
 e2e_start_at_menu
 e2e_road_to_level
 board_diff() {  # a b: pixels of the board that differ
@@ -13,11 +19,18 @@ board_diff() {  # a b: pixels of the board that differ
 }
 
 e2e_wait_board      # the opening show: play starts once the board has flown in
+e2e_screenshot "$E2E_TMP/swap-board.png" window
 e2e_click 33 632    # the CHAIN button
 e2e_move 1000 100   # the pointer away from the board
-sleep 5             # the board falls off, refills, and the captions fly by
+# The board falls off, refills, and the captions fly by: first it moves, then
+# it comes to rest before the hint.
+board_moved() {
+  e2e_screenshot "$E2E_TMP/chain-moving.png" window
+  [ "$(board_diff "$E2E_TMP/swap-board.png" "$E2E_TMP/chain-moving.png")" -gt 3000 ]
+}
+e2e_wait_for 30 "change of board after CHAIN (last screenshot $E2E_TMP/chain-moving.png)" board_moved
 # The "still" pictures are two alike: the board at rest before the hint.
-e2e_wait_board_still chain-board 30
+e2e_wait_board_still chain-board 60
 cp "$E2E_TMP/chain-board-0.png" "$E2E_TMP/still-1.png"
 cp "$E2E_TMP/chain-board.png" "$E2E_TMP/still-2.png"
 still=$(board_diff "$E2E_TMP/still-1.png" "$E2E_TMP/still-2.png")
@@ -25,10 +38,10 @@ e2e_log "board pixels changing without a hint: $still"
 
 # The hint comes 10 s after the board last moved and stays 4 s.
 shaking=0
-deadline=$((SECONDS + 30))
+deadline=$((SECONDS + 60))
 while [ "$SECONDS" -lt "$deadline" ]; do
   e2e_screenshot "$E2E_TMP/hint-1.png" window
-  sleep 0.15
+  sleep 0.15  # two pictures a moment apart: shaking chips differ between them
   e2e_screenshot "$E2E_TMP/hint-2.png" window
   n=$(board_diff "$E2E_TMP/hint-1.png" "$E2E_TMP/hint-2.png")
   if [ "$n" -gt $((still + 400)) ] 2>/dev/null; then
@@ -40,6 +53,6 @@ done
 [ "$shaking" -gt 0 ] || e2e_fail "no chips shook on the board after the wait (still: $still)"
 e2e_log "the hint's chips shake: $shaking board pixels changed"
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

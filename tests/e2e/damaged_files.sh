@@ -17,17 +17,17 @@ mkdir -p "$docs/Data"
   >"$settings"
 grep -aq settings "$settings" && e2e_fail "the random bytes happen to hold a settings group"
 e2e_start_game
-e2e_wait_window 30
+e2e_wait_window
 size=$(e2e_window_size)
 [ "$size" = "$screen_size" ] || e2e_fail "window is $size, expected the full screen $screen_size"
 # The music starts once the partner pictures and the loading are through.
-for _ in $(seq 1 120); do
-  /usr/bin/python3 "$E2E_DIR/audio_level.py" "$E2E_AUDIO" 64 >/dev/null 2>&1 && break
+music_started() {
   e2e_game_running || e2e_fail "the game ended before its music started"
-  sleep 0.5
-done
+  /usr/bin/python3 "$E2E_DIR/audio_level.py" "$E2E_AUDIO" 64 >/dev/null 2>&1
+}
+e2e_wait_for 120 "music" music_started
 e2e_close_window
-e2e_wait_exit 15
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_audio_not_silent
 grep -q 'fullScreen = 1' "$settings" && grep -q 'musicVolume = 0.300000012' "$settings" &&
@@ -45,10 +45,15 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 chmod 555 "$ro_home"
 e2e_start_game HOME="$ro_home" "${as_user[@]}"
-e2e_wait_window 30
-sleep 6
+e2e_wait_window
+# The first-run settings open it full screen: the main menu's house wall in
+# the picture scaled to the screen. Every save of the start is behind it.
+read -r sw sh <<<"$screen_size"
+scale=$(awk -v w="$sw" -v h="$sh" 'BEGIN { s = w / 1024; if (h / 768 < s) s = h / 768; print s }')
+read -r wx wy < <(awk -v s="$scale" -v w="$sw" -v h="$sh" 'BEGIN { printf "%d %d\n", (w - 1024 * s) / 2 + 800 * s, (h - 768 * s) / 2 + 500 * s }')
+e2e_wait_screens ro-menu 120 "$wx" "$wy" "${E2E_MENU_SCREEN[@]:2:1}"
 e2e_close_window
-e2e_wait_exit 15
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the read-only start ended with status $E2E_GAME_STATUS"
 told=$(grep -c 'cannot be saved' "$E2E_LOG" || true)
 [ "$told" -eq 1 ] || e2e_fail "the player was told $told times that nothing can be saved"
@@ -64,24 +69,23 @@ ${CC:-cc} -shared -fPIC -o "$slow" "$E2E_DIR/slow_sync.c" -ldl || e2e_fail "cann
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.7 soundVolume=0.5 actCursorN=0
 cp "$settings" "$E2E_TMP/settings.before"
 e2e_start_game LD_PRELOAD="$slow"
-e2e_wait_window 30
-sleep 2
+e2e_wait_window
+e2e_wait_screens menu 120 "${E2E_MENU_SCREEN[@]}"
 kill -TERM "$E2E_GAME_PID"  # quits through the exit hook, which saves the settings
-for _ in $(seq 1 30); do
-  ls "$docs/Data" | grep -q '^settings\.dat\.tmp' && break
-  sleep 0.1
-done
-ls "$docs/Data" | grep -q '^settings\.dat\.tmp' || e2e_fail "no save in progress to interrupt: $(ls "$docs/Data")"
+# Each fsync waits 4 s first: the save's temporary file stays that long.
+saving() { ls "$docs/Data" | grep -q '^settings\.dat\.tmp'; }
+e2e_wait_for 30 "save in progress to interrupt ($(ls "$docs/Data"))" saving
 kill -KILL "$E2E_GAME_PID"
-e2e_wait_exit 10
+e2e_wait_exit
 cmp -s "$settings" "$E2E_TMP/settings.before" || e2e_fail "the interrupted save changed settings.dat"
 e2e_log "left behind: $(ls "$docs/Data" | tr '\n' ' ')"
 e2e_start_game
-e2e_wait_window 30
+e2e_wait_window
+e2e_wait_screens menu-after-kill 120 "${E2E_MENU_SCREEN[@]}"
 leftover=$(ls "$docs/Data" | grep '\.tmp' || true)
 [ -z "$leftover" ] || e2e_fail "the restart left the temporary file $leftover"
 e2e_close_window
-e2e_wait_exit 15
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the restart ended with status $E2E_GAME_STATUS"
 grep -q 'musicVolume = 0.699999988' "$settings" || e2e_fail "settings.dat lost its volume: $(cat "$settings")"
 e2e_log "ok"

@@ -16,31 +16,19 @@ profiles=$dir/profiles.dat
 mkdir -p "$dir"
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
 
-pixel_is() {  # file x y awk-condition-on-r,g,b
-  e2e_pixel "$1" "$2" "$3" | awk -F, "{ exit !($4) }"
-}
-wait_menu() {
-  local deadline=$((SECONDS + 60))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    e2e_game_running || e2e_fail "the game ended before its main menu"
-    e2e_screenshot "$E2E_TMP/menu.png" window
-    # The menu's house wall.
-    pixel_is "$E2E_TMP/menu.png" 800 500 '$1 > $2 + 40 && $1 > 180' && return 0
-    sleep 0.2
-  done
-  e2e_fail "no main menu within 60 s"
-}
+# The menu's house wall.
+wait_menu() { e2e_wait_screens menu 60 "${E2E_MENU_SCREEN[@]}"; }
 # Starts the game on the list as it stands, waits for the menu, quits by
 # closing the window, and checks the copy kept aside and the message.
 run_on_damaged_list() {  # what copy-name
   local what=$1 copy=$dir/$2
   cp "$profiles" "$E2E_TMP/before"
   e2e_start_game
-  e2e_wait_window 30
+  e2e_wait_window
   wait_menu
   e2e_log "$what: main menu reached"
   e2e_close_window
-  e2e_wait_exit 20
+  e2e_wait_exit
   [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "$what: the game ended with status $E2E_GAME_STATUS"
   [ -f "$copy" ] || e2e_fail "$what: no copy at $copy ($(ls "$dir"))"
   cmp -s "$copy" "$E2E_TMP/before" || e2e_fail "$what: the copy differs from the damaged list"
@@ -75,10 +63,10 @@ mkdir -p "$player"
 run_keeps_progress() {  # what
   local what=$1 f=$player/profile.dat
   e2e_start_game
-  e2e_wait_window 30
+  e2e_wait_window
   wait_menu
   e2e_close_window
-  e2e_wait_exit 20
+  e2e_wait_exit
   [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "$what: the game ended with status $E2E_GAME_STATUS"
   [ "$(grep -c 'made again' "$E2E_LOG")" -eq 1 ] || e2e_fail "$what: the player was not told exactly once: $(cat "$E2E_LOG")"
   grep -q 'ActProfile = "80-76-65-89-69-82-"' "$profiles" && grep -q '^[[:space:]]*i = 1$' "$profiles" ||

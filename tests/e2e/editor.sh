@@ -15,50 +15,53 @@ button_y() { echo $((24 + 28 * $1)); }  # the n-th button of the layout's left c
 
 e2e_start_display
 e2e_start_game
-e2e_wait_window 30
+e2e_wait_window
 size=$(e2e_window_size)
 [ "$size" = "1024 768" ] || e2e_fail "the editor opened at $size though the settings ask for a 1024 x 768 window"
 # The editor's light buttons appear in the left column once loading is over.
-deadline=$((SECONDS + 90))
-while :; do
-  e2e_game_running || e2e_fail "the editor ended early"
-  e2e_screenshot "$E2E_TMP/editor.png" window
-  e2e_pixel "$E2E_TMP/editor.png" 30 "$(button_y 3)" | awk -F, '{ exit !($1 > 170 && $2 > 170 && $3 > 160) }' && break
-  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no editor screen (last screenshot $E2E_TMP/editor.png)"
-  sleep 0.3
-done
-sleep 0.5
-e2e_click 66 "$(button_y 4)"; sleep 0.3    # + left
-e2e_click 67 "$(button_y 10)"; sleep 0.3   # - up
-e2e_key c; sleep 0.3                       # palettes
-e2e_click 880 410; sleep 0.3               # chip kind 1
-e2e_click 512 420; sleep 0.3               # a cell near the middle
-e2e_click 900 200; sleep 0.3               # the chip-creator tool
-e2e_click 300 300; sleep 0.3               # another cell
-e2e_key space; sleep 0.3                   # a chest there
-e2e_click 65 "$(button_y 2)"; sleep 0.5    # Save: the path prompt
+e2e_wait_screen editor 120 30 "$(button_y 3)" '$1 > 170 && $2 > 170 && $3 > 160'
+e2e_wait_still editor 60 1024x768+0+0
+# Each step changes the window; the next waits until it has (the editor reads
+# input in order, but a palette or prompt must be drawn before it is used).
+# The pointer rests aside, unless a key acts on the cell under it.
+step() {  # what, then the command
+  local what=$1 aside=1
+  shift
+  [ "$1" = e2e_key ] && aside=0
+  [ "$aside" = 1 ] && e2e_move 1010 760
+  e2e_screenshot "$E2E_TMP/before-step.png" window
+  "$@"
+  [ "$aside" = 1 ] && e2e_move 1010 760
+  _changed() {
+    e2e_screenshot "$E2E_TMP/after-step.png" window
+    [ "$(e2e_crop_diff "$E2E_TMP/before-step.png" "$E2E_TMP/after-step.png" 1024x768+0+0)" -gt 20 ]
+  }
+  e2e_wait_for 30 "change of the editor's window after $what (last screenshot $E2E_TMP/after-step.png)" _changed
+}
+step "+ left" e2e_click 66 "$(button_y 4)"
+step "- up" e2e_click 67 "$(button_y 10)"
+step "C (the palettes)" e2e_key c
+step "chip kind 1" e2e_click 880 410
+step "a cell near the middle" e2e_click 512 420
+step "the chip-creator tool" e2e_click 900 200
+step "another cell" e2e_click 300 300
+e2e_move 300 300
+step "Space (a chest there)" e2e_key space
+step "Save (the path prompt)" e2e_click 65 "$(button_y 2)"
 saved=$E2E_TMP/edited.lvl
 e2e_type "$saved"
 e2e_key Return
-deadline=$((SECONDS + 10))
-while [ ! -s "$saved" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no level file written at $saved"
-  sleep 0.2
-done
-sleep 0.5
-e2e_click 65 "$(button_y 2)"; sleep 0.5    # Save again, the README's way
+e2e_wait_for 30 "level file written at $saved" test -s "$saved"
+e2e_wait_still editor-saved 60 1024x768+0+0
+step "Save again (the README's way)" e2e_click 65 "$(button_y 2)"
 readme=data/levels/e2e-readme-$$.lvl   # the data folder's own: removed below
 e2e_type "$readme"
 e2e_key Return
-deadline=$((SECONDS + 10))
-while [ ! -s "$E2E_DATA/$readme" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no level file written at $readme: $(find "$E2E_DATA/data/levels" -newer "$saved" -name '*.lvl')"
-  sleep 0.2
-done
+e2e_wait_for 30 "level file written at $readme" test -s "$E2E_DATA/$readme"
 rm -f "$E2E_DATA/$readme"
-sleep 0.5
+e2e_wait_still editor-saved-again 60 1024x768+0+0
 e2e_key Escape
-e2e_wait_exit 15
+e2e_wait_exit
 
 grep -q 'dims = 9, 11' "$saved" || e2e_fail "the saved level is not 9 x 11: $(cat "$saved")"
 grep -Eq 'row[0-9]+ = ".*\b1\b' <(sed -n '/chips {/,/}/p' "$saved") || e2e_fail "no chip of kind 1 in the saved level"

@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
-# The endurance run: one game process takes random clicks, drags and keys
-# (letters, digits, Enter, Esc, Space, arrows, Backspace) over every screen
-# for ENDURANCE_SECONDS (default 180; the full run is 1800). Random input alone
-# seldom leaves the main menu, so the run goes round a lap of the screens and
-# spends a slice of random input on each: the resume window, the hero pick,
-# the story, the map, the level picker, the level, its lose screen, the level
-# again with its win screen, and the park; then the main menu, the players'
-# window, the awards, the options and the credits, and more games. Between
-# slices it finds its way by looking at the screen.
+# The endurance run: one game process first goes, as a player does, to every
+# screen the run checks (the main menu, the players' window and its text
+# entry, the awards, the options and the credits, the quit question, more
+# games, the pace, the hero pick, the story, the map, the level picker, the
+# level, its lose screen, the level again won by a known move, its win screen
+# and the park), each with a generous deadline and no clock besides. Then,
+# from the park, the soak: ENDURANCE_SECONDS (default 180; the full run is
+# 1800) of random clicks, drags and keys (letters, digits, Enter, Esc, Space,
+# arrows, Backspace) over every screen. Random input alone seldom leaves the
+# main menu, so the soak goes round a lap of the screens and spends a slice of
+# random input on each: the resume window, the hero pick, the story, the map,
+# the level picker, the level, its lose screen, the level again with its win
+# screen, and the park; then the main menu, the players' window, the awards,
+# the options and the credits, and more games. Between slices it finds its way
+# by looking at the screen; where it loses its way it goes on to the next
+# screen of the lap, which fails nothing.
 #
-# The run fails on a crash (a signal, any end of the game, sanitizer output), a
-# game that stops answering its window's events for 15 s, or a peak resident
-# size after the first sixth of the run more than 10% above the peak within
-# it. The first sixth ends no earlier than the lap in which the last screen the
-# run reaches was first reached: what loads on a first visit is not growth.
-# VmRSS and VmHWM are read from /proc every 2 s and printed at the end.
+# The run fails when a screen is not reached before the soak, on a crash (a
+# signal, any end of the game, sanitizer output), a game that stops answering
+# its window's events for 30 s, or a peak resident size in the soak after its
+# first sixth more than 10% above the peak within that sixth: every screen the
+# soak visits was drawn before it, so what loads on a first visit is not
+# counted as growth. VmRSS and VmHWM are read from /proc every 2 s and printed
+# at the end.
 #
 # A player's own quit (Exit and yes) would end the run early, so the random
 # input never presses Enter nor clicks where the quit question's Yes sits
@@ -26,9 +34,9 @@
 #
 # The first level of the quest (in a copy of the bundle) lasts 25 s and has
 # two breakable tiles left under the run of three that a chip dragged one cell
-# down makes, so each lap loses it and then wins it on purpose. A stand-in
-# xdg-open keeps the more-games links from starting a browser. With E2E_SHOTS set, the first
-# screenshot of each screen reached is copied there.
+# down makes, so it is lost by waiting and then won by that drag. A stand-in
+# xdg-open keeps the more-games links from starting a browser. With E2E_SHOTS
+# set, the first screenshot of each screen reached is copied there.
 source "$(dirname "$0")/lib.sh"
 
 run_seconds=${ENDURANCE_SECONDS:-180}
@@ -51,7 +59,7 @@ e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolum
 e2e_start_display
 e2e_start_game PATH="$E2E_TMP/bin:$PATH"
 game_start=$SECONDS
-e2e_wait_window 30
+e2e_wait_window
 exe=$(readlink "/proc/$E2E_GAME_PID/exe" || true)
 [ "$exe" = "$(readlink -f "$E2E_GAME")" ] || e2e_fail "pid $E2E_GAME_PID is not the game but $exe"
 
@@ -85,12 +93,14 @@ check_health() {
   e2e_game_running || crashed "during $where"
   sanitizer_said && crashed "sanitizer output during $where"
   if [ $((SECONDS - last_ping)) -ge 10 ]; then
-    /usr/bin/python3 "$E2E_DIR/xping.py" "$E2E_WINDOW" 15 ||
+    /usr/bin/python3 "$E2E_DIR/xping.py" "$E2E_WINDOW" 30 ||
       { e2e_game_running || crashed "during $where"; crashed "the game stopped answering during $where"; }
     last_ping=$SECONDS
   fi
 }
-time_left() { [ $((SECONDS - game_start)) -lt "$run_seconds" ]; }
+# The soak's clock; it starts once every screen was reached.
+soak_start=
+time_left() { [ -n "$soak_start" ] && [ $((SECONDS - soak_start)) -lt "$run_seconds" ]; }
 
 # --- what is on the screen -----------------------------------------------
 SHOT=$E2E_TMP/now.png
@@ -264,17 +274,100 @@ wait_for() {  # target seconds
   return 1
 }
 
-e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-sleep 4   # the opening show: the buttons answer once it has ended
+# --- every screen the soak visits, first reached as a player goes ----------
+where="the way round the screens"
+reached() {  # screen name: note it, and fail on a crash or a hang
+  check_health
+  note_screen "$1"
+}
+menu_again() {
+  e2e_wait_menu menu-again
+  reached menu
+}
+e2e_wait_menu
+reached menu
+# The players' window, NEW's text entry, and Esc back out of both.
+PLAYERS_SCREEN=(330 120 '$3 > $2 + 40 && $1 > $2 + 30 && $3 > 110')
+e2e_click 80 194
+e2e_wait_screens players 60 "${PLAYERS_SCREEN[@]}"
+e2e_wait_still players 60 400x500+312+100
+reached players
+e2e_click 380 592   # NEW
+e2e_wait_screens text-entry 60 330 318 '$1 + $2 + $3 < 200 && $3 > $2' "${PLAYERS_SCREEN[@]}"
+e2e_wait_still text-entry 60 400x200+312+250
+reached text-entry
+e2e_key Escape
+e2e_wait_screens players-again 60 330 318 '!($1 + $2 + $3 < 200 && $3 > $2)' "${PLAYERS_SCREEN[@]}"
+e2e_wait_still players-again 60 400x500+312+100
+e2e_key Escape
+menu_again
+# The awards, left by their OK.
+e2e_click 80 306
+e2e_wait_screens awards 60 512 760 '$1 > $2 + 20 && $3 > $2 + 20 && $1 < 160' 928 719 '$2 > $1 + 30 && $2 > $3 + 30'
+e2e_wait_still awards 60 600x500+212+120
+reached awards
+e2e_click_until menu-again 60 928 719 "${E2E_MENU_SCREEN[@]}"
+menu_again
+# The options, their credits, and OK.
+e2e_click 80 416
+e2e_wait_screens options 60 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
+e2e_wait_still options 60 "$E2E_OPTIONS_CROP"
+reached options
+e2e_click 330 600   # Credits
+e2e_wait_screens credits 60 512 40 '$1 > 230 && $2 > 220 && $3 > 180'
+reached credits
+e2e_click_until options-again 60 520 300 512 40 '$1 < 200'
+e2e_wait_still options-again 60 "$E2E_OPTIONS_CROP"
+e2e_click 694 600   # OK
+menu_again
+# EXIT's question, answered No by Esc.
+e2e_click 80 630
+e2e_wait_question
+reached question
+e2e_key Escape
+menu_again
+# More games, left by Esc.
+e2e_click 80 720
+e2e_wait_screens more-games 60 150 300 '$1 > 200 && $2 > 150 && $3 < 150'
+reached more-games
+e2e_key Escape
+menu_again
+# A new quest: the pace, the hero, story 1, the map, the picker and level 1.
+e2e_road_to_map
+for name in mode hero-pick story map; do reached "$name"; done
+e2e_map_to_level
+reached picker
+reached level
+# Left alone, the level's 25 s run out; RESTART brings it back with the same
+# board, where the known drag wins it.
+e2e_wait_screens lose 120 "${E2E_LOSE_SCREEN[@]}"
+e2e_wait_still lose 60 400x200+312+330
+reached lose
+e2e_click 414 448   # RESTART
+e2e_wait_screens level-again 60 "${E2E_LEVEL_SCREEN[@]}" 330 390 '!($1 > $2 + 50 && $1 > 90 && $3 < 100)'
+e2e_wait_board
+# Chip (2,3) dragged one cell down: row 2 reads 3 3 3 over the last two tiles.
+e2e_drag 484 302 484 340
+e2e_wait_screens win 60 "${E2E_WIN_SCREEN[@]:0:3}"
+reached win
+# OK: the first won level's award pops up; a click closes both, the park follows.
+e2e_click_until award-pop-up 60 512 540 150 150 '$1 + $2 + $3 < 200'
+e2e_click 600 300
+e2e_wait_screens park 60 "${E2E_PARK_SCREEN[@]}"
+reached park
+e2e_log "every screen reached at $((SECONDS - game_start)) s: ${!seen[*]}"
+
+# --- the soak ---------------------------------------------------------------
+soak_start=$SECONDS
+soak_from=$((SECONDS - game_start))
+e2e_log "the soak starts at $soak_from s, for $run_seconds s"
 lap=0
-lap_ends=()
 while time_left; do
   lap=$((lap + 1))
   e2e_log "lap $lap at $((SECONDS - game_start)) s"
-  # A new quest each lap: the resume window (from the second lap on), the pace,
-  # the hero, the story, the map, the picker and the first level.
-  if go_to menu && step_towards menu resume && sleep 1.5 && [ "$(classify)" = resume ]; then
-    note_screen resume
+  # A new quest each lap: the resume window, the pace, the hero, the story,
+  # the map, the picker and the first level.
+  if go_to menu && step_towards menu resume && wait_for resume 5; then
     spend resume
   fi
   for stop in hero-pick story map picker; do
@@ -285,25 +378,17 @@ while time_left; do
   if go_to level; then
     # Random input on the level until its clock runs out, then the lose
     # screen; RESTART gives a fresh board for the winning drag, once the
-    # captions are gone; then the win screen and the park.
+    # captions are gone; then the win screen and the park. Random input may
+    # have moved on meanwhile: the lap then goes on from where it is.
     spend level
     wait_for lose 60 && spend lose
     if time_left && go_to level 20; then
-      won=1
-      for try in 1 2 3; do
-        # Once the board takes moves (the captions and the opening show
-        # over); a wait that fails (the level ended, a random key left it)
-        # says why and tries on.
-        (e2e_wait_board 30 >"$E2E_TMP/board-wait.log") ||
-          e2e_log "lap $lap, try $try: $(grep -o 'FAIL: .*' "$E2E_TMP/board-wait.log" | head -n 1)"
-        xdotool mousemove --window "$E2E_WINDOW" 484 302 sleep 0.1 mousedown 1 sleep 0.2 \
-          mousemove --window "$E2E_WINDOW" 484 340 sleep 0.2 mouseup 1
-        wait_for win 4 && { won=0; break; }
-      done
-      if [ "$won" = 0 ] || wait_for win 20; then
-        sleep 3
+      (e2e_wait_board 30 >"$E2E_TMP/board-wait.log") ||
+        e2e_log "lap $lap: $(grep -o 'FAIL: .*' "$E2E_TMP/board-wait.log" | head -n 1)"
+      e2e_drag 484 302 484 340
+      if wait_for win 30; then
         spend win
-        go_to park 40 && { sleep 3; spend park; }
+        go_to park 40 && spend park
       else
         e2e_log "lap $lap: the drag did not win"
       fi
@@ -314,16 +399,12 @@ while time_left; do
     time_left || break
     go_to "$stop" && spend "$stop"
   done
-  lap_ends+=($((SECONDS - game_start)))
 done
 where="the end of the run"
 check_health
 last_ping=0
 check_health
 e2e_log "$lap laps, $events random events; screens reached: ${!seen[*]}"
-for name in menu players awards options more-games hero-pick story map picker level; do
-  [ -n "${seen[$name]:-}" ] || e2e_fail "the run never reached the $name"
-done
 
 # --- the memory figures ----------------------------------------------------
 e2e_close_window
@@ -331,28 +412,19 @@ e2e_wait_exit 30
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS after the run"
 sanitizer_said && e2e_fail "sanitizer output in the game's log"
 wait "$sampler_pid" 2>/dev/null || true
+# The reference span is the soak's first sixth; growth is the peak after it.
 sixth=$((run_seconds / 6))
-ref_end=$sixth
-# A screen's pictures take their memory when it is first drawn, and random
-# input does not reach every screen in the first lap: the reference span ends
-# with the first lap that ended after the last screen was first reached (or
-# with the last lap that ended, when that screen came in the unfinished one).
-last_new=$(printf '%s\n' "${seen[@]}" | sort -n | tail -n 1)
-warm_end=
-for t in "${lap_ends[@]}"; do
-  [ "$t" -ge "$last_new" ] && { warm_end=$t; break; }
-done
-[ -z "$warm_end" ] && [ "${#lap_ends[@]}" -gt 0 ] && warm_end=${lap_ends[-1]}
-[ -n "$warm_end" ] && [ "$warm_end" -gt "$ref_end" ] && ref_end=$warm_end
-read -r ref_peak ref_hwm last_t last_rss peak_after hwm_end n < <(awk -v ref="$ref_end" '
+ref_end=$((soak_from + sixth))
+read -r ref_peak ref_hwm last_t last_rss peak_after hwm_end n < <(awk -v from="$soak_from" -v ref="$ref_end" '
+  $1 < from { next }
   { n++; last_t = $1; last_rss = $2; hwm = $3
     if ($1 <= ref) { if ($2 > refpeak) refpeak = $2; refhwm = $3 } else if ($2 > after) after = $2 }
   END { print refpeak + 0, refhwm + 0, last_t + 0, last_rss + 0, after + 0, hwm + 0, n + 0 }' "$samples")
 [ "$n" -gt 10 ] || e2e_fail "only $n memory samples"
-[ "$peak_after" -gt 0 ] || e2e_fail "no memory sample after the first $ref_end s"
+[ "$ref_peak" -gt 0 ] && [ "$peak_after" -gt 0 ] || e2e_fail "no memory sample in the soak's first sixth or after it"
 growth=$(awk -v a="$ref_peak" -v b="$peak_after" 'BEGIN { printf "%.1f", (b - a) * 100 / a }')
-e2e_log "memory: $n samples over $last_t s; reference span the first $ref_end s (a sixth: $sixth s, every screen reached: ${warm_end:-none} s)"
+e2e_log "memory: $n samples in the soak, $soak_from s to $last_t s; reference span its first $sixth s"
 e2e_log "memory: peak VmRSS in the reference span $((ref_peak / 1024)) MiB (VmHWM $((ref_hwm / 1024)) MiB);" \
   "peak VmRSS after it $((peak_after / 1024)) MiB, growth $growth%; last VmRSS $((last_rss / 1024)) MiB, final VmHWM $((hwm_end / 1024)) MiB"
-awk -v g="$growth" 'BEGIN { exit !(g < 10) }' || e2e_fail "peak memory grew by $growth% after the first $ref_end s"
+awk -v g="$growth" 'BEGIN { exit !(g < 10) }' || e2e_fail "peak memory grew by $growth% after the soak's first $sixth s"
 e2e_log "ok"

@@ -19,20 +19,16 @@ grep -q 'row6 = "1 1 1 2 2 2 1"' "$E2E_DATA/data/levels/quest/s1-l1.lvl" || e2e_
 e2e_start_at_menu
 e2e_road_to_level
 # The tip's band halves the sky's light across the top of the screen.
-e2e_wait_screens tutorial-tip 15 150 100 '$3 < 140 && $3 > $1 + 20'
+e2e_wait_screens tutorial-tip 60 150 100 '$3 < 140 && $3 > $1 + 20'
 # The board takes moves once the level's opening is over; the tip stays up
 # until the first move.
-e2e_wait_board 30
+e2e_wait_board 60
 e2e_screenshot "$E2E_TMP/first-tip.png" window
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/first-tip.png" "$E2E_SHOTS/"
-xdotool mousemove --window "$E2E_WINDOW" --sync 484 470 mousedown 1
-sleep 0.2
-xdotool mousemove --window "$E2E_WINDOW" --sync 484 526
-sleep 0.2
-xdotool mouseup 1
+e2e_drag 484 470 484 526
 # The win screen's night-blue panel comes up once the closing show is over.
-e2e_wait_screens win-screen 40 250 350 '$3 > $1 + 40 && $3 > 90 && $1 < 120'
+e2e_wait_screens win-screen 60 250 350 '$3 > $1 + 40 && $3 > 90 && $1 < 120'
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

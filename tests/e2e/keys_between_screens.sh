@@ -16,6 +16,6 @@ e2e_click 680 400   # the boy's card
 # Story 1, page 1: the black top band over the dimmed town.
 e2e_wait_screens story-page-1 60 512 40 '$1 + $2 + $3 < 30' 512 300 '$1 + $2 + $3 > 150 && $3 < 200'
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

@@ -135,7 +135,7 @@ e2e_game_running() { [ -n "$E2E_GAME_PID" ] && kill -0 "$E2E_GAME_PID" 2>/dev/nu
 
 # Waits until the game shows a window and sets E2E_WINDOW to its id.
 e2e_wait_window() {
-  local timeout=${1:-30} deadline=$((SECONDS + ${1:-30})) ids
+  local timeout=${1:-60} deadline=$((SECONDS + ${1:-60})) ids
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_game_running || e2e_fail "the game ended before showing a window"
     ids=$(xdotool search --onlyvisible --pid "$E2E_GAME_PID" 2>/dev/null || true)
@@ -178,8 +178,7 @@ e2e_wait_screen() {  # name timeout x y condition
   local deadline=$((SECONDS + $2))
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_game_running || e2e_fail "the game ended while waiting for the $1"
-    e2e_screenshot "$E2E_TMP/$1.png" window
-    e2e_pixel_is "$E2E_TMP/$1.png" "$3" "$4" "$5" && { e2e_log "$1 shown"; return 0; }
+    e2e_screen_shows "$1" "$3" "$4" "$5" && { e2e_log "$1 shown"; return 0; }
     sleep 0.2
   done
   e2e_fail "no $1 within $2 s (last screenshot $E2E_TMP/$1.png)"
@@ -215,14 +214,37 @@ e2e_profile_in_park() {
 
 # From the main menu (its opening show over) to the park of a saved quest
 # standing on the map, as e2e_profile_in_park leaves it: PLAY, Resume, the
-# park picture in the middle of the map.
-e2e_resume_to_park() {
+# park picture in the middle of the map. The park is recognised by
+# E2E_PARK_SCREEN unless other (x y condition) triples are given.
+e2e_resume_to_park() {  # [x y condition ...]
+  local park=("${E2E_PARK_SCREEN[@]}")
+  [ $# -gt 0 ] && park=("$@")
   e2e_click 80 530    # PLAY: the saved quest can be resumed
-  e2e_wait_screen resume-window 30 400 400 '$1 + $2 + $3 > 200'
+  e2e_wait_screen resume-window 60 400 400 '$1 + $2 + $3 > 200'
   # Resume, once the window takes clicks. The map: the sky strip over the hills.
-  e2e_click_until map 30 400 400 512 8 '$3 > 200 && $3 > $1 + 60'
+  e2e_click_until map 60 400 400 512 8 '$3 > 200 && $3 > $1 + 60'
   # The park picture, once the map has faded in.
-  e2e_click_until park 30 500 347 "${E2E_PARK_SCREEN[@]}"
+  e2e_click_until park 60 500 347 "${park[@]}"
+}
+
+# The park's four offers have flown in and come to rest on its bottom bar,
+# the first one's cream plaque in place: they take clicks.
+e2e_wait_park_offers() {
+  e2e_wait_screen park-offers 60 330 690 '$1 > 220 && $2 > 180'
+  e2e_wait_still park-offers 60 700x110+300+658
+}
+
+# In the park with its offers at rest: the first offer (the rubbish bags) is
+# clicked, its buy panel unrolls beside it and, once at rest, BUY is clicked.
+# The bags fade out and their dialog starts: returns once the hero's bubble
+# shows. The panel's screenshot is $E2E_TMP/park-panel.png.
+E2E_PARK_BUBBLE=(407 252 '$1 > 240 && $2 > 240 && $3 > 225')
+e2e_buy_first_offer() {
+  e2e_click 370 700   # the first offer
+  e2e_wait_screens park-panel 60 440 735 '$2 > $1 + 30 && $2 > $3 + 30'
+  e2e_wait_still park-panel 60 400x200+300+568
+  e2e_click 483 715   # BUY
+  e2e_wait_screens park-bought 60 "${E2E_PARK_BUBBLE[@]}"
 }
 
 # Runs the game from a copy of the bundle whose data files are links to the
@@ -301,7 +323,7 @@ e2e_close_window() {
 
 # Waits until the game ends; sets E2E_GAME_STATUS to its exit status.
 e2e_wait_exit() {
-  local timeout=${1:-15} deadline=$((SECONDS + ${1:-15}))
+  local timeout=${1:-30} deadline=$((SECONDS + ${1:-30}))
   while e2e_game_running && [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.1
   done
@@ -389,14 +411,19 @@ e2e_wait_answer() {  # name timeout x y crop [guard]
 E2E_WIN_SCREEN=(250 350 '$3 > $1 + 40 && $3 > 90 && $1 < 120' 512 540 '$2 > $1 + 40 && $2 > $3 + 40')
 E2E_LOSE_SCREEN=(330 390 '$1 > $2 + 50 && $1 > 90 && $3 < 100' 345 448 '$2 > $1 + 40 && $2 > 120')
 
-# Tells whether every (x, y, condition) triple after the screenshot holds on it.
+# Tells whether every (x, y, condition) triple after the screenshot holds on
+# it. One reading of the picture serves every point: on a busy machine each
+# program started costs seconds.
 e2e_shot_shows() {  # file x y condition [x y condition ...]
-  local file=$1 i
+  local file=$1 i p format= program=
   shift
   local args=("$@")
   for ((i = 0; i < ${#args[@]}; i += 3)); do
-    e2e_pixel_is "$file" "${args[i]}" "${args[i + 1]}" "${args[i + 2]}" || return 1
+    p="p{${args[i]},${args[i + 1]}}"
+    format+="%[fx:int(255*$p.r)],%[fx:int(255*$p.g)],%[fx:int(255*$p.b)]\n"
+    program+="NR == $((i / 3 + 1)) && !(${args[i + 2]}) { bad = 1 } "
   done
+  convert "$file" -format "$format" info: | awk -F, "$program END { exit bad || NR != $((${#args[@]} / 3)) }"
 }
 
 # Prints why a screenshot of the level screen shows the level over (won or
@@ -420,34 +447,77 @@ e2e_wait_board() {  # [timeout]
   e2e_move 1010 10
 }
 
-# Waits until the board stands still: two screenshots a moment apart that
-# differ on the board by fewer pixels (default 3000) than falling chips change
-# (a tutorial's arrow or a sparkle stays under it). Leaves the two in
+# Waits until a part of the screen (WxH+X+Y) stands still: three screenshots
+# 0.3 s apart that differ there by fewer pixels than the limit (default 60).
+# What was fading, flying or rolling in has come to rest, and a window that
+# opened so takes clicks and keys from then on. Leaves the last two in
 # $E2E_TMP/<name>-0.png and $E2E_TMP/<name>.png.
-E2E_BOARD_CROP=600x520+212+120
-e2e_wait_board_still() {  # name [timeout] [pixels]
-  local name=$1 deadline=$((SECONDS + ${2:-30})) most=${3:-3000} f=$E2E_TMP/$1
+e2e_wait_still() {  # name timeout crop [pixels]
+  local name=$1 deadline=$((SECONDS + $2)) crop=$3 most=${4:-60} f=$E2E_TMP/$1 alike=0 n=
   e2e_screenshot "$f-0.png" window
   while [ "$SECONDS" -lt "$deadline" ]; do
-    e2e_game_running || e2e_fail "the game ended while waiting for the $name"
+    e2e_game_running || e2e_fail "the game ended while waiting for the $name to stand still"
     sleep 0.3
     e2e_screenshot "$f.png" window
-    if [ "$(e2e_crop_diff "$f-0.png" "$f.png" "$E2E_BOARD_CROP")" -lt "$most" ]; then
-      e2e_log "$name: the board stands still"
-      return 0
+    n=$(e2e_crop_diff "$f-0.png" "$f.png" "$crop")
+    if [ "$n" -lt "$most" ]; then
+      alike=$((alike + 1))
+      [ "$alike" -ge 2 ] && { e2e_log "$name stands still"; return 0; }
+    else
+      alike=0
     fi
-    mv "$f.png" "$f-0.png"
+    [ "$SECONDS" -lt "$deadline" ] && mv "$f.png" "$f-0.png"
   done
-  e2e_fail "the board did not come to rest within the time ($name, last screenshot $f.png)"
+  e2e_fail "the $name did not come to rest within $2 s ($n pixels of $crop changed between $f-0.png and $f.png)"
+}
+
+# Waits until the board stands still: screenshots a moment apart that differ
+# on the board by fewer pixels (default 3000) than falling chips change (a
+# tutorial's arrow or a sparkle stays under it).
+E2E_BOARD_CROP=600x520+212+120
+e2e_wait_board_still() {  # name [timeout] [pixels]
+  e2e_wait_still "$1" "${2:-30}" "$E2E_BOARD_CROP" "${3:-3000}"
+}
+
+# Tries a command every 0.2 s until it succeeds; fails after the timeout,
+# naming what was awaited (a file written, a window's size, a log line).
+e2e_wait_for() {  # timeout what command [arguments...]
+  local timeout=$1 deadline=$((SECONDS + $1)) what=$2
+  shift 2
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no $what within $timeout s"
+    sleep 0.2
+  done
+}
+
+# Notes in the script's output an action that had to be made again (a click
+# or drag not taken the first time); the test runs count these lines.
+e2e_retry() {
+  e2e_log "retry: $*"
+}
+
+# Drags with button 1 from one point of the window to another as a hand
+# does. The two short holds are part of the gesture: a press and a release
+# that reach the game in one frame read as a click, not as a drag.
+e2e_drag() {  # x1 y1 x2 y2
+  e2e_pointer_to "$1" "$2" mousedown 1
+  sleep 0.2
+  xdotool mousemove --window "$E2E_WINDOW" --sync "$3" "$4"
+  sleep 0.2
+  xdotool mouseup 1
 }
 
 # Clicks at (x, y) until the screen named shows (x y condition, any number):
 # a click that came while the screen before was still opening or closing is
-# not taken, so it is given again after E2E_CLICK_PATIENCE seconds (default
-# 4), each a pixel apart (a move to where the pointer already rests would wait
-# for a motion that never comes).
+# not taken, so it is given again, each a pixel apart (a move to where the
+# pointer already rests would wait for a motion that never comes). It is
+# given again only after a screenshot taken E2E_CLICK_PATIENCE seconds
+# (default 4) or more after the click still lacks the screen: on a busy
+# machine one look may take seconds, and a look begun while the screen was
+# still changing over would otherwise send the next click into the new
+# screen.
 e2e_click_until() {  # name timeout click-x click-y x y condition [x y condition ...]
-  local name=$1 timeout=$2 deadline=$((SECONDS + $2)) cx=$3 cy=$4 try=0 wait_until
+  local name=$1 timeout=$2 deadline=$((SECONDS + $2)) cx=$3 cy=$4 try=0 wait_until looked
   local patience=${E2E_CLICK_PATIENCE:-4}
   shift 4
   local args=("$@")
@@ -456,8 +526,14 @@ e2e_click_until() {  # name timeout click-x click-y x y condition [x y condition
     e2e_click $((cx + try % 3)) "$cy"
     try=$((try + 1))
     wait_until=$((SECONDS + patience))
-    while [ "$SECONDS" -lt "$wait_until" ]; do
-      e2e_screen_shows "$name" "${args[@]}" && { e2e_log "$name shown"; return 0; }
+    while :; do
+      looked=$SECONDS
+      if e2e_screen_shows "$name" "${args[@]}"; then
+        e2e_log "$name shown"
+        [ "$try" -gt 1 ] && [ -z "${E2E_CLICKS_EXPECTED:-}" ] && e2e_retry "$try clicks for the $name"
+        return 0
+      fi
+      [ "$looked" -lt "$wait_until" ] && [ "$SECONDS" -lt "$deadline" ] || break
       sleep 0.2
     done
   done
@@ -480,15 +556,47 @@ e2e_start_at_menu() {
   e2e_settings "${settings[@]}" "$@"
   e2e_start_display
   e2e_start_game
-  e2e_wait_window 30
-  e2e_wait_screens menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-  e2e_wait_menu_buttons
+  e2e_wait_window
+  e2e_wait_menu
 }
 
 # The main menu's opening show is over once PLAY answers the pointer: its
 # name lights up beside the button.
 e2e_wait_menu_buttons() {
   e2e_wait_answer menu-buttons 60 80 530 120x50+150+505
+}
+
+# The main menu (its house wall), its opening show over.
+E2E_MENU_SCREEN=(800 500 '$1 > $2 + 40 && $1 > 180')
+e2e_wait_menu() {  # [name]
+  e2e_wait_screens "${1:-menu}" 60 "${E2E_MENU_SCREEN[@]}"
+  e2e_wait_menu_buttons
+}
+
+# The options window (opened by a click the caller made), come to rest; then
+# a click on its music bar at volume 161 / 323, and a wait until the bar shows
+# the new level (the click was read).
+E2E_OPTIONS_SCREEN=(600 262 '$1 > 240 && $2 > 230 && $3 > 200')
+E2E_OPTIONS_CROP=600x380+200+240
+e2e_set_music_bar() {
+  e2e_wait_screen options 60 "${E2E_OPTIONS_SCREEN[@]}"
+  e2e_wait_still options 60 "$E2E_OPTIONS_CROP"
+  e2e_click 511 297
+  e2e_move 1010 10
+  _e2e_bar_moved() {
+    e2e_screenshot "$E2E_TMP/options-changed.png" window
+    [ "$(e2e_crop_diff "$E2E_TMP/options.png" "$E2E_TMP/options-changed.png" 360x40+340+277)" -gt 100 ]
+  }
+  e2e_wait_for 30 "change of the music bar (last screenshot $E2E_TMP/options-changed.png)" _e2e_bar_moved
+}
+
+# A question window (quit, delete, a new quest): its green Yes and red No
+# over the cream panel, come to rest. It drops the keys that came while it
+# opened, so a key for it waits for this.
+E2E_QUESTION_SCREEN=(430 430 '$2 > $1 + 40 && $2 > 150' 594 430 '$1 > $2 + 50 && $1 > 150' 320 280 '$1 > 230 && $2 > 220')
+e2e_wait_question() {  # [name]
+  e2e_wait_screens "${1:-question}" 60 "${E2E_QUESTION_SCREEN[@]}"
+  e2e_wait_still "${1:-question}" 60 300x160+362+304
 }
 
 # From the main menu (opening show over) to the world map, as a new player:
@@ -498,11 +606,11 @@ E2E_MAP_SCREEN=(512 8 '$3 > 200 && $3 > $1 + 60' 280 600 '$1 > 200 && $2 > 180 &
 e2e_road_to_map() {
   e2e_click 80 530    # PLAY
   # The mode window: its panel spins in, then its buttons fade in and answer.
-  e2e_wait_answer mode-window 30 392 370 150x40+317+350
+  e2e_wait_answer mode-window 60 392 370 150x40+317+350
   e2e_click 392 370   # TIMED
   # The hero pick's plum panel over the menu's sky, its cards answering.
-  e2e_wait_screens hero-pick 30 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
-  e2e_wait_answer hero-pick 30 680 400 170x280+590+250
+  e2e_wait_screens hero-pick 60 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
+  e2e_wait_answer hero-pick 60 680 400 170x280+590+250
   e2e_click 680 400   # the boy's card
   # Story 1, page 1: the black top band over the dimmed town.
   e2e_wait_screens story-page-1 60 512 40 '$1 + $2 + $3 < 30' 512 300 '$1 + $2 + $3 > 150 && $3 < 200'
@@ -517,7 +625,7 @@ e2e_story_until() {  # name timeout x y condition [x y condition ...]
   shift 2
   E2E_CLICK_X=$((E2E_CLICK_X + 13))
   [ "$E2E_CLICK_X" -gt 700 ] && E2E_CLICK_X=300
-  E2E_CLICK_PATIENCE=1 e2e_click_until "$name" "$timeout" "$E2E_CLICK_X" 330 "$@"
+  E2E_CLICK_PATIENCE=1 E2E_CLICKS_EXPECTED=1 e2e_click_until "$name" "$timeout" "$E2E_CLICK_X" 330 "$@"
 }
 
 # From the world map to level 1 of the old town through its level picker.
@@ -526,7 +634,7 @@ e2e_map_to_level() {
   # The old town: the map's districts react once it has faded in. The
   # picker: its cream paper left of the first cell (below the cells the paper
   # carries a faint skyline), over the dimmed map.
-  e2e_click_until picker 30 280 600 132 200 '$1 > 230 && $2 > 215 && $3 > 180'
+  e2e_click_until picker 60 280 600 132 200 '$1 > 230 && $2 > 215 && $3 > 180'
   # Level 1's cell, once the picker has faded in. The level screen: the cream
   # score panel on top and the red MENU button.
   e2e_click_until level-screen 60 210 166 "${E2E_LEVEL_SCREEN[@]}"
@@ -539,14 +647,9 @@ e2e_road_to_level() {
 }
 
 # Opens the in-level options window (the level in play: the MENU button
-# answers only once the level's opening is over) and returns once it shows.
+# answers only once the level's opening is over) and returns once it has
+# come to rest and takes clicks.
 e2e_open_level_options() {
-  local i
-  for i in $(seq 1 20); do
-    e2e_click $((896 + i % 2)) 740
-    sleep 0.5
-    e2e_screenshot "$E2E_TMP/level-options.png" window
-    e2e_pixel_is "$E2E_TMP/level-options.png" 200 200 '$1 > 240 && $2 > 230 && $3 > 200' && return 0
-  done
-  e2e_fail "the in-level options window did not open (last screenshot $E2E_TMP/level-options.png)"
+  e2e_click_until level-options 60 896 740 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
+  e2e_wait_still level-options 60 "$E2E_OPTIONS_CROP"
 }

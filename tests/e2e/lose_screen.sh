@@ -11,18 +11,17 @@ e2e_bundle_with data/levels/quest/s1-l1.lvl 's/^\(\s*time = \)240, 240/\112, 12/
 e2e_start_at_menu
 e2e_road_to_level
 # Twelve seconds of countdown, untouched.
-e2e_wait_screens lose-screen 40 "${E2E_LOSE_SCREEN[@]}"
-sleep 0.5           # fully faded in
-e2e_screenshot "$E2E_TMP/lose-screen.png" window
+e2e_wait_screens lose-screen 90 "${E2E_LOSE_SCREEN[@]}"
+e2e_wait_still lose-screen 60 400x200+312+330   # fully faded in
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/lose-screen.png" "$E2E_SHOTS/"
 e2e_click 414 448   # RESTART
 # The panel fades and the level starts again from its opening.
-e2e_wait_screens level-again 15 "${E2E_LEVEL_SCREEN[@]}" 330 390 '!($1 > $2 + 50 && $1 > 90 && $3 < 100)'
-e2e_wait_screens lose-again 40 "${E2E_LOSE_SCREEN[@]}"
-sleep 0.5
+e2e_wait_screens level-again 60 "${E2E_LEVEL_SCREEN[@]}" 330 390 '!($1 > $2 + 50 && $1 > 90 && $3 < 100)'
+e2e_wait_screens lose-again 90 "${E2E_LOSE_SCREEN[@]}"
+e2e_wait_still lose-again 60 400x200+312+330
 e2e_click 610 448   # MAIN-MENU
-e2e_wait_screens menu-again 15 800 500 '$1 > $2 + 40 && $1 > 180'
+e2e_wait_screens menu-again 60 800 500 '$1 > $2 + 40 && $1 > 180'
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

@@ -16,59 +16,64 @@ e2e_mirror  # level 1 and 2 as the clicks below expect them
 
 e2e_start_at_menu
 e2e_click 80 416    # OPTIONS
-e2e_wait_screens options 10 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
+e2e_wait_screens options 60 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
+e2e_wait_still options 60 "$E2E_OPTIONS_CROP"
 e2e_click 330 600   # Credits
 # The scroll over the top of the screen, where only the dimmed menu was.
-e2e_wait_screens credits 10 512 40 '$1 > 230 && $2 > 220 && $3 > 180'
-sleep 0.5
-e2e_click 520 300   # ends the credits
-e2e_wait_screens options-again 10 512 40 '$1 < 200'
+e2e_wait_screens credits 60 512 40 '$1 > 230 && $2 > 220 && $3 > 180'
+# A click ends the credits, once they take it.
+e2e_click_until options-again 60 520 300 512 40 '$1 < 200'
+e2e_wait_still options-again 60 "$E2E_OPTIONS_CROP"
 e2e_click 694 600   # OK
-e2e_wait_screens menu-after-options 10 800 500 '$1 > $2 + 40 && $1 > 180'
-sleep 0.5
+e2e_wait_menu menu-after-options
 e2e_road_to_map     # PLAY, TIMED, the boy, story 1
 # The map's life: cars on the middle band of roads, clouds drifting near the
-# bottom; the rainbow (top right) and the birds (top) are left out.
-sleep 1
-e2e_screenshot "$E2E_TMP/map-life-1.png" window
-sleep 1.5
-e2e_screenshot "$E2E_TMP/map-life-2.png" window
+# bottom; the rainbow (top right) and the birds (top) are left out. The map
+# has faded in once its sky stands still at full light; then screenshots
+# are taken until both bands have changed between two of them.
+e2e_wait_still map-faded-in 60 300x40+0+0 20
 region_changed() {  # geometry: WxH+X+Y
   local n
   n=$(compare -metric AE -fuzz 4% "$E2E_TMP/map-life-1.png[$1]" "$E2E_TMP/map-life-2.png[$1]" null: 2>&1 | cut -d' ' -f1)
   [ "${n%.*}" -gt 30 ] 2>/dev/null
 }
-region_changed 1024x330+0+210 || e2e_fail "no car moved on the map's roads"
-region_changed 1024x140+0+628 || e2e_fail "the map's low clouds stood still"
+e2e_screenshot "$E2E_TMP/map-life-1.png" window
+map_lives() {
+  e2e_screenshot "$E2E_TMP/map-life-2.png" window
+  region_changed 1024x330+0+210 && region_changed 1024x140+0+628
+}
+e2e_wait_for 60 "car moving on the map's roads and clouds drifting (screenshots $E2E_TMP/map-life-*.png)" map_lives
 e2e_log "cars and clouds move"
-e2e_key f           # the fire in the museum district
-sleep 0.7
-e2e_screenshot "$E2E_TMP/map-fire.png" window
 hot_pixels() {  # shot: near-white flame pixels over the museum district
   convert "$1" -crop 250x130+770+40 +repage -fx '(r>0.99 && g>0.9)' -format '%[fx:int(mean*w*h)]' info:
 }
-[ "$(hot_pixels "$E2E_TMP/map-fire.png")" -gt 300 ] || e2e_fail "F lit no fire on the map"
 [ "$(hot_pixels "$E2E_TMP/map-life-2.png")" -lt 50 ] || e2e_fail "flames on the map before F"
+fire_is() {  # lit | out
+  e2e_screenshot "$E2E_TMP/map-fire.png" window
+  if [ "$1" = lit ]; then [ "$(hot_pixels "$E2E_TMP/map-fire.png")" -gt 300 ]
+  else [ "$(hot_pixels "$E2E_TMP/map-fire.png")" -lt 50 ]; fi
+}
+e2e_key f           # the fire in the museum district
+e2e_wait_for 30 "fire on the map after F (last screenshot $E2E_TMP/map-fire.png)" fire_is lit
 e2e_log "the F key lights the fire"
 e2e_key f
-sleep 0.8
+e2e_wait_for 30 "end of the fire after a second F (last screenshot $E2E_TMP/map-fire.png)" fire_is out
 e2e_map_to_level    # the old town's level 1
 # Timed play: the glass stands at the right edge, its blue fill inside.
-e2e_wait_screens time-glass 10 996 300 '$3 > 180 && $3 > $1 + 40'
+e2e_wait_screens time-glass 60 996 300 '$3 > 180 && $3 > $1 + 40'
 e2e_wait_board     # the captions and the opening show are over: play
 e2e_screenshot "$E2E_TMP/level-hud.png" window
 # A swap by dragging a chip one cell down makes a match: the score grows.
-xdotool mousemove --window "$E2E_WINDOW" --sync 484 302 mousedown 1
-sleep 0.2
-xdotool mousemove --window "$E2E_WINDOW" --sync 484 340
-sleep 0.2
-xdotool mouseup 1
-sleep 3
-e2e_screenshot "$E2E_TMP/after-match.png" window
-score_changed=$(compare -metric AE -crop 120x30+640+12 "$E2E_TMP/level-hud.png" "$E2E_TMP/after-match.png" null: 2>&1 || true)
-[ "${score_changed%% *}" -gt 20 ] 2>/dev/null || e2e_fail "the score did not change after the match ($score_changed)"
+e2e_drag 484 302 484 340
+score_changed() {
+  local n
+  e2e_screenshot "$E2E_TMP/after-match.png" window
+  n=$(compare -metric AE -crop 120x30+640+12 "$E2E_TMP/level-hud.png" "$E2E_TMP/after-match.png" null: 2>&1 || true)
+  [ "${n%% *}" -gt 20 ] 2>/dev/null
+}
+e2e_wait_for 30 "score change after the match (last screenshot $E2E_TMP/after-match.png)" score_changed
 e2e_log "match scored"
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

@@ -24,37 +24,30 @@ in_park() {  # screenshot
 
 e2e_start_display
 e2e_start_game
-e2e_wait_window 30
-e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-sleep 4             # the opening show: the buttons answer once it has ended
+e2e_wait_window
+e2e_wait_menu
 e2e_resume_to_park
-sleep 3             # the offers fly in, the last 1.1 s after entry
-e2e_screenshot "$E2E_TMP/park-offers.png" window
-# The first offer's cream plaque rests at 315..405 x 675..765; its price bar is dark.
-e2e_pixel_is "$E2E_TMP/park-offers.png" 330 690 '$1 > 220 && $2 > 180' || e2e_fail "no offer in the first column"
-e2e_click 96 722    # MAP: nothing before the first purchase
-sleep 1.5
-e2e_screenshot "$E2E_TMP/park-still.png" window
-in_park "$E2E_TMP/park-still.png" || e2e_fail "MAP left the park before any purchase"
-e2e_click 370 700   # the first offer: its buy panel unrolls beside it
-sleep 1
-e2e_screenshot "$E2E_TMP/park-panel.png" window
-e2e_click 483 715   # BUY
-sleep 2             # the bags fade out
-e2e_screenshot "$E2E_TMP/park-bought.png" window
-# The bags' dialog: the hero's bubble on the left over the lawn.
-bubble() { e2e_pixel_is "$1" 407 252 '$1 > 240 && $2 > 240 && $3 > 225'; }
-bubble "$E2E_TMP/park-bought.png" || e2e_fail "no dialog after the bags went"
-e2e_click 600 300   # the next talk
-sleep 0.8
-e2e_click 600 300   # the last talk fades out
-sleep 1.2
-e2e_screenshot "$E2E_TMP/park-talked.png" window
-bubble "$E2E_TMP/park-talked.png" && e2e_fail "the dialog did not end"
+# The offers fly in; the first offer's cream plaque rests at 315..405 x
+# 675..765, its price bar dark.
+e2e_wait_park_offers
+# MAP does nothing before the first purchase. The game takes clicks in the
+# order they come: the buy panel that the next click unrolls shows only after
+# MAP was read, and the park is still there once the panel is at rest.
+e2e_click 96 722    # MAP
+# The first offer bought: the bags fade out and their dialog starts.
+e2e_buy_first_offer
+in_park "$E2E_TMP/park-panel.png" || e2e_fail "MAP left the park before any purchase"
+# Each click takes the dialog a talk further; after the last the bubble goes.
+talk_until_over() {  # name
+  E2E_CLICKS_EXPECTED=1 e2e_click_until "$1" 60 600 300 407 252 '!($1 > 240 && $2 > 240 && $3 > 225)'
+  e2e_wait_still "$1" 60 600x400+212+100
+  e2e_screen_shows "$1" 407 252 '!($1 > 240 && $2 > 240 && $3 > 225)' || e2e_fail "the dialog did not end"
+}
+talk_until_over park-talked
 e2e_click 928 722   # PLAY
-e2e_wait_screens level 15 "${E2E_LEVEL_SCREEN[@]}"
+e2e_wait_screens level 60 "${E2E_LEVEL_SCREEN[@]}"
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 saved=$dir/65-78-78-/profile.dat
 grep -Eq 'isKupioneRaz = 1' "$saved" || e2e_fail "no first purchase in the saved profile: $(cat "$saved")"
@@ -81,31 +74,16 @@ grep -Eq 'dial1 = ' "$saved" && e2e_fail "the bags' dialog is still pending"
 } >"$dir/65-78-78-/profile.dat"
 cp "$E2E_DATA/data/levels/quest/s1-l2.lvl" "$dir/65-78-78-/questlevel.lvl"
 e2e_start_game
-e2e_wait_window 30
-e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-sleep 4
-e2e_click 80 530    # PLAY: resume
-e2e_wait_screen resume-window 10 400 400 '$1 + $2 + $3 > 200'
-sleep 1
-e2e_click 400 400
-e2e_wait_screen map 15 512 8 '$3 > 200 && $3 > $1 + 60'
-sleep 1
-e2e_click 500 347
+e2e_wait_window
+e2e_wait_menu
 # The top panel only: the dialog's portrait may already cover the lawn.
-e2e_wait_screen park-life 15 "${E2E_PARK_SCREEN[@]:3:3}"
-sleep 2
-e2e_screenshot "$E2E_TMP/park-life.png" window
-bubble "$E2E_TMP/park-life.png" || e2e_fail "the first visit's dialog did not start by itself"
-for talk in 1 2 3; do
-  e2e_click 600 300
-  sleep 0.8
-done
-sleep 1
-e2e_screenshot "$E2E_TMP/park-life-after.png" window
-bubble "$E2E_TMP/park-life-after.png" && e2e_fail "the first visit's dialog did not end"
+e2e_resume_to_park "${E2E_PARK_SCREEN[@]:3:3}"
+e2e_wait_screens park-life 60 "${E2E_PARK_BUBBLE[@]}"
+e2e_log "the first visit's dialog started by itself"
+talk_until_over park-life-after
 in_park "$E2E_TMP/park-life-after.png" || e2e_fail "the dialog left the park"
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 grep -Eq 'dial1 = ' "$saved" && e2e_fail "the first visit's dialog is still pending"
 e2e_log "ok"

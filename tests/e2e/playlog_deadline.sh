@@ -145,14 +145,12 @@ for mode in $PEERS; do
     mkdir -p "$E2E_HOME"
     e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
     e2e_start_game
-    e2e_wait_window 30
-    e2e_wait_screens menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-    sleep 4  # the opening show: the buttons answer once it has ended
+    e2e_wait_window
+    e2e_wait_menu
   fi
   e2e_road_to_level
   e2e_wait_board
   e2e_open_level_options
-  sleep 1             # fully shown: its buttons answer from then on
   before=$(count "$mode")
   e2e_click 330 600   # Restart: the level is prepared again, a saving point that uploads the restart
   clicked=$(now)
@@ -165,7 +163,8 @@ for mode in $PEERS; do
   hold[$mode]=$(since "$seen")
   e2e_log "$mode: the game answered again ${hold[$mode]} s after the upload began"
   e2e_wait_screens level-again 30 "${E2E_LEVEL_SCREEN[@]}"
-  # Uploads are at least 5 s apart: the quit's comes after that.
+  # Uploads are at least 5 s apart: the quit's comes after that, a clock of
+  # the game's own that this waits out.
   while awk -v t="$(since "$clicked")" 'BEGIN { exit !(t < 6) }'; do sleep 0.2; done
   before=$(count "$mode")
   closed=$(now)

@@ -102,28 +102,26 @@ e2e_road_to_level
 e2e_wait_board
 e2e_open_level_options
 e2e_log "in-level options window shown"
-sleep 1             # fully shown: its buttons answer from then on
 e2e_click 330 600   # Restart
 # The level is prepared again, a saving point: the restart goes out at once.
-wait_posts 1 15
+wait_posts 1 60
 check_wire
 check_record 1 1 -2
 e2e_log "the restart arrived: $(post_fields 1 | tr '\n' ' ' | cut -c1-300)"
 
 # The restarted level, then back to the main menu through the same window.
-e2e_wait_screens level-again 15 200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60'
-sleep 5             # uploads are at least 5 s apart
+e2e_wait_screens level-again 60 200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60'
+sleep 6             # uploads are at least 5 s apart: a clock of the game's own, waited out
 e2e_open_level_options
-sleep 1
 e2e_click 512 600   # Main menu
-e2e_wait_screens menu-again 15 800 500 '$1 > $2 + 40 && $1 > 180'
+e2e_wait_screens menu-again 60 800 500 '$1 > $2 + 40 && $1 > 180'
 e2e_close_window
 e2e_wait_exit 30
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 
 # The exit hook posts every record of the run: the restart again, then the
 # level left for the menu.
-wait_posts 3 5
+wait_posts 3 30
 [ "$(posts_count)" -eq 3 ] || e2e_fail "$(posts_count) posts, 3 expected"
 check_wire
 check_record 2 1 -2

@@ -6,9 +6,12 @@
 # on the board). A fired slot is empty again: its button no longer looks full.
 source "$(dirname "$0")/lib.sh"
 
-# Every cell of level 1 is a tile of two layers: the tools break many, but
-# not all, so the level is not won before the last slot has fired.
-e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "3 3 3 3 3 3 3"/'
+# Every cell of level 1 is a tile of two layers and its clock is long: the
+# tools break many layers, but not all, so play can neither win nor lose the
+# level before the last slot has fired.
+e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "3 3 3 3 3 3 3"/' \
+  -e 's/^\(\s*time = \)240, 240$/\1900, 900/'
+grep -q 'time = 900, 900' "$E2E_DATA/data/levels/quest/s1-l1.lvl" || e2e_fail "the level's clock was not set"
 touch "$E2E_DATA/cheats.txt"
 
 e2e_start_at_menu
@@ -28,35 +31,52 @@ pixels() {  # a b: the number of pixels that differ
 }
 differs() { [ "$(pixels "$1" "$2")" -gt 400 ] 2>/dev/null; }
 
-e2e_key F6
-sleep 1
-e2e_screenshot "$E2E_TMP/bar-full.png" window
 for i in 0 1 2 3 4 5; do
   slot_crop "$E2E_TMP/bar-before.png" "$i" "$E2E_TMP/slot$i-before.png"
-  slot_crop "$E2E_TMP/bar-full.png" "$i" "$E2E_TMP/slot$i-full.png"
-  differs "$E2E_TMP/slot$i-before.png" "$E2E_TMP/slot$i-full.png" || e2e_fail "F6 did not fill slot $i"
 done
+# Every slot looks full, and the bar has come to rest.
+bar_full() {
+  local i
+  e2e_screenshot "$E2E_TMP/bar-full.png" window
+  for i in 0 1 2 3 4 5; do
+    slot_crop "$E2E_TMP/bar-full.png" "$i" "$E2E_TMP/slot$i-full.png"
+    differs "$E2E_TMP/slot$i-before.png" "$E2E_TMP/slot$i-full.png" || return 1
+  done
+}
+e2e_key F6
+e2e_wait_for 30 "full bar after F6 (last screenshot $E2E_TMP/bar-full.png)" bar_full
+e2e_wait_still bar 60 710x90+180+675
+cp "$E2E_TMP/bar.png" "$E2E_TMP/bar-full.png"
+for i in 0 1 2 3 4 5; do slot_crop "$E2E_TMP/bar-full.png" "$i" "$E2E_TMP/slot$i-full.png"; done
 e2e_log "the bar is full"
 
-fire() {  # slot name [cell x y]
-  e2e_click "$(slot_x "$1")" 720
-  sleep 0.6
-  if [ $# -gt 2 ]; then
-    e2e_click "$3" "$4"
-    sleep 0.3
-  fi
-  sleep 1.2
-  e2e_game_running || e2e_fail "the game ended after the $2"
+# Spent, a slot's button looks empty again, not full (nor full and circled
+# by the trails of an armed tool).
+spent() {  # slot name
+  local to_empty to_full
   e2e_screenshot "$E2E_TMP/after-$2.png" window
   slot_crop "$E2E_TMP/after-$2.png" "$1" "$E2E_TMP/slot$1-after.png"
-  # Spent, the button looks empty again, not full (nor full and circled by
-  # the trails of an armed tool).
-  local to_empty to_full
   to_empty=$(pixels "$E2E_TMP/slot$1-before.png" "$E2E_TMP/slot$1-after.png")
   to_full=$(pixels "$E2E_TMP/slot$1-full.png" "$E2E_TMP/slot$1-after.png")
-  [ "$to_empty" -lt "$to_full" ] 2>/dev/null || e2e_fail "the $2 was not spent ($to_empty / $to_full)"
+  [ "$to_empty" -lt "$to_full" ] 2>/dev/null
+}
+# Armed, a tool's button no longer looks as it did full: the trails circle it.
+armed() {  # slot
+  e2e_screenshot "$E2E_TMP/armed.png" window
+  slot_crop "$E2E_TMP/armed.png" "$1" "$E2E_TMP/slot$1-armed.png"
+  differs "$E2E_TMP/slot$1-full.png" "$E2E_TMP/slot$1-armed.png"
+}
+fire() {  # slot name [cell x y]
+  e2e_click "$(slot_x "$1")" 720
+  if [ $# -gt 2 ]; then
+    e2e_wait_for 30 "armed $2 (last screenshot $E2E_TMP/armed.png)" armed "$1"
+    e2e_click "$3" "$4"
+  fi
+  e2e_wait_for 30 "spent $2 (last screenshot $E2E_TMP/after-$2.png)" spent "$1" "$2"
+  e2e_game_running || e2e_fail "the game ended after the $2"
   e2e_log "$2 fired"
-  sleep 0.5
+  # What it set off on the board ends before the next slot is clicked.
+  e2e_wait_board_still "after-$2" 60
 }
 
 # The tools first: the instant ones clear most of the board.
@@ -69,6 +89,6 @@ fire 3 shuffle
 fire 2 random-removal
 
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

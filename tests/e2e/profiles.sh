@@ -13,19 +13,6 @@ PLAYER=80-76-65-89-69-82-   # "Player", the profile made at the first start
 ROBIN=82-79-66-73-78-
 ROBYN=82-79-66-89-78-
 
-pixel_is() {  # file x y awk-condition-on-r,g,b
-  e2e_pixel "$1" "$2" "$3" | awk -F, "{ exit !($4) }"
-}
-wait_screen() {  # name timeout x y condition
-  local name=$1 deadline=$((SECONDS + $2))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    e2e_game_running || e2e_fail "the game ended while waiting for the $name"
-    e2e_screenshot "$E2E_TMP/$name.png" window
-    pixel_is "$E2E_TMP/$name.png" "$3" "$4" "$5" && { e2e_log "$name shown"; return 0; }
-    sleep 0.2
-  done
-  e2e_fail "no $name within the time (last screenshot $E2E_TMP/$name.png)"
-}
 listed() {  # the names in the list file, in order, one line
   grep -oE '^[[:space:]]*Profile[0-9]+ = "[^"]*"' "$PROFILES/profiles.dat" | sed 's/.*= "\(.*\)"/\1/' | tr '\n' ' ' | sed 's/ $//'
 }
@@ -40,23 +27,38 @@ expect_list() {  # "names" active-id
 expect_file() {
   [ -f "$PROFILES/$1/profile.dat" ] || e2e_fail "no $PROFILES/$1/profile.dat"
 }
+# Waits until the list file names these players with this one active.
+list_is() {  # "names" active-id
+  [ "$(listed)" = "$1" ] && grep -q "ActProfile = \"$2\"" "$PROFILES/profiles.dat"
+}
+wait_list() {  # "names" active-id
+  e2e_wait_for 30 "list '$1' with $2 active (last: '$(listed)')" list_is "$1" "$2"
+  expect_list "$1" "$2"
+}
+wait_file() {
+  e2e_wait_for 30 "$PROFILES/$1/profile.dat" test -f "$PROFILES/$1/profile.dat"
+}
+# The plum title plate over the dimmed menu, the window come to rest.
+PLAYERS_SCREEN=(330 120 '$3 > $2 + 40 && $1 > $2 + 30 && $3 > 110')
+PLAYERS_CROP=400x500+312+100
+wait_players() {  # name
+  e2e_wait_screens "$1" 60 "${PLAYERS_SCREEN[@]}" 330 318 '!($1 + $2 + $3 < 200 && $3 > $2)'
+  e2e_wait_still "$1" 60 "$PLAYERS_CROP"
+}
 open_players() {
   e2e_click 80 194
-  # The plum title plate over the dimmed menu, fully shown.
-  wait_screen "$1" 10 330 120 '$3 > $2 + 40 && $1 > $2 + 30 && $3 > 110'
-  sleep 0.5
+  wait_players "$1"
 }
 # The text entry's dark well below its prompt: the window is up.
 wait_entry() {
-  wait_screen "$1" 10 330 318 '$1 + $2 + $3 < 200 && $3 > $2'
-  sleep 0.6
+  e2e_wait_screens "$1" 60 330 318 '$1 + $2 + $3 < 200 && $3 > $2'
+  e2e_wait_still "$1" 60 400x200+312+250
 }
 
 e2e_start_display
 e2e_start_game
-e2e_wait_window 30
-wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-sleep 4            # the opening show: the buttons answer once it has ended
+e2e_wait_window
+e2e_wait_menu
 expect_list "Player" "$PLAYER"
 
 open_players players
@@ -64,16 +66,13 @@ e2e_screenshot "$E2E_TMP/players-opened.png" window
 e2e_click 380 592  # NEW
 wait_entry entry-new
 e2e_type "Rob in!"  # the space and "!" are not taken
-sleep 0.5
-e2e_screenshot "$E2E_TMP/entry-typed.png" window
 e2e_key Return
-sleep 1
-expect_file "$ROBIN"
+wait_file "$ROBIN"
 expect_list "Player" "$PLAYER"   # listed only once OK commits it
-e2e_screenshot "$E2E_TMP/players-new.png" window
+wait_players players-new
 e2e_click 432 654  # OK: the new entry was selected, it becomes active
-sleep 1.5
-expect_list "Player Robin" "$ROBIN"
+wait_list "Player Robin" "$ROBIN"
+e2e_wait_menu menu-2
 
 open_players players-2
 e2e_click 512 592  # RENAME the selected (active) entry
@@ -81,40 +80,35 @@ wait_entry entry-rename
 e2e_key BackSpace BackSpace
 e2e_type "yn"
 e2e_key Return
-sleep 1
-expect_file "$ROBYN"
-expect_list "Player Robyn" "$ROBYN"   # a rename is saved at once
+wait_file "$ROBYN"
+wait_list "Player Robyn" "$ROBYN"   # a rename is saved at once
+wait_players players-renamed
 e2e_click 512 205  # the first row: Player
-sleep 0.3
 e2e_click 432 654  # OK
-sleep 1.5
-expect_list "Player Robyn" "$PLAYER"
+wait_list "Player Robyn" "$PLAYER"
+e2e_wait_menu menu-3
 
 open_players players-3
 e2e_click 512 239  # the second row: Robyn
-sleep 0.3
 e2e_click 644 592  # DELETE
-sleep 1
-e2e_screenshot "$E2E_TMP/delete-question.png" window
+e2e_wait_question delete-question
 e2e_key Return     # yes
-sleep 1
-e2e_screenshot "$E2E_TMP/players-deleted.png" window
+wait_players players-deleted
 e2e_click 432 654  # OK
-sleep 1.5
-expect_list "Player" "$PLAYER"
+wait_list "Player" "$PLAYER"
 expect_file "$ROBYN"   # deleting keeps the files
 
+e2e_wait_menu menu-4
 e2e_click 80 720   # More
 # The carousel: the first game's yellow picture in focus on the light band.
-wait_screen more 10 150 300 '$1 > 200 && $2 > 150 && $3 < 150'
-sleep 0.5
+e2e_wait_screen more 60 150 300 '$1 > 200 && $2 > 150 && $3 < 150'
+e2e_wait_still more 60 1024x300+0+200
 e2e_click 604 640  # NEXT
-sleep 1
 # The second game's blue picture in focus.
-wait_screen more-next 5 150 300 '$3 > 180 && $3 > $1 + 40'
+e2e_wait_screen more-next 60 150 300 '$3 > 180 && $3 > $1 + 40'
 e2e_key Escape
-wait_screen menu-again 10 800 500 '$1 > $2 + 40 && $1 > 180'
+e2e_wait_screen menu-again 60 800 500 '$1 > $2 + 40 && $1 > 180'
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" = 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "passed"

@@ -14,31 +14,25 @@ e2e_start_display
 # --- SIGTERM with the options window open, after a click on the music bar ---
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolume=0.5 actCursorN=0
 e2e_start_game
-e2e_wait_window 30
-e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-sleep 4            # the opening show: the buttons answer once it has ended
+e2e_wait_window
+e2e_wait_menu
 e2e_click 80 416    # OPTIONS
-e2e_wait_screen options 10 600 262 '$1 > 240 && $2 > 230 && $3 > 200'
-e2e_click 511 297   # the music bar: volume 161 / 323
-sleep 0.5
+e2e_set_music_bar
 kill -TERM "$E2E_GAME_PID"
-e2e_wait_exit 10
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "SIGTERM ended the game with status $E2E_GAME_STATUS"
 grep -q 'musicVolume = 0.498452008' "$settings" || e2e_fail "settings.dat lost the new volume: $(cat "$settings")"
 e2e_log "SIGTERM saved the new volume"
 
 # --- a close request while the game is paused in the background ---
 e2e_start_game
-e2e_wait_window 30
-e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-sleep 4            # the opening show: the buttons answer once it has ended
+e2e_wait_window
+e2e_wait_menu
 xdotool windowfocus "$(xwininfo -root | awk '/Window id/ { print $4 }')"
-for _ in $(seq 1 50); do grep -q . "$E2E_LOG" && e2e_screenshot "$E2E_TMP/paused.png" window &&
-  e2e_pixel_is "$E2E_TMP/paused.png" 450 450 '$2 < 100' && break; sleep 0.2; done
-e2e_pixel_is "$E2E_TMP/paused.png" 450 450 '$2 < 100' || e2e_fail "the game did not pause (no dimmed menu)"
+e2e_wait_screen paused 60 450 450 '$2 < 100'   # the dimmed menu
 e2e_game_running || e2e_fail "the game ended on pausing"
 e2e_close_window
-e2e_wait_exit 10
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the close while paused ended with status $E2E_GAME_STATUS"
 grep -q 'exit suspend loop' "$E2E_LOG" && e2e_fail "the game resumed before ending"
 e2e_log "a close while paused ended the game"
@@ -83,7 +77,7 @@ while True:
     conns.append(s.accept()[0])
 ' "/tmp/.X11-unix/X$silent" &
 silent_pid=$!
-for _ in $(seq 1 50); do [ -S "/tmp/.X11-unix/X$silent" ] && break; sleep 0.1; done
+e2e_wait_for 30 "silent display's socket" test -S "/tmp/.X11-unix/X$silent"
 rc=0
 (no_display silent-display 29 45 DISPLAY=":$silent") || rc=$?
 kill "$silent_pid" 2>/dev/null || true

@@ -37,33 +37,28 @@ for _ in $(seq 1 300); do
   ls -l "/proc/$E2E_GAME_PID/fd" 2>/dev/null | grep -q 'socket:' && break
   sleep 0.1
 done
-sleep 5
+sleep 5  # the display's late answer is what is tested: it stays stopped 5 s
 if ! e2e_game_running; then
   kill -CONT "$E2E_XVFB_PID"
-  e2e_wait_exit 10
+  e2e_wait_exit
   e2e_fail "the game gave up on a display that answered 5 s late (status $E2E_GAME_STATUS)"
 fi
 kill -CONT "$E2E_XVFB_PID"
-e2e_wait_window 30
+e2e_wait_window
 size=$(e2e_window_size)
 [ "$size" = "1024 768" ] || e2e_fail "window is $size, expected 1024 768"
 # The loading screen: its red ribbon under the title, in the middle of the
 # screen; then the menu's green PLAY button.
-e2e_wait_screen loading 30 400 445 '$1 > 150 && $2 < 110 && $3 < 90'
-e2e_wait_screen menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-sleep 4            # the opening show: the buttons answer once it has ended
+e2e_wait_screen loading 60 400 445 '$1 > 150 && $2 < 110 && $3 < 90'
+e2e_wait_menu
 e2e_click 80 416    # OPTIONS
-e2e_wait_screen options 10 600 262 '$1 > 240 && $2 > 230 && $3 > 200'
-e2e_click 511 297   # the music bar: volume 161 / 323
-sleep 0.5
-e2e_screenshot "$E2E_TMP/options-changed.png" window
+e2e_set_music_bar
 e2e_click 694 600   # OK
-e2e_wait_screen menu-again 10 600 262 '!($1 > 240 && $2 > 230 && $3 > 200)'
-sleep 0.5
+e2e_wait_menu menu-again
 e2e_click 80 630    # EXIT
-sleep 0.6
+e2e_wait_question
 e2e_key Return     # yes to the quit question
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 
 grep -q 'musicVolume = 0.498452008' "$settings" || e2e_fail "settings.dat does not hold the new music volume: $(cat "$settings")"

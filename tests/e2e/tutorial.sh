@@ -9,12 +9,11 @@ e2e_mirror  # level 1 and 2 as the clicks below expect them
 e2e_start_at_menu
 e2e_road_to_level
 # The band halves the sky's light across the top of the screen.
-e2e_wait_screens tutorial-tip 10 150 100 '$3 < 140 && $3 > $1 + 20'
-sleep 1   # fully faded in
-e2e_screenshot "$E2E_TMP/tutorial-tip.png" window
+e2e_wait_screens tutorial-tip 60 150 100 '$3 < 140 && $3 > $1 + 20'
+e2e_wait_still tutorial-tip 60 1024x120+0+40   # the band fully faded in
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/tutorial-tip.png" "$E2E_SHOTS/"
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 profile=$(ls "$E2E_HOME"/Library/Preferences/.Emberwick/Profiles/*/profile.dat | head -1)
 grep -qi 'tip[0-9]* = "SWAP-INTRO"' "$profile" && e2e_fail "the shown tip is still pending in the saved profile"

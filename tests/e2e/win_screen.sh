@@ -20,40 +20,25 @@ e2e_start_at_menu
 e2e_road_to_level
 e2e_wait_board      # the captions and the opening show are over: play
 # Chip (2,3) dragged one cell down: row 2 reads 3 3 3 over the last two tiles.
-xdotool mousemove --window "$E2E_WINDOW" --sync 484 302 mousedown 1
-sleep 0.2
-xdotool mousemove --window "$E2E_WINDOW" --sync 484 340
-sleep 0.2
-xdotool mouseup 1
-# The panel (night blue) comes up once the closing show and the bolts are over.
-e2e_wait_screens win-screen 30 "${E2E_WIN_SCREEN[@]:0:3}"
-sleep 4             # the stars and every summary row are in
-e2e_screenshot "$E2E_TMP/win-screen.png" window
+e2e_drag 484 302 484 340
+# The panel (night blue) comes up once the closing show and the bolts are
+# over; the stars and every summary row come in after it and then rest.
+e2e_wait_screens win-screen 60 "${E2E_WIN_SCREEN[@]:0:3}"
+e2e_wait_still win-screen 60 620x560+202+104
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/win-screen.png" "$E2E_SHOTS/"
 # OK. The first won level earns award 4: its pop-up over the dimmed win
 # screen waits for a click.
-e2e_click_until award-pop-up 20 512 540 150 150 '$1 + $2 + $3 < 200'
+e2e_click_until award-pop-up 60 512 540 150 150 '$1 + $2 + $3 < 200'
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/award-pop-up.png" "$E2E_SHOTS/"
 e2e_click 600 300   # the pop-up fades out
 # The rows fly out and a black cover ends the screen; the park follows.
-e2e_wait_screens park-after-win 20 "${E2E_PARK_SCREEN[@]}"
-sleep 3             # the offers fly in, the last 1.1 s after entry
-e2e_click 370 700   # the first offer: its buy panel unrolls beside it
-sleep 1
-e2e_click 483 715   # BUY
-sleep 2
-e2e_screenshot "$E2E_TMP/park-bought.png" window
-# The purchase starts the bags' dialog: each click on PLAY takes it a talk
+e2e_wait_screens park-after-win 60 "${E2E_PARK_SCREEN[@]}"
+e2e_wait_park_offers
+e2e_buy_first_offer
+# The purchase started the bags' dialog: each click on PLAY takes it a talk
 # further; once it has ended PLAY answers (it does once something was bought)
 # and the stage's next level follows.
-deadline=$((SECONDS + 25))
-until e2e_screenshot "$E2E_TMP/after-park.png" window &&
-  e2e_pixel_is "$E2E_TMP/after-park.png" "${E2E_LEVEL_SCREEN[@]:0:3}" &&
-  e2e_pixel_is "$E2E_TMP/after-park.png" "${E2E_LEVEL_SCREEN[@]:3:3}"; do
-  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "PLAY did not lead from the park to the next level"
-  e2e_click 928 722
-  sleep 1
-done
+E2E_CLICKS_EXPECTED=1 e2e_click_until after-park 90 928 722 "${E2E_LEVEL_SCREEN[@]}"
 e2e_log "the park left by PLAY for the next level"
 profile=$(ls "$E2E_HOME"/Library/Preferences/.Emberwick/Profiles/*/profile.dat | head -1)
 score=$(sed -n 's/^\s*score = \([0-9]*\)$/\1/p' "$profile" | head -1)
@@ -61,6 +46,6 @@ score=$(sed -n 's/^\s*score = \([0-9]*\)$/\1/p' "$profile" | head -1)
 grep -q 'isKupioneRaz = 1' "$profile" || e2e_fail "the profile does not hold the purchase"
 grep -q 'award1 = 4$' "$profile" || e2e_fail "the profile does not hold the first level's award"
 e2e_close_window
-e2e_wait_exit 20
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

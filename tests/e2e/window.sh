@@ -10,13 +10,13 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_display
 e2e_settings fullScreen=0
 e2e_start_game
-e2e_wait_window 30
+e2e_wait_window
 
 size=$(e2e_window_size)
 [ "$size" = "1024 768" ] || e2e_fail "window is $size, expected 1024 768"
 
-# Let a few frames reach the screen before capturing it.
-sleep 1
+# The menu's frames reach the screen, which can be captured.
+e2e_wait_menu
 e2e_game_running || e2e_fail "the game ended on its own"
 e2e_screenshot "$E2E_TMP/screen.png"
 e2e_screenshot "$E2E_TMP/window.png" window
@@ -25,15 +25,10 @@ read -r w h < <(identify -format '%w %h\n' "$E2E_TMP/window.png")
 
 # Resized from outside (as a player dragging its edge, or a tiling window
 # manager) at the menu: the picture keeps its shape between black bands.
-menu_wall() { e2e_pixel "$1" "$2" "$3" | awk -F, '{ exit !($1 > $2 + 40 && $1 > 180) }'; }
-menu_green() { e2e_pixel "$1" "$2" "$3" | awk -F, '{ exit !($2 > $1 + 40 && $2 > $3 + 40) }'; }
-for _ in $(seq 1 150); do
-  e2e_screenshot "$E2E_TMP/menu.png" window
-  menu_wall "$E2E_TMP/menu.png" 800 500 && break
-  sleep 0.2
-done
-menu_wall "$E2E_TMP/menu.png" 800 500 || e2e_fail "no menu to resize"
-sleep 4  # the opening show: the buttons appear at its end
+WALL='$1 > $2 + 40 && $1 > 180'
+GREEN='$2 > $1 + 40 && $2 > $3 + 40'
+menu_wall() { e2e_pixel_is "$1" "$2" "$3" "$WALL"; }
+menu_green() { e2e_pixel_is "$1" "$2" "$3" "$GREEN"; }
 
 # --- full screen from the window, and back ---
 # "X Y W H" of the game's window on the screen.
@@ -41,9 +36,9 @@ window_geometry() {
   xdotool getwindowgeometry --shell "$E2E_WINDOW" |
     awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
 }
+geometry_is() { [ "$(window_geometry)" = "$1" ]; }
 wait_geometry() {  # wanted "X Y W H", what it is
-  for _ in $(seq 1 100); do [ "$(window_geometry)" = "$1" ] && return 0; sleep 0.1; done
-  e2e_fail "the window is at $(window_geometry) after $2, expected $1"
+  e2e_wait_for 30 "window at $1 after $2 (it is at $(window_geometry))" geometry_is "$1"
 }
 read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 e2e_key super+f
@@ -55,11 +50,7 @@ full() {  # area x y -> screen x y
     'BEGIN { printf "%d %d\n", (w - 1024 * s) / 2 + x * s, (h - 768 * s) / 2 + y * s }'
 }
 read -r px py < <(full 80 530)
-for _ in $(seq 1 50); do
-  e2e_screenshot "$E2E_TMP/full.png" window
-  menu_green "$E2E_TMP/full.png" "$px" "$py" && break
-  sleep 0.2
-done
+e2e_wait_screen full 60 "$px" "$py" "$GREEN"
 read -r w h < <(identify -format '%w %h\n' "$E2E_TMP/full.png")
 [ "$w $h" = "$sw $sh" ] || e2e_fail "full screen screenshot is ${w}x$h"
 menu_green "$E2E_TMP/full.png" "$px" "$py" || e2e_fail "no Play button at $px $py in full screen"
@@ -72,25 +63,24 @@ menu_wall "$E2E_TMP/full.png" "$px" "$py" || e2e_fail "no house wall at $px $py 
 read -r px py < <(full 80 416)
 e2e_click "$px" "$py"
 read -r px py < <(full 600 262)
-e2e_wait_screen options-full 10 "$px" "$py" '$1 > 240 && $2 > 230 && $3 > 200'
+e2e_wait_screen options-full 60 "$px" "$py" '$1 > 240 && $2 > 230 && $3 > 200'
 read -r px py < <(full 694 600)
 e2e_click "$px" "$py"  # OK
 read -r px py < <(full 800 500)
-for _ in $(seq 1 50); do
-  e2e_screenshot "$E2E_TMP/full-menu.png" window
-  menu_wall "$E2E_TMP/full-menu.png" "$px" "$py" && break
-  sleep 0.2
-done
-menu_wall "$E2E_TMP/full-menu.png" "$px" "$py" || e2e_fail "the options window did not close in full screen"
+e2e_wait_screen full-menu 60 "$px" "$py" "$WALL"
+# Super+F is read once the options window has closed: PLAY answers again.
+read -r px py < <(full 80 530)
+read -r cx cy < <(full 150 505)
+e2e_wait_answer full-menu-buttons 60 "$px" "$py" "$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 120 * s, 50 * s }')+$cx+$cy"
 e2e_key super+f
 wait_geometry "$(( (sw - 1024) / 2 )) $(( (sh - 768) / 2 )) 1024 768" "going back to a window"
 e2e_log "full screen from the window and back"
 
 xdotool windowmove "$E2E_WINDOW" 0 0 windowsize "$E2E_WINDOW" 1280 768
-for _ in $(seq 1 50); do [ "$(e2e_window_size)" = "1280 768" ] && break; sleep 0.1; done
-[ "$(e2e_window_size)" = "1280 768" ] || e2e_fail "the window was not resized: $(e2e_window_size)"
-sleep 1
-e2e_screenshot "$E2E_TMP/resized.png" window
+size_is() { [ "$(e2e_window_size)" = "$1" ]; }
+e2e_wait_for 30 "resized window (it is $(e2e_window_size))" size_is "1280 768"
+# The game has drawn at the new size once the band and the moved button show.
+e2e_wait_screens resized 60 20 450 '$1 + $2 + $3 == 0' 1260 450 '$1 + $2 + $3 == 0' $((128 + 28)) 530 "$GREEN"
 read -r w h < <(identify -format '%w %h\n' "$E2E_TMP/resized.png")
 [ "$w $h" = "1280 768" ] || e2e_fail "resized window screenshot is ${w}x$h"
 for x in 20 120 1160 1260; do
@@ -103,6 +93,6 @@ done
 menu_green "$E2E_TMP/resized.png" $((128 + 150)) 530 && e2e_fail "the Play button is stretched in the resized window"
 
 e2e_close_window
-e2e_wait_exit 15
+e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
 e2e_log "ok"
