@@ -287,18 +287,17 @@ menu_again() {
 e2e_wait_menu
 reached menu
 # The players' window, NEW's text entry, and Esc back out of both.
-PLAYERS_SCREEN=(330 120 '$3 > $2 + 40 && $1 > $2 + 30 && $3 > 110')
 e2e_click 80 194
-e2e_wait_screens players 60 "${PLAYERS_SCREEN[@]}"
-e2e_wait_still players 60 400x500+312+100
+e2e_wait_screens players 60 "${E2E_PLAYERS_SCREEN[@]}"
+e2e_wait_still players 60 "$E2E_PLAYERS_CROP"
 reached players
 e2e_click 380 592   # NEW
-e2e_wait_screens text-entry 60 330 318 '$1 + $2 + $3 < 200 && $3 > $2' "${PLAYERS_SCREEN[@]}"
+e2e_wait_screens text-entry 60 330 318 '$1 + $2 + $3 < 200 && $3 > $2' "${E2E_PLAYERS_SCREEN[@]}"
 e2e_wait_still text-entry 60 400x200+312+250
 reached text-entry
 e2e_key Escape
-e2e_wait_screens players-again 60 330 318 '!($1 + $2 + $3 < 200 && $3 > $2)' "${PLAYERS_SCREEN[@]}"
-e2e_wait_still players-again 60 400x500+312+100
+e2e_wait_screens players-again 60 330 318 '!($1 + $2 + $3 < 200 && $3 > $2)' "${E2E_PLAYERS_SCREEN[@]}"
+e2e_wait_still players-again 60 "$E2E_PLAYERS_CROP"
 e2e_key Escape
 menu_again
 # The awards, left by their OK.

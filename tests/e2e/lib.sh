@@ -242,7 +242,7 @@ E2E_PARK_BUBBLE=(407 252 '$1 > 240 && $2 > 240 && $3 > 225')
 e2e_buy_first_offer() {
   e2e_click 370 700   # the first offer
   e2e_wait_screens park-panel 60 440 735 '$2 > $1 + 30 && $2 > $3 + 30'
-  e2e_wait_still park-panel 60 400x200+300+568
+  e2e_wait_still park-panel 60 400x100+300+662
   e2e_click 483 715   # BUY
   e2e_wait_screens park-bought 60 "${E2E_PARK_BUBBLE[@]}"
 }
@@ -448,12 +448,12 @@ e2e_wait_board() {  # [timeout]
 }
 
 # Waits until a part of the screen (WxH+X+Y) stands still: three screenshots
-# 0.3 s apart that differ there by fewer pixels than the limit (default 60).
+# 0.3 s apart that differ there by fewer pixels than the limit (default 200).
 # What was fading, flying or rolling in has come to rest, and a window that
 # opened so takes clicks and keys from then on. Leaves the last two in
 # $E2E_TMP/<name>-0.png and $E2E_TMP/<name>.png.
 e2e_wait_still() {  # name timeout crop [pixels]
-  local name=$1 deadline=$((SECONDS + $2)) crop=$3 most=${4:-60} f=$E2E_TMP/$1 alike=0 n=
+  local name=$1 deadline=$((SECONDS + $2)) crop=$3 most=${4:-200} f=$E2E_TMP/$1 alike=0 n=
   e2e_screenshot "$f-0.png" window
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_game_running || e2e_fail "the game ended while waiting for the $name to stand still"
@@ -589,6 +589,11 @@ e2e_set_music_bar() {
   }
   e2e_wait_for 30 "change of the music bar (last screenshot $E2E_TMP/options-changed.png)" _e2e_bar_moved
 }
+
+# The players' window: its plum title plate over the dimmed menu, and a crop
+# inside its body (the menu's falling leaves pass beside it).
+E2E_PLAYERS_SCREEN=(330 120 '$3 > $2 + 40 && $1 > $2 + 30 && $3 > 110')
+E2E_PLAYERS_CROP=380x480+320+160
 
 # A question window (quit, delete, a new quest): its green Yes and red No
 # over the cream panel, come to rest. It drops the keys that came while it

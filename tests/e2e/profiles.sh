@@ -38,12 +38,10 @@ wait_list() {  # "names" active-id
 wait_file() {
   e2e_wait_for 30 "$PROFILES/$1/profile.dat" test -f "$PROFILES/$1/profile.dat"
 }
-# The plum title plate over the dimmed menu, the window come to rest.
-PLAYERS_SCREEN=(330 120 '$3 > $2 + 40 && $1 > $2 + 30 && $3 > 110')
-PLAYERS_CROP=400x500+312+100
+# The players' window come to rest, no text entry over it.
 wait_players() {  # name
-  e2e_wait_screens "$1" 60 "${PLAYERS_SCREEN[@]}" 330 318 '!($1 + $2 + $3 < 200 && $3 > $2)'
-  e2e_wait_still "$1" 60 "$PLAYERS_CROP"
+  e2e_wait_screens "$1" 60 "${E2E_PLAYERS_SCREEN[@]}" 330 318 '!($1 + $2 + $3 < 200 && $3 > $2)'
+  e2e_wait_still "$1" 60 "$E2E_PLAYERS_CROP"
 }
 open_players() {
   e2e_click 80 194

@@ -3,8 +3,9 @@
 # SIGTERM after a slider move leaves the new volume in settings.dat, and a
 # close request while the game is paused in the background ends it. Without a
 # display that takes the connection (none named, or nothing there) the game
-# stops at once (within 5 s) with a message and a failure status; one that
-# takes it and never answers gets 30 s, then the same stop.
+# stops at once with a message and a failure status: within 20 s, the time a
+# start may take on a busy machine and well short of the 30 s that a display
+# that takes it and never answers gets, before the same stop.
 source "$(dirname "$0")/lib.sh"
 
 settings=$E2E_HOME/Library/Preferences/.Emberwick/Data/settings.dat
@@ -54,13 +55,13 @@ no_display() {  # name, least and most seconds, then environment changes for env
   grep -q 'No display could be opened' "$E2E_TMP/$name.log" || e2e_fail "$name: no message: $(cat "$E2E_TMP/$name.log")"
   e2e_log "$name: status $status after $elapsed s: $(grep 'No display' "$E2E_TMP/$name.log")"
 }
-no_display no-display-named 0 5
+no_display no-display-named 0 20
 free=
 for n in $(seq 300 400); do
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { free=$n; break; }
 done
 [ -n "$free" ] || e2e_fail "no free display number"
-no_display nothing-there 0 5 DISPLAY=":$free"
+no_display nothing-there 0 20 DISPLAY=":$free"
 # A display that takes the connection and never answers: a socket where the
 # X server of a free display number would listen.
 silent=

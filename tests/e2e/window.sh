@@ -37,12 +37,26 @@ window_geometry() {
     awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
 }
 geometry_is() { [ "$(window_geometry)" = "$1" ]; }
-wait_geometry() {  # wanted "X Y W H", what it is
-  e2e_wait_for 30 "window at $1 after $2 (it is at $(window_geometry))" geometry_is "$1"
+# Super+F until the window stands at the wanted place. A key the game did not
+# read (the window's focus not yet given, on a busy machine) is pressed again
+# once the window has stayed where it was for 15 s.
+toggle_to() {  # wanted "X Y W H", what it is
+  local before try deadline
+  before=$(window_geometry)
+  for try in 1 2 3; do
+    e2e_key super+f
+    deadline=$((SECONDS + 15))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+      geometry_is "$1" && return 0
+      sleep 0.2
+    done
+    [ "$(window_geometry)" = "$before" ] || break
+    e2e_retry "Super+F for $2 (try $((try + 1)))"
+  done
+  e2e_fail "the window is at $(window_geometry) after $2, expected $1"
 }
 read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-e2e_key super+f
-wait_geometry "0 0 $sw $sh" "going full screen"
+toggle_to "0 0 $sw $sh" "going full screen"
 # The 1024 x 768 area scaled to the screen's width, between bands above and below.
 scale=$(awk -v w="$sw" -v h="$sh" 'BEGIN { s = w / 1024; if (h / 768 < s) s = h / 768; print s }')
 full() {  # area x y -> screen x y
@@ -72,8 +86,7 @@ e2e_wait_screen full-menu 60 "$px" "$py" "$WALL"
 read -r px py < <(full 80 530)
 read -r cx cy < <(full 150 505)
 e2e_wait_answer full-menu-buttons 60 "$px" "$py" "$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 120 * s, 50 * s }')+$cx+$cy"
-e2e_key super+f
-wait_geometry "$(( (sw - 1024) / 2 )) $(( (sh - 768) / 2 )) 1024 768" "going back to a window"
+toggle_to "$(( (sw - 1024) / 2 )) $(( (sh - 768) / 2 )) 1024 768" "going back to a window"
 e2e_log "full screen from the window and back"
 
 xdotool windowmove "$E2E_WINDOW" 0 0 windowsize "$E2E_WINDOW" 1280 768
