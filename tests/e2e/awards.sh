@@ -16,9 +16,8 @@ e2e_start_display
 e2e_start_game
 e2e_wait_window
 e2e_wait_menu
-e2e_click 80 306    # AWARDS
-# The plum hall, and the green OK button on the corner plate.
-e2e_wait_screens awards 60 512 760 '$1 > $2 + 20 && $3 > $2 + 20 && $1 < 160' 928 719 '$2 > $1 + 30 && $2 > $3 + 30'
+# AWARDS: the plum hall, and the green OK button on the corner plate.
+e2e_menu_open awards
 e2e_wait_still awards 60 600x500+212+120   # fully faded in
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/awards.png" "$E2E_SHOTS/"
 # OK, until the main menu is back (a click before the hall takes them is lost).

@@ -30,7 +30,7 @@ for marker in file folder; do
   e2e_log "cheats $marker: Esc at the menu ended the game"
 
   menu_up
-  e2e_click 80 630    # EXIT
+  e2e_menu_open exit question
   e2e_wait_question
   e2e_log "cheats $marker: the quit question shows"
   e2e_key Escape

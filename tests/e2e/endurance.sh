@@ -286,49 +286,30 @@ menu_again() {
 }
 e2e_wait_menu
 reached menu
-# The players' window, NEW's text entry, and Esc back out of both.
-e2e_click 80 194
-e2e_wait_screens players 60 "${E2E_PLAYERS_SCREEN[@]}"
+# The players' window, left by Esc once it has come to rest (a key that
+# comes while it opens is dropped).
+e2e_menu_open players
 e2e_wait_still players 60 "$E2E_PLAYERS_CROP"
 reached players
-e2e_click 380 592   # NEW
-e2e_wait_screens text-entry 60 330 318 '$1 + $2 + $3 < 200 && $3 > $2' "${E2E_PLAYERS_SCREEN[@]}"
-e2e_wait_still text-entry 60 400x200+312+250
-reached text-entry
-e2e_key Escape
-e2e_wait_screens players-again 60 330 318 '!($1 + $2 + $3 < 200 && $3 > $2)' "${E2E_PLAYERS_SCREEN[@]}"
-e2e_wait_still players-again 60 "$E2E_PLAYERS_CROP"
 e2e_key Escape
 menu_again
 # The awards, left by their OK.
-e2e_click 80 306
-e2e_wait_screens awards 60 512 760 '$1 > $2 + 20 && $3 > $2 + 20 && $1 < 160' 928 719 '$2 > $1 + 30 && $2 > $3 + 30'
-e2e_wait_still awards 60 600x500+212+120
+e2e_menu_open awards
 reached awards
 e2e_click_until menu-again 60 928 719 "${E2E_MENU_SCREEN[@]}"
 menu_again
 # The options, their credits, and OK.
-e2e_click 80 416
-e2e_wait_screens options 60 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
-e2e_wait_still options 60 "$E2E_OPTIONS_CROP"
+e2e_menu_open options
 reached options
-e2e_click 330 600   # Credits
-e2e_wait_screens credits 60 512 40 '$1 > 230 && $2 > 220 && $3 > 180'
+e2e_click_until credits 60 330 600 512 40 '$1 > 230 && $2 > 220 && $3 > 180'
 reached credits
 e2e_click_until options-again 60 520 300 512 40 '$1 < 200'
-e2e_wait_still options-again 60 "$E2E_OPTIONS_CROP"
-e2e_click 694 600   # OK
+e2e_click_until menu-again 60 694 600 "${E2E_MENU_SCREEN[@]}"  # OK
 menu_again
-# EXIT's question, answered No by Esc.
-e2e_click 80 630
-e2e_wait_question
-reached question
-e2e_key Escape
-menu_again
-# More games, left by Esc.
-e2e_click 80 720
-e2e_wait_screens more-games 60 150 300 '$1 > 200 && $2 > 150 && $3 < 150'
+# More games, left by Esc once it shows.
+e2e_menu_open more more-games
 reached more-games
+e2e_wait_still more-games 60 1024x300+0+200
 e2e_key Escape
 menu_again
 # A new quest: the pace, the hero, story 1, the map, the picker and level 1.
@@ -338,16 +319,28 @@ e2e_map_to_level
 reached picker
 reached level
 # Left alone, the level's 25 s run out; RESTART brings it back with the same
-# board, where the known drag wins it.
+# board, where the known drag wins it. The drag is made until the level is
+# won: one made before the board takes moves is not taken, and where the
+# looks of a busy machine let the clock run out first, RESTART gives a fresh
+# board again.
 e2e_wait_screens lose 120 "${E2E_LOSE_SCREEN[@]}"
-e2e_wait_still lose 60 400x200+312+330
 reached lose
-e2e_click 414 448   # RESTART
-e2e_wait_screens level-again 60 "${E2E_LEVEL_SCREEN[@]}" 330 390 '!($1 > $2 + 50 && $1 > 90 && $3 < 100)'
-e2e_wait_board
-# Chip (2,3) dragged one cell down: row 2 reads 3 3 3 over the last two tiles.
-e2e_drag 484 302 484 340
-e2e_wait_screens win 60 "${E2E_WIN_SCREEN[@]:0:3}"
+LEVEL_AGAIN=("${E2E_LEVEL_SCREEN[@]}" 330 390 '!($1 > $2 + 50 && $1 > 90 && $3 < 100)')
+e2e_click_until level-again 60 414 448 "${LEVEL_AGAIN[@]}"   # RESTART
+deadline=$((SECONDS + 300))
+drags=0
+while :; do
+  # Chip (2,3) dragged one cell down: row 2 reads 3 3 3 over the last two tiles.
+  e2e_drag 484 302 484 340
+  drags=$((drags + 1))
+  e2e_screen_shows win "${E2E_WIN_SCREEN[@]:0:3}" && break
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the known drag did not win the level within 300 s (last screenshot $E2E_TMP/win.png)"
+  if e2e_shot_shows "$E2E_TMP/win.png" "${E2E_LOSE_SCREEN[@]}"; then
+    e2e_retry "the clock ran out before the drag was taken"
+    e2e_click_until level-again 60 414 448 "${LEVEL_AGAIN[@]}"
+  fi
+done
+e2e_log "won by the known drag ($drags drags made)"
 reached win
 # OK: the first won level's award pops up; a click closes both, the park follows.
 e2e_click_until award-pop-up 60 512 540 150 150 '$1 + $2 + $3 < 200'

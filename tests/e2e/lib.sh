@@ -87,6 +87,7 @@ trap 'exit 130' INT TERM
 # start at the same moment never share a display.
 e2e_start_display() {
   local n= i
+  : >"$E2E_TMP/display"  # read below before Xvfb, started apart, may have opened it
   Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset \
     3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
@@ -219,8 +220,7 @@ e2e_profile_in_park() {
 e2e_resume_to_park() {  # [x y condition ...]
   local park=("${E2E_PARK_SCREEN[@]}")
   [ $# -gt 0 ] && park=("$@")
-  e2e_click 80 530    # PLAY: the saved quest can be resumed
-  e2e_wait_screen resume-window 60 400 400 '$1 + $2 + $3 > 200'
+  e2e_menu_open resume resume-window  # PLAY: the saved quest can be resumed
   # Resume, once the window takes clicks. The map: the sky strip over the hills.
   e2e_click_until map 60 400 400 512 8 '$3 > 200 && $3 > $1 + 60'
   # The park picture, once the map has faded in.
@@ -392,7 +392,7 @@ e2e_wait_answer() {  # name timeout x y crop [guard]
         e2e_fail "the $name cannot answer: $why (screenshot $f-away$i.png)"
       fi
       e2e_move "$x" "$y"
-      sleep 0.1
+      sleep 0.1  # a frame to light it up; the loop looks again if it did not
       e2e_screenshot "$f-over$i.png" window
     done
     if [ "$(e2e_crop_diff "$f-away1.png" "$f-over1.png" "$crop")" -gt 150 ] &&
@@ -595,6 +595,31 @@ e2e_set_music_bar() {
 E2E_PLAYERS_SCREEN=(330 120 '$3 > $2 + 40 && $1 > $2 + 30 && $3 > 110')
 E2E_PLAYERS_CROP=380x480+320+160
 
+# What the main menu's buttons open.
+E2E_AWARDS_SCREEN=(512 760 '$1 > $2 + 20 && $3 > $2 + 20 && $1 < 160' 928 719 '$2 > $1 + 30 && $2 > $3 + 30')
+E2E_MORE_SCREEN=(150 300 '$1 > 200 && $2 > 150 && $3 < 150')
+E2E_MODE_SCREEN=(305 385 '$1 > $2 + 40 && $1 > 150' 545 385 '$2 > $1 + 30')
+E2E_RESUME_SCREEN=(400 400 '$2 > $1 + 40' 624 400 '$1 > 150 && $2 > 120 && $3 < 100')
+
+# Clicks a button of the main menu (its opening show over) until what it
+# opens shows: players, awards, options, exit (the quit question), more, mode
+# (PLAY for a new player) or resume (PLAY with a saved quest). The screenshot
+# is $E2E_TMP/<name>.png (name: the button's, unless given).
+e2e_menu_open() {  # button [name]
+  local y screen
+  case $1 in
+    players) y=194 screen=("${E2E_PLAYERS_SCREEN[@]}") ;;
+    awards) y=306 screen=("${E2E_AWARDS_SCREEN[@]}") ;;
+    options) y=416 screen=("${E2E_OPTIONS_SCREEN[@]}") ;;
+    exit) y=630 screen=("${E2E_QUESTION_SCREEN[@]}") ;;
+    more) y=720 screen=("${E2E_MORE_SCREEN[@]}") ;;
+    mode) y=530 screen=("${E2E_MODE_SCREEN[@]}") ;;
+    resume) y=530 screen=("${E2E_RESUME_SCREEN[@]}") ;;
+    *) e2e_fail "no menu button $1" ;;
+  esac
+  e2e_click_until "${2:-$1}" 60 80 "$y" "${screen[@]}"
+}
+
 # A question window (quit, delete, a new quest): its green Yes and red No
 # over the cream panel, come to rest. It drops the keys that came while it
 # opened, so a key for it waits for this.
@@ -609,16 +634,14 @@ e2e_wait_question() {  # [name]
 # shows.
 E2E_MAP_SCREEN=(512 8 '$3 > 200 && $3 > $1 + 60' 280 600 '$1 > 200 && $2 > 180 && $1 > $3')
 e2e_road_to_map() {
-  e2e_click 80 530    # PLAY
+  e2e_menu_open mode  # PLAY
   # The mode window: its panel spins in, then its buttons fade in and answer.
   e2e_wait_answer mode-window 60 392 370 150x40+317+350
-  e2e_click 392 370   # TIMED
-  # The hero pick's plum panel over the menu's sky, its cards answering.
-  e2e_wait_screens hero-pick 60 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
+  # TIMED: the hero pick's plum panel over the menu's sky, its cards answering.
+  e2e_click_until hero-pick 60 392 370 190 110 '$3 > $2 + 20 && $1 > $2 + 10 && $1 < 200'
   e2e_wait_answer hero-pick 60 680 400 170x280+590+250
-  e2e_click 680 400   # the boy's card
-  # Story 1, page 1: the black top band over the dimmed town.
-  e2e_wait_screens story-page-1 60 512 40 '$1 + $2 + $3 < 30' 512 300 '$1 + $2 + $3 > 150 && $3 < 200'
+  # The boy's card: story 1, page 1, the black top band over the dimmed town.
+  e2e_click_until story-page-1 60 680 400 512 40 '$1 + $2 + $3 < 30' 512 300 '$1 + $2 + $3 > 150 && $3 < 200'
   # Clicks step through the pictures and pauses of the story's three pages;
   # the last one ends the story and the map fades in.
   e2e_story_until map 90 "${E2E_MAP_SCREEN[@]}"

@@ -15,16 +15,14 @@ source "$(dirname "$0")/lib.sh"
 e2e_mirror  # level 1 and 2 as the clicks below expect them
 
 e2e_start_at_menu
-e2e_click 80 416    # OPTIONS
-e2e_wait_screens options 60 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
+e2e_menu_open options
 e2e_wait_still options 60 "$E2E_OPTIONS_CROP"
-e2e_click 330 600   # Credits
-# The scroll over the top of the screen, where only the dimmed menu was.
-e2e_wait_screens credits 60 512 40 '$1 > 230 && $2 > 220 && $3 > 180'
+# Credits: the scroll over the top of the screen, where only the dimmed menu was.
+e2e_click_until credits 60 330 600 512 40 '$1 > 230 && $2 > 220 && $3 > 180'
 # A click ends the credits, once they take it.
 e2e_click_until options-again 60 520 300 512 40 '$1 < 200'
 e2e_wait_still options-again 60 "$E2E_OPTIONS_CROP"
-e2e_click 694 600   # OK
+e2e_click_until menu-after-options 60 694 600 "${E2E_MENU_SCREEN[@]}"  # OK
 e2e_wait_menu menu-after-options
 e2e_road_to_map     # PLAY, TIMED, the boy, story 1
 # The map's life: cars on the middle band of roads, clouds drifting near the

@@ -40,12 +40,11 @@ in_park "$E2E_TMP/park-panel.png" || e2e_fail "MAP left the park before any purc
 # Each click takes the dialog a talk further; after the last the bubble goes.
 talk_until_over() {  # name
   E2E_CLICKS_EXPECTED=1 e2e_click_until "$1" 60 600 300 407 252 '!($1 > 240 && $2 > 240 && $3 > 225)'
-  e2e_wait_still "$1" 60 600x400+212+100
+  e2e_wait_still "$1" 60 560x460+90+220   # the bubble and the portrait
   e2e_screen_shows "$1" 407 252 '!($1 > 240 && $2 > 240 && $3 > 225)' || e2e_fail "the dialog did not end"
 }
 talk_until_over park-talked
-e2e_click 928 722   # PLAY
-e2e_wait_screens level 60 "${E2E_LEVEL_SCREEN[@]}"
+e2e_click_until level 60 928 722 "${E2E_LEVEL_SCREEN[@]}"   # PLAY
 e2e_close_window
 e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"

@@ -14,12 +14,20 @@ kills=${KILLS:-60}
 profiles=$E2E_HOME/Library/Preferences/.Emberwick/Profiles
 
 mid_write=0
+saver_saving() {
+  kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended by itself before saving (kill $n)"
+  find "$profiles" -newer "$E2E_TMP/started" -print -quit 2>/dev/null | grep -q .
+}
 for n in $(seq 1 "$kills"); do
+  touch "$E2E_TMP/started"
   HOME=$E2E_HOME "$driver" save >>"$E2E_LOG" 2>&1 &
   pid=$!
-  # A random moment: 30 to 530 ms after the start (the first saves come
-  # after about 20 ms; later ones follow each other without pause).
-  sleep "0.$(printf '%03d' $((30 + RANDOM % 500)))"
+  # A random moment, 0 to 500 ms after the saver wrote its first file (its
+  # saves follow each other without pause from then on): the pause is the
+  # test's own choice of moment. Waiting for the first file first keeps a
+  # slow start on a busy machine from taking every moment before any save.
+  e2e_wait_for 60 "first save of saver $n" saver_saving
+  sleep "0.$(printf '%03d' $((RANDOM % 500)))"
   kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended by itself (kill $n)"
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null || true

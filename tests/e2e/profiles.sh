@@ -44,9 +44,11 @@ wait_players() {  # name
   e2e_wait_still "$1" 60 "$E2E_PLAYERS_CROP"
 }
 open_players() {
-  e2e_click 80 194
+  e2e_menu_open players "$1"
   wait_players "$1"
 }
+# The menu with the players' window gone.
+MENU_AGAIN=("${E2E_MENU_SCREEN[@]}" 330 120 "!(${E2E_PLAYERS_SCREEN[2]})")
 # The text entry's dark well below its prompt: the window is up.
 wait_entry() {
   e2e_wait_screens "$1" 60 330 318 '$1 + $2 + $3 < 200 && $3 > $2'
@@ -61,19 +63,21 @@ expect_list "Player" "$PLAYER"
 
 open_players players
 e2e_screenshot "$E2E_TMP/players-opened.png" window
-e2e_click 380 592  # NEW
+e2e_click_until entry-new 60 380 592 330 318 '$1 + $2 + $3 < 200 && $3 > $2'  # NEW
 wait_entry entry-new
 e2e_type "Rob in!"  # the space and "!" are not taken
 e2e_key Return
 wait_file "$ROBIN"
 expect_list "Player" "$PLAYER"   # listed only once OK commits it
 wait_players players-new
-e2e_click 432 654  # OK: the new entry was selected, it becomes active
+# OK: the new entry was selected, it becomes active.
+e2e_click_until menu-2 60 432 654 "${MENU_AGAIN[@]}"
 wait_list "Player Robin" "$ROBIN"
 e2e_wait_menu menu-2
 
 open_players players-2
-e2e_click 512 592  # RENAME the selected (active) entry
+# RENAME the selected (active) entry
+e2e_click_until entry-rename 60 512 592 330 318 '$1 + $2 + $3 < 200 && $3 > $2'
 wait_entry entry-rename
 e2e_key BackSpace BackSpace
 e2e_type "yn"
@@ -82,24 +86,23 @@ wait_file "$ROBYN"
 wait_list "Player Robyn" "$ROBYN"   # a rename is saved at once
 wait_players players-renamed
 e2e_click 512 205  # the first row: Player
-e2e_click 432 654  # OK
+e2e_click_until menu-3 60 432 654 "${MENU_AGAIN[@]}"  # OK
 wait_list "Player Robyn" "$PLAYER"
 e2e_wait_menu menu-3
 
 open_players players-3
 e2e_click 512 239  # the second row: Robyn
-e2e_click 644 592  # DELETE
+e2e_click_until delete-question 60 644 592 "${E2E_QUESTION_SCREEN[@]}"  # DELETE
 e2e_wait_question delete-question
 e2e_key Return     # yes
 wait_players players-deleted
-e2e_click 432 654  # OK
+e2e_click_until menu-4 60 432 654 "${MENU_AGAIN[@]}"  # OK
 wait_list "Player" "$PLAYER"
 expect_file "$ROBYN"   # deleting keeps the files
 
 e2e_wait_menu menu-4
-e2e_click 80 720   # More
-# The carousel: the first game's yellow picture in focus on the light band.
-e2e_wait_screen more 60 150 300 '$1 > 200 && $2 > 150 && $3 < 150'
+# More: the carousel, the first game's yellow picture in focus on the light band.
+e2e_menu_open more
 e2e_wait_still more 60 1024x300+0+200
 e2e_click 604 640  # NEXT
 # The second game's blue picture in focus.

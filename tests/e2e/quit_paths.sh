@@ -17,7 +17,7 @@ e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0.3 soundVolum
 e2e_start_game
 e2e_wait_window
 e2e_wait_menu
-e2e_click 80 416    # OPTIONS
+e2e_menu_open options
 e2e_set_music_bar
 kill -TERM "$E2E_GAME_PID"
 e2e_wait_exit

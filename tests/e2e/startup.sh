@@ -49,13 +49,33 @@ size=$(e2e_window_size)
 [ "$size" = "1024 768" ] || e2e_fail "window is $size, expected 1024 768"
 # The loading screen: its red ribbon under the title, in the middle of the
 # screen; then the menu's green PLAY button.
-e2e_wait_screen loading 60 400 445 '$1 > 150 && $2 < 110 && $3 < 90'
+# It lasts about a second: each look is taken with the game stopped, so that
+# however long a look takes on a busy machine, the game runs only 0.1 s
+# between two of them and cannot pass the loading screen unseen.
+look() {  # prints what the stopped game shows: loading, menu or other
+  local what=other
+  kill -STOP "$E2E_GAME_PID"
+  if e2e_screen_shows loading 400 445 '$1 > 150 && $2 < 110 && $3 < 90'; then what=loading
+  elif e2e_screen_shows menu-early "${E2E_MENU_SCREEN[@]}"; then what=menu; fi
+  kill -CONT "$E2E_GAME_PID"
+  echo "$what"
+}
+deadline=$((SECONDS + 120))
+while :; do
+  case $(look) in
+    loading) break ;;
+    menu) e2e_fail "the menu came without a loading screen (screenshot $E2E_TMP/menu-early.png)" ;;
+  esac
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no loading screen within 120 s (last screenshot $E2E_TMP/loading.png)"
+  sleep 0.1  # the game's run between two looks
+done
+e2e_log "loading shown"
 e2e_wait_menu
-e2e_click 80 416    # OPTIONS
+e2e_menu_open options
 e2e_set_music_bar
 e2e_click 694 600   # OK
 e2e_wait_menu menu-again
-e2e_click 80 630    # EXIT
+e2e_menu_open exit question
 e2e_wait_question
 e2e_key Return     # yes to the quit question
 e2e_wait_exit
