@@ -20,15 +20,15 @@ board_diff() {  # a b: pixels of the board that differ
 
 e2e_wait_board      # the opening show: play starts once the board has flown in
 e2e_screenshot "$E2E_TMP/swap-board.png" window
-e2e_click 33 632    # the CHAIN button
-e2e_move 1000 100   # the pointer away from the board
-# The board falls off, refills, and the captions fly by: first it moves, then
-# it comes to rest before the hint.
+# The CHAIN button, the pointer then away from the board: the board falls
+# off, refills, and the captions fly by. First it moves, then it comes to
+# rest before the hint.
 board_moved() {
   e2e_screenshot "$E2E_TMP/chain-moving.png" window
   [ "$(board_diff "$E2E_TMP/swap-board.png" "$E2E_TMP/chain-moving.png")" -gt 3000 ]
 }
-e2e_wait_for 30 "change of board after CHAIN (last screenshot $E2E_TMP/chain-moving.png)" board_moved
+chain_click() { e2e_click 33 632 && e2e_move 1000 100; }
+e2e_act_until "change of board after CHAIN (last screenshot $E2E_TMP/chain-moving.png)" 60 board_moved chain_click
 # The "still" pictures are two alike: the board at rest before the hint.
 e2e_wait_board_still chain-board 60
 cp "$E2E_TMP/chain-board-0.png" "$E2E_TMP/still-1.png"

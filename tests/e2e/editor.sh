@@ -23,20 +23,30 @@ e2e_wait_screen editor 120 30 "$(button_y 3)" '$1 > 170 && $2 > 170 && $3 > 160'
 e2e_wait_still editor 60 1024x768+0+0
 # Each step changes the window; the next waits until it has (the editor reads
 # input in order, but a palette or prompt must be drawn before it is used).
+# On a busy machine a click or key may not be taken: a step whose window has
+# not changed in a look taken 10 s or more after it is made again (a step
+# that was taken always changes the window well within that).
 # The pointer rests aside, unless a key acts on the cell under it.
 step() {  # what, then the command
-  local what=$1 aside=1
+  local what=$1 aside=1 try deadline looked
   shift
   [ "$1" = e2e_key ] && aside=0
   [ "$aside" = 1 ] && e2e_move 1010 760
   e2e_screenshot "$E2E_TMP/before-step.png" window
-  "$@"
-  [ "$aside" = 1 ] && e2e_move 1010 760
-  _changed() {
-    e2e_screenshot "$E2E_TMP/after-step.png" window
-    [ "$(e2e_crop_diff "$E2E_TMP/before-step.png" "$E2E_TMP/after-step.png" 1024x768+0+0)" -gt 20 ]
-  }
-  e2e_wait_for 30 "change of the editor's window after $what (last screenshot $E2E_TMP/after-step.png)" _changed
+  for try in 1 2 3; do
+    [ "$try" -gt 1 ] && e2e_retry "$what (try $try)"
+    "$@"
+    [ "$aside" = 1 ] && e2e_move 1010 760
+    deadline=$((SECONDS + 10))
+    while :; do
+      looked=$SECONDS
+      e2e_screenshot "$E2E_TMP/after-step.png" window
+      [ "$(e2e_crop_diff "$E2E_TMP/before-step.png" "$E2E_TMP/after-step.png" 1024x768+0+0)" -gt 20 ] && return 0
+      [ "$looked" -lt "$deadline" ] || break
+      sleep 0.2
+    done
+  done
+  e2e_fail "no change of the editor's window after $what (last screenshot $E2E_TMP/after-step.png)"
 }
 step "+ left" e2e_click 66 "$(button_y 4)"
 step "- up" e2e_click 67 "$(button_y 10)"

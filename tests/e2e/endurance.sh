@@ -344,8 +344,7 @@ e2e_log "won by the known drag ($drags drags made)"
 reached win
 # OK: the first won level's award pops up; a click closes both, the park follows.
 e2e_click_until award-pop-up 60 512 540 150 150 '$1 + $2 + $3 < 200'
-e2e_click 600 300
-e2e_wait_screens park 60 "${E2E_PARK_SCREEN[@]}"
+e2e_click_until park 60 600 300 "${E2E_PARK_SCREEN[@]}"
 reached park
 e2e_log "every screen reached at $((SECONDS - game_start)) s: ${!seen[*]}"
 

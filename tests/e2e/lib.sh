@@ -240,11 +240,9 @@ e2e_wait_park_offers() {
 # shows. The panel's screenshot is $E2E_TMP/park-panel.png.
 E2E_PARK_BUBBLE=(407 252 '$1 > 240 && $2 > 240 && $3 > 225')
 e2e_buy_first_offer() {
-  e2e_click 370 700   # the first offer
-  e2e_wait_screens park-panel 60 440 735 '$2 > $1 + 30 && $2 > $3 + 30'
+  e2e_click_until park-panel 60 370 700 440 735 '$2 > $1 + 30 && $2 > $3 + 30'  # the first offer
   e2e_wait_still park-panel 60 400x100+300+662
-  e2e_click 483 715   # BUY
-  e2e_wait_screens park-bought 60 "${E2E_PARK_BUBBLE[@]}"
+  e2e_click_until park-bought 60 483 715 "${E2E_PARK_BUBBLE[@]}"  # BUY
 }
 
 # Runs the game from a copy of the bundle whose data files are links to the
@@ -540,6 +538,30 @@ e2e_click_until() {  # name timeout click-x click-y x y condition [x y condition
   e2e_fail "no $name within $timeout s of clicking (last screenshot $E2E_TMP/$name.png)"
 }
 
+# Makes an action (a command and its arguments) until a check (a command)
+# succeeds, under the same rule as e2e_click_until: the action is made again
+# only when a look begun E2E_CLICK_PATIENCE seconds (default 4) or more after
+# it still fails the check (a click or key that a busy game did not take).
+e2e_act_until() {  # what timeout check action [arguments...]
+  local what=$1 timeout=$2 deadline=$((SECONDS + $2)) check=$3 try=0 wait_until looked
+  local patience=${E2E_CLICK_PATIENCE:-4}
+  shift 3
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_game_running || e2e_fail "the game ended while waiting for the $what"
+    [ "$try" -gt 0 ] && e2e_retry "$what (try $((try + 1)))"
+    "$@"
+    try=$((try + 1))
+    wait_until=$((SECONDS + patience))
+    while :; do
+      looked=$SECONDS
+      "$check" && return 0
+      [ "$looked" -lt "$wait_until" ] && [ "$SECONDS" -lt "$deadline" ] || break
+      sleep 0.2
+    done
+  done
+  e2e_fail "no $what within $timeout s"
+}
+
 # Clicks in the picture area of a story page move a little apart each time.
 E2E_CLICK_X=300
 
@@ -677,6 +699,15 @@ e2e_road_to_level() {
 # Opens the in-level options window (the level in play: the MENU button
 # answers only once the level's opening is over) and returns once it has
 # come to rest and takes clicks.
+# Restart and Main menu in that window: clicked until the window has gone
+# (the level again) or the main menu shows.
+E2E_LEVEL_OPTIONS_GONE=(200 200 '!($1 > 240 && $2 > 230 && $3 > 200)')
+e2e_level_options_restart() {
+  e2e_click_until level-restarted 60 330 600 "${E2E_LEVEL_OPTIONS_GONE[@]}"
+}
+e2e_level_options_main_menu() {
+  e2e_click_until menu-again 60 512 600 "${E2E_MENU_SCREEN[@]}"
+}
 e2e_open_level_options() {
   e2e_click_until level-options 60 896 740 200 200 '$1 > 240 && $2 > 230 && $3 > 200'
   e2e_wait_still level-options 60 "$E2E_OPTIONS_CROP"

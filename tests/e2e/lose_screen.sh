@@ -14,13 +14,11 @@ e2e_road_to_level
 e2e_wait_screens lose-screen 90 "${E2E_LOSE_SCREEN[@]}"
 e2e_wait_still lose-screen 60 400x200+312+330   # fully faded in
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/lose-screen.png" "$E2E_SHOTS/"
-e2e_click 414 448   # RESTART
-# The panel fades and the level starts again from its opening.
-e2e_wait_screens level-again 60 "${E2E_LEVEL_SCREEN[@]}" 330 390 '!($1 > $2 + 50 && $1 > 90 && $3 < 100)'
+# RESTART: the panel fades and the level starts again from its opening.
+e2e_click_until level-again 60 414 448 "${E2E_LEVEL_SCREEN[@]}" 330 390 '!($1 > $2 + 50 && $1 > 90 && $3 < 100)'
 e2e_wait_screens lose-again 90 "${E2E_LOSE_SCREEN[@]}"
 e2e_wait_still lose-again 60 400x200+312+330
-e2e_click 610 448   # MAIN-MENU
-e2e_wait_screens menu-again 60 800 500 '$1 > $2 + 40 && $1 > 180'
+e2e_click_until menu-again 60 610 448 800 500 '$1 > $2 + 40 && $1 > 180'
 e2e_close_window
 e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"

@@ -152,8 +152,8 @@ for mode in $PEERS; do
   e2e_wait_board
   e2e_open_level_options
   before=$(count "$mode")
-  e2e_click 330 600   # Restart: the level is prepared again, a saving point that uploads the restart
   clicked=$(now)
+  e2e_level_options_restart  # the level is prepared again, a saving point that uploads the restart
   # The upload begins once the level's closing fade is over.
   for _ in $(seq 1 300); do reached "$mode" "$before" && break; sleep 0.1; done
   reached "$mode" "$before" || e2e_fail "$mode: the restart's upload never reached the peer"

@@ -102,7 +102,7 @@ e2e_road_to_level
 e2e_wait_board
 e2e_open_level_options
 e2e_log "in-level options window shown"
-e2e_click 330 600   # Restart
+e2e_level_options_restart
 # The level is prepared again, a saving point: the restart goes out at once.
 wait_posts 1 60
 check_wire
@@ -113,8 +113,7 @@ e2e_log "the restart arrived: $(post_fields 1 | tr '\n' ' ' | cut -c1-300)"
 e2e_wait_screens level-again 60 200 25 '$1 > 200 && $2 > 200 && $3 > 170' 885 740 '$1 > $2 + 60 && $1 > $3 + 60'
 sleep 6             # uploads are at least 5 s apart: a clock of the game's own, waited out
 e2e_open_level_options
-e2e_click 512 600   # Main menu
-e2e_wait_screens menu-again 60 800 500 '$1 > $2 + 40 && $1 > 180'
+e2e_level_options_main_menu
 e2e_close_window
 e2e_wait_exit 30
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"

@@ -43,8 +43,7 @@ bar_full() {
     differs "$E2E_TMP/slot$i-before.png" "$E2E_TMP/slot$i-full.png" || return 1
   done
 }
-e2e_key F6
-e2e_wait_for 30 "full bar after F6 (last screenshot $E2E_TMP/bar-full.png)" bar_full
+e2e_act_until "full bar after F6 (last screenshot $E2E_TMP/bar-full.png)" 60 bar_full e2e_key F6
 e2e_wait_still bar 60 710x90+180+675
 cp "$E2E_TMP/bar.png" "$E2E_TMP/bar-full.png"
 for i in 0 1 2 3 4 5; do slot_crop "$E2E_TMP/bar-full.png" "$i" "$E2E_TMP/slot$i-full.png"; done
@@ -66,13 +65,17 @@ armed() {  # slot
   slot_crop "$E2E_TMP/armed.png" "$1" "$E2E_TMP/slot$1-armed.png"
   differs "$E2E_TMP/slot$1-full.png" "$E2E_TMP/slot$1-armed.png"
 }
+# The slot being fired, for the checks above.
+armed_slot() { armed "$slot"; }
+spent_slot() { spent "$slot" "$name"; }
 fire() {  # slot name [cell x y]
-  e2e_click "$(slot_x "$1")" 720
+  slot=$1 name=$2
   if [ $# -gt 2 ]; then
-    e2e_wait_for 30 "armed $2 (last screenshot $E2E_TMP/armed.png)" armed "$1"
-    e2e_click "$3" "$4"
+    e2e_act_until "armed $2 (last screenshot $E2E_TMP/armed.png)" 60 armed_slot e2e_click "$(slot_x "$1")" 720
+    e2e_act_until "spent $2 (last screenshot $E2E_TMP/after-$2.png)" 60 spent_slot e2e_click "$3" "$4"
+  else
+    e2e_act_until "spent $2 (last screenshot $E2E_TMP/after-$2.png)" 60 spent_slot e2e_click "$(slot_x "$1")" 720
   fi
-  e2e_wait_for 30 "spent $2 (last screenshot $E2E_TMP/after-$2.png)" spent "$1" "$2"
   e2e_game_running || e2e_fail "the game ended after the $2"
   e2e_log "$2 fired"
   # What it set off on the board ends before the next slot is clicked.

@@ -104,9 +104,8 @@ e2e_wait_menu menu-4
 # More: the carousel, the first game's yellow picture in focus on the light band.
 e2e_menu_open more
 e2e_wait_still more 60 1024x300+0+200
-e2e_click 604 640  # NEXT
-# The second game's blue picture in focus.
-e2e_wait_screen more-next 60 150 300 '$3 > 180 && $3 > $1 + 40'
+# NEXT: the second game's blue picture in focus.
+e2e_click_until more-next 60 604 640 150 300 '$3 > 180 && $3 > $1 + 40'
 e2e_key Escape
 e2e_wait_screen menu-again 60 800 500 '$1 > $2 + 40 && $1 > 180'
 e2e_close_window

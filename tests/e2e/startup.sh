@@ -73,7 +73,7 @@ e2e_log "loading shown"
 e2e_wait_menu
 e2e_menu_open options
 e2e_set_music_bar
-e2e_click 694 600   # OK
+e2e_click_until menu-again 60 694 600 "${E2E_MENU_SCREEN[@]}"  # OK
 e2e_wait_menu menu-again
 e2e_menu_open exit question
 e2e_wait_question

@@ -30,9 +30,9 @@ e2e_wait_still win-screen 60 620x560+202+104
 # screen waits for a click.
 e2e_click_until award-pop-up 60 512 540 150 150 '$1 + $2 + $3 < 200'
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/award-pop-up.png" "$E2E_SHOTS/"
-e2e_click 600 300   # the pop-up fades out
-# The rows fly out and a black cover ends the screen; the park follows.
-e2e_wait_screens park-after-win 60 "${E2E_PARK_SCREEN[@]}"
+# A click: the pop-up fades out, the rows fly out and a black cover ends the
+# screen; the park follows.
+e2e_click_until park-after-win 60 600 300 "${E2E_PARK_SCREEN[@]}"
 e2e_wait_park_offers
 e2e_buy_first_offer
 # The purchase started the bags' dialog: each click on PLAY takes it a talk

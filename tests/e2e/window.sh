@@ -75,13 +75,11 @@ menu_wall "$E2E_TMP/full.png" "$px" "$py" || e2e_fail "no house wall at $px $py 
 [ "$(e2e_pixel "$E2E_TMP/full.png" $((sw / 2)) 2)" = "0,0,0" ] || e2e_fail "no black band above the full screen picture"
 # A click on OPTIONS opens the options window.
 read -r px py < <(full 80 416)
-e2e_click "$px" "$py"
-read -r px py < <(full 600 262)
-e2e_wait_screen options-full 60 "$px" "$py" '$1 > 240 && $2 > 230 && $3 > 200'
+read -r ox oy < <(full 600 262)
+e2e_click_until options-full 60 "$px" "$py" "$ox" "$oy" '$1 > 240 && $2 > 230 && $3 > 200'
 read -r px py < <(full 694 600)
-e2e_click "$px" "$py"  # OK
-read -r px py < <(full 800 500)
-e2e_wait_screen full-menu 60 "$px" "$py" "$WALL"
+read -r ox oy < <(full 800 500)
+e2e_click_until full-menu 60 "$px" "$py" "$ox" "$oy" "$WALL"  # OK
 # Super+F is read once the options window has closed: PLAY answers again.
 read -r px py < <(full 80 530)
 read -r cx cy < <(full 150 505)
