@@ -548,7 +548,7 @@ e2e_act_until() {  # what timeout check action [arguments...]
   shift 3
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_game_running || e2e_fail "the game ended while waiting for the $what"
-    [ "$try" -gt 0 ] && e2e_retry "$what (try $((try + 1)))"
+    [ "$try" -gt 0 ] && [ -z "${E2E_CLICKS_EXPECTED:-}" ] && e2e_retry "$what (try $((try + 1)))"
     "$@"
     try=$((try + 1))
     wait_until=$((SECONDS + patience))

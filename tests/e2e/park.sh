@@ -37,11 +37,20 @@ e2e_click 96 722    # MAP
 # The first offer bought: the bags fade out and their dialog starts.
 e2e_buy_first_offer
 in_park "$E2E_TMP/park-panel.png" || e2e_fail "MAP left the park before any purchase"
-# Each click takes the dialog a talk further; after the last the bubble goes.
-talk_until_over() {  # name
-  E2E_CLICKS_EXPECTED=1 e2e_click_until "$1" 60 600 300 407 252 '!($1 > 240 && $2 > 240 && $3 > 225)'
-  e2e_wait_still "$1" 60 560x460+90+220   # the bubble and the portrait
-  e2e_screen_shows "$1" 407 252 '!($1 > 240 && $2 > 240 && $3 > 225)' || e2e_fail "the dialog did not end"
+# Each click takes the dialog a talk further; after the last no bubble shows,
+# neither the hero's on the left nor the other speaker's on the right. A
+# bubble may be gone for a moment while one talk hands over to the next: the
+# end is the bubbles gone in two looks a second apart.
+NO_BUBBLE=(407 252 '!($1 > 240 && $2 > 240 && $3 > 225)' 620 265 '!($1 > 240 && $2 > 240 && $3 > 225)')
+dialog_over() {
+  e2e_screen_shows talk "${NO_BUBBLE[@]}" || return 1
+  sleep 1  # see above: a hand-over between talks is over by then
+  e2e_screen_shows talk "${NO_BUBBLE[@]}"
+}
+talk_until_over() {  # name of the last screenshot
+  E2E_CLICKS_EXPECTED=1 e2e_act_until "end of the dialog (last screenshot $E2E_TMP/talk.png)" 90 dialog_over e2e_click 600 300
+  cp "$E2E_TMP/talk.png" "$E2E_TMP/$1.png"
+  e2e_log "the dialog ended"
 }
 talk_until_over park-talked
 e2e_click_until level 60 928 722 "${E2E_LEVEL_SCREEN[@]}"   # PLAY

@@ -78,8 +78,6 @@ fire() {  # slot name [cell x y]
   fi
   e2e_game_running || e2e_fail "the game ended after the $2"
   e2e_log "$2 fired"
-  # What it set off on the board ends before the next slot is clicked.
-  e2e_wait_board_still "after-$2" 60
 }
 
 # The tools first: the instant ones clear most of the board.

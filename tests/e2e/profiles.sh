@@ -52,7 +52,7 @@ MENU_AGAIN=("${E2E_MENU_SCREEN[@]}" 330 120 "!(${E2E_PLAYERS_SCREEN[2]})")
 # The text entry's dark well below its prompt: the window is up.
 wait_entry() {
   e2e_wait_screens "$1" 60 330 318 '$1 + $2 + $3 < 200 && $3 > $2'
-  e2e_wait_still "$1" 60 400x200+312+250
+  e2e_wait_still "$1" 60 400x40+312+240   # the prompt (the text blinks its cursor)
 }
 
 e2e_start_display
