@@ -10,7 +10,9 @@ e2e_start_at_menu
 e2e_road_to_level
 # The band halves the sky's light across the top of the screen.
 e2e_wait_screens tutorial-tip 60 150 100 '$3 < 140 && $3 > $1 + 20'
-e2e_wait_still tutorial-tip 60 1024x120+0+40   # the band fully faded in
+# The band fully faded in: its fade changes all of it, the clouds drifting
+# dimmed behind it a few hundred pixels at most.
+e2e_wait_still tutorial-tip 60 1024x50+0+58 1000
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/tutorial-tip.png" "$E2E_SHOTS/"
 e2e_close_window
 e2e_wait_exit

@@ -40,11 +40,21 @@ geometry_is() { [ "$(window_geometry)" = "$1" ]; }
 # Super+F until the window stands at the wanted place. A key the game did not
 # read (the window's focus not yet given, on a busy machine) is pressed again
 # once the window has stayed where it was for 15 s.
+# The chord as a hand makes it: Super held down while F goes down and up (the
+# holds are part of the gesture; a busy game reads several keys in one frame).
+super_f() {
+  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+  xdotool keydown super
+  sleep 0.3
+  xdotool key f
+  sleep 0.3
+  xdotool keyup super
+}
 toggle_to() {  # wanted "X Y W H", what it is
   local before try deadline
   before=$(window_geometry)
   for try in 1 2 3; do
-    e2e_key super+f
+    super_f
     deadline=$((SECONDS + 15))
     while [ "$SECONDS" -lt "$deadline" ]; do
       geometry_is "$1" && return 0
