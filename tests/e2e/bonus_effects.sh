@@ -53,24 +53,34 @@ e2e_road_to_level
 e2e_wait_board
 e2e_screenshot "$E2E_TMP/board-before.png" window
 
-n=0
+fakes() { grep -c '^FAKE - ' "$E2E_LOG" || true; }
 for spot in "0 1 suck" "1 4 bomb" "2 0 rotate" "4 2 crossfire" "5 5 horizontal" "6 0 vertical" "6 5 shuffle"; do
   set -- $spot
-  n=$((n + 1))
+  # Each drag is counted from the lines before it: every eighth match of the
+  # refills' cascades turns a chip into a bonus chip at random, and an effect
+  # that catches one fires it too.
+  before=$(fired) fakes_before=$(fakes)
   # A tutorial tip takes the first press (and one that comes up clears the
   # mouse's state), so that drag is lost and leaves the board as it was: it
   # is made again once the board answers.
   for try in 1 2 3; do
     drag_right "$1" "$2"
     deadline=$((SECONDS + 30))
-    while [ "$(fired)" -lt "$n" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
-    [ "$(fired)" -ge "$n" ] && break
+    while [ "$(fired)" -le "$before" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
+    [ "$(fired)" -gt "$before" ] && break
     e2e_retry "the drag on the $3 chip was not taken (try $try)"
     e2e_wait_board
   done
-  [ "$(fired)" -ge "$n" ] || e2e_fail "the $3 chip did not fire (log $E2E_LOG)"
+  [ "$(fired)" -gt "$before" ] || e2e_fail "the $3 chip did not fire (log $E2E_LOG)"
   e2e_game_running || e2e_fail "the game ended after the $3"
   e2e_log "$3 fired"
+  # The crossfire chip flies out of its cell and leaves a stand-in there.
+  if [ "$3" = crossfire ]; then
+    left_its_cell() { [ "$(fakes)" -gt "$fakes_before" ]; }
+    e2e_wait_for 30 "stand-in left by the crossfire chip (log $E2E_LOG)" left_its_cell
+    grep -q '^FAKE - 4, 3$' "$E2E_LOG" ||
+      e2e_log "the crossfire chip left $(grep '^FAKE - ' "$E2E_LOG" | tail -n 1 | cut -c8-): a random bonus moved the chips under it"
+  fi
   # The board takes moves again before the next drag; the picture shows the
   # effect done.
   e2e_wait_board
@@ -78,7 +88,6 @@ for spot in "0 1 suck" "1 4 bomb" "2 0 rotate" "4 2 crossfire" "5 5 horizontal" 
 done
 
 grep -q '^Odtwarzam SUCK 1$' "$E2E_LOG" || e2e_fail "no suck sound line"
-grep -q '^FAKE - 4, 3$' "$E2E_LOG" || e2e_fail "the crossfire chip did not leave its cell"
 # The bomb's square (rows 0 to 2 around column 5) no longer shows what it did.
 square=168x168+$(($(cell_x 4) - 28))+$(($(cell_y 0) - 28))
 convert "$E2E_TMP/board-before.png" -crop "$square" +repage "$E2E_TMP/square-before.png"
