@@ -32,13 +32,11 @@
 #include "framework/Wiring.h"
 #include "framework/gui/GuiGlobals.h"
 #include "platform/Headless.h"
-#include "platform/Input.h"
 #include "play/EffectLinks.h"
 #include "play/MainGame.h"
 #include "play/effects/Emitter.h"
 #include "play/effects/Odpad.h"
 #include "player/MainMenu.h"
-#include "player/PopUp.h"
 #include "player/levelend/WinScreen.h"
 #include "support/FreshStart.h"
 #include "tools/Editor.h"
@@ -169,15 +167,9 @@ protected:
                 throw EditorReached{};
             }
             if (Control::where != "MAIN-MENU" || !mainMenu) return;
-            if (stage == 0 && mainMenu->fade == 0 && mainMenu->beginPer == 1) {
-                if (atMenu) atMenu();
-                hb->tapKey(platform::KEY_ESCAPE);
-                stage = 1;
-            } else if (stage == 1 && myPopUp && myPopUp->alpha == 1 && myPopUp->dAlpha == 1) {
-                auto [x, y] = widgetPoint(*myPopUp->Gui, "yes");
-                areaClick(*hb, x, y);
-                stage = 2;
-            }
+            if (stage == 0 && !(mainMenu->fade == 0 && mainMenu->beginPer == 1)) return;
+            if (stage == 0 && atMenu) atMenu();
+            quitFromMainMenu(*hb, stage);
         });
         try {
             EXPECT_EQ(emberwickMain(compose), 0);
