@@ -62,7 +62,7 @@ bool reverseBlast(const TParticlePtr& p) {
 }
 
 // What the player saw, frame by frame, and what went against the effects'
-// rules (each fault once, with where it was seen).
+// rules (each kind of fault once).
 class EffectWatch {
 public:
     EffectWatch(TMainGame& screen, platform::HeadlessBackend& hb) : screen(screen), hb(hb) {}
