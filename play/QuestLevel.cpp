@@ -3,9 +3,12 @@
 #include "board/Level.h"
 #include "board/LevelFile.h"
 #include "framework/Control.h"
+#include "framework/data/ShippedFiles.h"
+#include "platform/App.h"
 #include "play/MainGame.h"
 #include "player/ProfileManager.h"
 #include "player/profile/Profile.h"
+#include "player/profile/QuestCatalogue.h"
 #include "world/LevelManager.h"
 
 namespace {
@@ -18,7 +21,18 @@ std::shared_ptr<TLevel> firstQuestLevel() {
     if (!levelManager || !mainGame) return nullptr;
     TLevelData* d = levelManager->getQuestLevelData(1, 1);
     if (!d || d->url.empty()) return nullptr;
-    return loadLevel(d->url, mainGame->m3Game.get(), "SWAP");
+    auto level = loadLevel(d->url, mainGame->m3Game.get(), "SWAP");
+    return levelIsPlayable(level.get()) ? level : nullptr;
+}
+
+// The file of the level the player was about to play, as the catalogue names it.
+std::string chosenLevelFile() {
+    if (TProfile* p = activeProfile()) {
+        const TQuestLevelInfo* d = questLevelData(p->nrStageu, p->nrLevelu);
+        return d ? d->url : std::string();
+    }
+    TLevelData* d = levelManager ? levelManager->getQuestLevelData(1, 1) : nullptr;
+    return d ? d->url : std::string();
 }
 
 // With no level to bind, the state is reported as one nothing answers yet.
@@ -40,3 +54,16 @@ std::string bindCurrentLevel(const std::string& state) {
 }  // namespace
 
 std::string restartLevel() { return bindCurrentLevel("RESTART-LEVEL"); }
+
+std::string playBoundLevel() {
+    if (!mainGame) return Control::unanswered("MAIN-GAME");
+    if (levelIsPlayable(mainGame->level.get())) return mainGame->mainLoop();
+    const std::string file = chosenLevelFile();
+    const char* const consequence = "This level cannot be played.";
+    if (!file.empty()) {
+        platform::notice(shippedFileMessage(file, shippedFaultAt(file), consequence));
+    } else {
+        platform::notice(consequence);
+    }
+    return activeProfile() ? "MAPA" : "MAIN-MENU";
+}

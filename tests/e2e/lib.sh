@@ -52,7 +52,7 @@ e2e_fail() {
 # layout, catalogue or text table missing or broken. A clean run prints none;
 # a script that damages the data on purpose sets E2E_ALLOW_NOTICES=1. Checked
 # before each start (the log is started anew) and when the script ends.
-E2E_NOTICE_PATTERN="Couldn't load image file|NO [A-Za-z ]*(FILE|IMG) ?: |NO img: |no background image: |MiniDialog error|Error reading from stream|>> BLAD! <<|Cant find (group|entry)|Nie znaleziono pliku : .*/Contents/Resources/|Przerwano czytanie|Story [0-9]+ has no pages"
+E2E_NOTICE_PATTERN="Couldn't load image file|NO [A-Za-z ]*(FILE|IMG) ?: |NO img: |no background image: |MiniDialog error|Error reading from stream|>> BLAD! <<|Cant find (group|entry)|Nie znaleziono pliku : .*/Contents/Resources/|Przerwano czytanie|Story [0-9]+ has no pages|A file that came with the game is|Files that came with the game are"
 e2e_data_notices() {
   [ -z "${E2E_ALLOW_NOTICES:-}" ] && [ -s "$E2E_LOG" ] && grep -aE "$E2E_NOTICE_PATTERN" "$E2E_LOG"
 }
