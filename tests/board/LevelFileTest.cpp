@@ -10,6 +10,7 @@
 #include "framework/SystemFolders.h"
 #include "framework/gui/Dim.h"
 #include "platform/Headless.h"
+#include "support/DamagedData.h"
 
 using namespace boardtest;
 
@@ -358,10 +359,7 @@ TEST_F(LevelFileTest, SumsStayWithinWhatThePanelsShow) {
 // board to play on; a grid with one cell does.
 TEST_F(LevelFileTest, OnlyAGridWithACellIsPlayable) {
     ScratchDir dir;
-    std::string random(600, '\0');
-    unsigned seed = 13;
-    for (char& ch : random) ch = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
-    writeWhole(dir.str() + "random.lvl", random);
+    testsupport::damage(dir.path, "random.lvl", testsupport::Damage::RandomBytes);
     writeWhole(dir.str() + "holes.lvl", level("\t\tdims = 2, 2\n", grid({"0 0", "0 0"}, {"0 0", "0 0"})));
     writeWhole(dir.str() + "one.lvl", level("\t\tdims = 2, 2\n", grid({"0 0", "0 1"}, {"0 0", "0 1"})));
     struct Case {

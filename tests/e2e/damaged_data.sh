@@ -4,7 +4,7 @@
 # window opens; a missing layout ends it with a notice instead of a screen
 # without buttons; a catalogue of random bytes is named at the start and the
 # game goes on; a level of random bytes never opens: the player is told and
-# stays on the map. The player's own files are never written over.
+# stays on the map, its picker open. The player's own files are never written over.
 source "$(dirname "$0")/lib.sh"
 
 E2E_ALLOW_NOTICES=1  # the damage is on purpose
@@ -20,10 +20,7 @@ damaged_bundle() {  # data-relative path, missing|random
   E2E_DATA=$EMBERWICK_BUNDLE/Contents/Resources
   e2e_mirror
   rm -f "$E2E_DATA/$1"
-  if [ "$2" = random ]; then
-    /usr/bin/python3 -c 'import random, sys; random.seed(13); sys.stdout.buffer.write(bytes(random.randrange(256) for _ in range(600)))' \
-      >"$E2E_DATA/$1"
-  fi
+  if [ "$2" = random ]; then e2e_random_bytes "$E2E_DATA/$1"; fi
 }
 
 # A player list the start must leave as it was.
@@ -46,6 +43,7 @@ start_at_menu() {
 }
 
 e2e_start_display
+screen_size=$(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
 
 # --- a missing text table: a message box, before any window of the game ---
 damaged_bundle txt/en/loading.txt missing
@@ -53,7 +51,13 @@ plant_players
 e2e_start_game EMBERWICK_NONINTERACTIVE=  # empty: message boxes show
 box=
 for _ in $(seq 1 150); do
-  box=$(xdotool search --onlyvisible --name '^Emberwick$' 2>/dev/null | head -n 1 || true)
+  # The box is the one window on this private display smaller than the screen
+  # (the game's own never opened).
+  box=
+  for w in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$WIDTH $HEIGHT" != "$screen_size" ] && box=$w
+  done
   [ -n "$box" ] && break
   e2e_game_running || e2e_fail "the game ended without a message box"
   sleep 0.2
@@ -62,8 +66,13 @@ done
 e2e_game_running || e2e_fail "the game ended under its message box"
 e2e_screenshot "$E2E_TMP/box.png"
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/box.png" "$E2E_SHOTS/loading-txt-missing.png"
-xdotool windowactivate --sync "$box" >/dev/null 2>&1 || xdotool windowfocus --sync "$box" || true
-xdotool key --window "$box" Return
+# Its one button, OK, sits centred near its foot.
+eval "$(xdotool getwindowgeometry --shell "$box")"
+for _ in $(seq 1 10); do
+  xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 25)) click 1
+  sleep 0.5
+  e2e_game_running || break
+done
 e2e_wait_exit 15
 [ "$E2E_GAME_STATUS" -eq 255 ] || e2e_fail "the start ended with status $E2E_GAME_STATUS, not 255"
 grep -q 'Error reading from stream' "$E2E_LOG" || e2e_fail "the stream error is not on standard error"
@@ -107,8 +116,11 @@ for _ in $(seq 1 30); do
   sleep 1
 done
 grep -q "$told damaged: data/levels/quest/s1-l1.lvl" "$E2E_LOG" || e2e_fail "choosing the damaged level told nothing"
-e2e_wait_screens map-again 60 "${E2E_MAP_SCREEN[@]}"
+# Back on the map, which opens the district's picker again; its Close leads
+# to the map itself.
+e2e_wait_screens picker-again 60 132 200 '$1 > 230 && $2 > 215 && $3 > 180'
 e2e_screen_shows level-screen "${E2E_LEVEL_SCREEN[@]}" && e2e_fail "the damaged level opened"
+e2e_click_until map-again 60 800 615 "${E2E_MAP_SCREEN[@]}"
 e2e_close_window
 e2e_wait_exit 15
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"

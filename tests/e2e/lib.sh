@@ -245,6 +245,13 @@ e2e_mirror() {
   E2E_DATA=$copy/Resources
 }
 
+# 600 random bytes (the same ones each run) into a file: no group, no
+# setting, no picture.
+e2e_random_bytes() {  # file
+  /usr/bin/python3 -c 'import random, sys; random.seed(13); sys.stdout.buffer.write(bytes(random.randrange(256) for _ in range(600)))' \
+    >"$1"
+}
+
 # The mirror above, with one data file passed through sed (the sed arguments
 # follow the path).
 e2e_bundle_with() {  # data-relative path, sed arguments...

@@ -250,6 +250,7 @@ TEST_F(StartupTest, BrokenInstallEndsTheStartToldAndLeavesThePlayersFiles) {
                 fs::current_path(root);
                 ::setenv("HOME", home.c_str(), 1);
                 profilesLoaded = 0;
+                Director endless(*hb, nullptr);  // a start that goes on to the menu fails, not hangs
                 emberwickMain(composeGame);
             },
             testing::ExitedWithCode(c.status), told);

@@ -39,8 +39,10 @@ TEST_F(UnreadableLevelTest, NeverOpensAndSendsThePlayerBackToTheMapTold) {
 
         hb->notices.clear();
         const int frames = hb->framesPresented;
+        hb->onPresent = [this](platform::HeadlessBackend&) { screen.toExit = 1; };  // a level screen that runs ends
         EXPECT_EQ(playBoundLevel(), "MAPA");
         EXPECT_EQ(hb->framesPresented, frames);  // the level screen never ran
+        hb->onPresent = nullptr;
         ASSERT_EQ(hb->notices.size(), 1u);
         EXPECT_NE(hb->notices[0].find(dir.file("s1-l1.lvl")), std::string::npos) << hb->notices[0];
         EXPECT_NE(hb->notices[0].find(d == Damage::Missing ? "missing" : "damaged"), std::string::npos);
