@@ -60,8 +60,12 @@ std::string playBoundLevel() {
     if (levelIsPlayable(mainGame->level.get())) return mainGame->mainLoop();
     const std::string file = chosenLevelFile();
     const char* const consequence = "This level cannot be played.";
-    if (!file.empty()) {
-        platform::notice(shippedFileMessage(file, shippedFaultAt(file), consequence));
+    // The catalogue's file is named only when it is the one at fault (a level
+    // resumed from the player's folder may be what could not be read).
+    const ShippedFault fault = shippedFaultAt(file);
+    if (!file.empty() && (fault == ShippedFault::Missing ||
+                          !levelIsPlayable(loadLevel(file, mainGame->m3Game.get(), "SWAP").get()))) {
+        platform::notice(shippedFileMessage(file, fault, consequence));
     } else {
         platform::notice(consequence);
     }

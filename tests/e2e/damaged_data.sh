@@ -12,13 +12,14 @@ docs=$E2E_HOME/Library/Preferences/.Emberwick
 list=$docs/Profiles/profiles.dat
 told='A file that came with the game is'
 
-# A copy of the bundle whose data files are links, the one named removed or
-# replaced by random bytes (a fresh copy each time).
+# A copy of the bundle whose data files are links, the one named (if any)
+# removed or replaced by random bytes (a fresh copy each time).
 damaged_bundle() {  # data-relative path, missing|random
   rm -rf "$E2E_TMP/Emberwick.app"
   E2E_GAME=$EMBERWICK_BUNDLE/Contents/MacOS/emberwick
   E2E_DATA=$EMBERWICK_BUNDLE/Contents/Resources
   e2e_mirror
+  [ -n "$1" ] || return 0
   rm -f "$E2E_DATA/$1"
   if [ "$2" = random ]; then e2e_random_bytes "$E2E_DATA/$1"; fi
 }
@@ -64,8 +65,7 @@ for _ in $(seq 1 150); do
 done
 [ -n "$box" ] || e2e_fail "no message box within 30 s"
 e2e_game_running || e2e_fail "the game ended under its message box"
-e2e_screenshot "$E2E_TMP/box.png"
-[ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/box.png" "$E2E_SHOTS/loading-txt-missing.png"
+e2e_screenshot "$E2E_TMP/box.png"  # kept with a failed run's files
 # Its one button, OK, sits centred near its foot.
 eval "$(xdotool getwindowgeometry --shell "$box")"
 for _ in $(seq 1 10); do
@@ -80,17 +80,30 @@ grep -q "$told missing: txt/en/loading.txt" "$E2E_LOG" || e2e_fail "the player w
 players_kept
 e2e_log "missing loading.txt: a message box, status 255"
 
-# --- a missing layout: told, and the start ends instead of a menu without buttons ---
-for layout in gfx/gui/mainMenu/en/mainMenu.gui gfx/gui/park/en/park.gui gfx/gui/winScreen/en/winScreen.gui; do
-  damaged_bundle "$layout" missing
+# --- missing layouts: told, and the start ends instead of a screen without buttons ---
+# The main menu's alone (the notice names it), then the park's and the win
+# screen's together (one notice lists both).
+for layouts in gfx/gui/mainMenu/en/mainMenu.gui "gfx/gui/park/en/park.gui gfx/gui/winScreen/en/winScreen.gui"; do
+  damaged_bundle "" missing
+  for layout in $layouts; do rm "$E2E_DATA/$layout"; done
   plant_players
   e2e_start_game
   e2e_wait_exit 120
-  [ "$E2E_GAME_STATUS" -eq 1 ] || e2e_fail "without $layout the start ended with status $E2E_GAME_STATUS"
-  grep -q "Plik : .*${layout##*/} nie istenieje!" "$E2E_LOG" || e2e_fail "the layout loader's own notice is gone"
-  [ "$(grep -c "$told missing: $layout" "$E2E_LOG")" -ge 1 ] || e2e_fail "the player was not told $layout is missing"
+  [ "$E2E_GAME_STATUS" -eq 1 ] || e2e_fail "without $layouts the start ended with status $E2E_GAME_STATUS"
+  for layout in $layouts; do
+    grep -q "Plik : .*${layout##*/} nie istenieje!" "$E2E_LOG" || e2e_fail "the layout loader's own notice is gone"
+  done
+  if [ "$layouts" = "${layouts% *}" ]; then
+    grep -q "$told missing: $layouts" "$E2E_LOG" || e2e_fail "the player was not told $layouts is missing"
+  else
+    grep -q "Files that came with the game are missing or damaged:" "$E2E_LOG" ||
+      e2e_fail "no notice lists the missing layouts"
+    for layout in $layouts; do
+      grep -q "^ *$layout (missing)" "$E2E_LOG" || e2e_fail "the notice does not list $layout"
+    done
+  fi
   players_kept
-  e2e_log "missing $layout: told, status 1"
+  e2e_log "missing $layouts: told, status 1"
 done
 
 # --- a catalogue of random bytes: named once at the start; the menu comes ---

@@ -50,3 +50,23 @@ TEST_F(UnreadableLevelTest, NeverOpensAndSendsThePlayerBackToTheMapTold) {
 }
 
 }  // namespace
+
+// A level in progress that could not be read back from the player's folder
+// does not open either; the catalogue's good file is not blamed for it.
+TEST_F(UnreadableLevelTest, AnUnreadableSavedLevelDoesNotBlameTheShippedFile) {
+    if (IsSkipped()) return;
+    TProfile& p = *players.profile;
+    p.nrStageu = 1;
+    p.nrLevelu = 1;
+    p.questLevel = loadLevel(docs.path.string() + "/questlevel.lvl", screen.m3Game.get(), "SWAP");  // none there
+    screen.setLevel(p.questLevel);
+    hb->notices.clear();
+    hb->onPresent = [this](platform::HeadlessBackend&) { screen.toExit = 1; };
+    const int frames = hb->framesPresented;
+    EXPECT_EQ(playBoundLevel(), "MAPA");
+    EXPECT_EQ(hb->framesPresented, frames);
+    hb->onPresent = nullptr;
+    ASSERT_EQ(hb->notices.size(), 1u);
+    EXPECT_EQ(hb->notices[0].find("s1-l1.lvl"), std::string::npos) << hb->notices[0];
+    EXPECT_NE(hb->notices[0].find("This level cannot be played."), std::string::npos);
+}
