@@ -15,11 +15,13 @@ namespace {
 
 TProfile* activeProfile() { return profileManager && profileManager->profile ? profileManager->profile.get() : nullptr; }
 
+TLevelData* firstQuestLevelData() { return levelManager ? levelManager->getQuestLevelData(1, 1) : nullptr; }
+
 // Without a player (no profile chosen yet) the first level of the quest is
 // played all the same, in the swap type.
 std::shared_ptr<TLevel> firstQuestLevel() {
-    if (!levelManager || !mainGame) return nullptr;
-    TLevelData* d = levelManager->getQuestLevelData(1, 1);
+    if (!mainGame) return nullptr;
+    TLevelData* d = firstQuestLevelData();
     if (!d || d->url.empty()) return nullptr;
     auto level = loadLevel(d->url, mainGame->m3Game.get(), "SWAP");
     return levelIsPlayable(level.get()) ? level : nullptr;
@@ -31,7 +33,7 @@ std::string chosenLevelFile() {
         const TQuestLevelInfo* d = questLevelData(p->nrStageu, p->nrLevelu);
         return d ? d->url : std::string();
     }
-    TLevelData* d = levelManager ? levelManager->getQuestLevelData(1, 1) : nullptr;
+    TLevelData* d = firstQuestLevelData();
     return d ? d->url : std::string();
 }
 

@@ -93,9 +93,8 @@ void stopForShippedFile(const std::string& path, ShippedFault fault, int status)
 }
 
 void stopForBrokenInstall(const std::string& message, int status) {
-    std::fflush(stdout);
+    std::fflush(stdout);  // what was said before stays before the message
     platform::warn(message);
     platform::notice(message);
-    std::fflush(stdout);
     std::_Exit(status);
 }
