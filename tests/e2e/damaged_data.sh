@@ -2,9 +2,9 @@
 # The game's own data folder damaged, one file at a time, in a copy of the
 # bundle. A missing text table ends the start with a message box before any
 # window opens; a missing layout ends it with a notice instead of a screen
-# without buttons; a catalogue of random bytes is named at the start and the
-# game goes on; a level of random bytes never opens: the player is told and
-# stays on the map, its picker open. The player's own files are never written over.
+# without buttons; a catalogue of random bytes is named once at the start and
+# the game goes on; a level of random bytes never opens: the player is told
+# and stays on the map, its picker open. The player's own files are never written over.
 source "$(dirname "$0")/lib.sh"
 
 E2E_ALLOW_NOTICES=1  # the damage is on purpose
@@ -106,21 +106,16 @@ for layouts in gfx/gui/mainMenu/en/mainMenu.gui "gfx/gui/park/en/park.gui gfx/gu
   e2e_log "missing $layouts: told, status 1"
 done
 
-# --- a catalogue of random bytes: named once at the start; the menu comes ---
-damaged_bundle data/stages.dat random
-rm -rf "$docs"
-start_at_menu
-n=$(grep -c "$told damaged: data/stages.dat" "$E2E_LOG" || true)
-[ "$n" -eq 1 ] || e2e_fail "the damaged stages.dat was told $n times"
-e2e_close_window
-e2e_wait_exit 15
-[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"
-e2e_log "random stages.dat: told once"
-
 # --- a level of random bytes: it never opens, the player stays on the map ---
+# The awards catalogue is random bytes too: named once at the start, and the
+# game goes on.
 damaged_bundle data/levels/quest/s1-l1.lvl random
+rm "$E2E_DATA/data/awards.dat"
+e2e_random_bytes "$E2E_DATA/data/awards.dat"
 rm -rf "$docs"
 start_at_menu
+n=$(grep -c "$told damaged: data/awards.dat" "$E2E_LOG" || true)
+[ "$n" -eq 1 ] || e2e_fail "the damaged awards.dat was told $n times"
 e2e_road_to_map
 e2e_click_until picker 30 280 600 132 200 '$1 > 230 && $2 > 215 && $3 > 180'
 for _ in $(seq 1 30); do
