@@ -11,6 +11,7 @@
 #include "framework/System.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
+#include "framework/data/ShippedFiles.h"
 #include "framework/data/Strings.h"
 #include "framework/data/TxtFile.h"
 #include "framework/gui/Gui.h"
@@ -95,12 +96,14 @@ int init() {
         branding->setup();
         branding->mainLoop();
     }
+    watchIndispensableFiles();
     loading->PART1();
     loading->PART2();
     loading->PART3();
     loading->PART4();
     loading->PART5();
     endPictureReadAhead();
+    endIfIndispensableFilesBroken();
     loading->ShowEnd();
     mouse->_v = 1;
     return 0;

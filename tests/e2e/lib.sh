@@ -52,7 +52,7 @@ e2e_fail() {
 # layout, catalogue or text table missing or broken. A clean run prints none;
 # a script that damages the data on purpose sets E2E_ALLOW_NOTICES=1. Checked
 # before each start (the log is started anew) and when the script ends.
-E2E_NOTICE_PATTERN="Couldn't load image file|NO [A-Za-z ]*(FILE|IMG) ?: |NO img: |no background image: |MiniDialog error|Error reading from stream|>> BLAD! <<|Cant find (group|entry)|Nie znaleziono pliku : .*/Contents/Resources/|Przerwano czytanie|Story [0-9]+ has no pages"
+E2E_NOTICE_PATTERN="Couldn't load image file|NO [A-Za-z ]*(FILE|IMG) ?: |NO img: |no background image: |MiniDialog error|Error reading from stream|>> BLAD! <<|Cant find (group|entry)|Nie znaleziono pliku : .*/Contents/Resources/|Przerwano czytanie|Story [0-9]+ has no pages|A file that came with the game is|Files that came with the game are"
 e2e_data_notices() {
   [ -z "${E2E_ALLOW_NOTICES:-}" ] && [ -s "$E2E_LOG" ] && grep -aE "$E2E_NOTICE_PATTERN" "$E2E_LOG"
 }
@@ -243,6 +243,13 @@ e2e_mirror() {
   fi
   E2E_GAME=$copy/MacOS/emberwick
   E2E_DATA=$copy/Resources
+}
+
+# 600 random bytes (the same ones each run) into a file: no group, no
+# setting, no picture.
+e2e_random_bytes() {  # file
+  /usr/bin/python3 -c 'import random, sys; random.seed(13); sys.stdout.buffer.write(bytes(random.randrange(256) for _ in range(600)))' \
+    >"$1"
 }
 
 # The mirror above, with one data file passed through sed (the sed arguments

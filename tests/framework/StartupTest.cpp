@@ -21,6 +21,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "play/MainGame.h"
+#include "support/DamagedData.h"
 #include "support/Restore.h"
 #include "player/MainMenu.h"
 #include "player/PopUp.h"
@@ -210,6 +211,51 @@ TEST_F(StartupTest, FailedGraphicsModeLeavesTheProfilesAlone) {
     EXPECT_EQ(readAll(list), stored);
     // The settings were read (and, being missing, written) before the mode failed.
     EXPECT_TRUE(fs::exists(userFolder() / "Data/settings.dat"));
+}
+
+// A data folder without a text table, or without the layout that holds a
+// screen's only way out (or with random bytes for one): the start ends with a
+// notice naming the file, also on standard error, and writes nothing over
+// the player's files.
+TEST_F(StartupTest, BrokenInstallEndsTheStartToldAndLeavesThePlayersFiles) {
+    if (!haveData()) GTEST_SKIP() << "no data folder at " << dataDir();
+    using testsupport::Damage;
+    struct Case {
+        const char* file;
+        Damage damage;
+        int status;
+    };
+    const Case cases[] = {
+        {"txt/en/loading.txt", Damage::Missing, 255},
+        {"gfx/gui/mainMenu/en/mainMenu.gui", Damage::Missing, 1},
+        {"gfx/gui/park/en/park.gui", Damage::Missing, 1},
+        {"gfx/gui/winScreen/en/winScreen.gui", Damage::Missing, 1},
+        {"gfx/gui/winScreen/en/winScreen.gui", Damage::RandomBytes, 1},
+    };
+    const fs::path list = userFolder() / "Profiles/profiles.dat";
+    const std::string stored = "Profiles {\n\ti = 1\n\tActProfile = \"ANNA\"\n\tProfile1 = \"Anna\"\n}\n";
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ", " + testsupport::damageName(c.damage));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        testsupport::mirrorData(root);
+        testsupport::damage(root, c.file, c.damage);
+        writeAll(root / "noLogo.txt", "");
+        writeAll(list, stored);
+        const std::string told = std::string("A file that came with the game is ") +
+                                 (c.damage == Damage::Missing ? "missing" : "damaged") + ": " + c.file;
+        EXPECT_EXIT(
+            {
+                fs::current_path(root);
+                ::setenv("HOME", home.c_str(), 1);
+                profilesLoaded = 0;
+                Director endless(*hb, nullptr);  // a start that goes on to the menu fails, not hangs
+                emberwickMain(composeGame);
+            },
+            testing::ExitedWithCode(c.status), told);
+        EXPECT_EQ(readAll(list), stored);
+    }
 }
 
 // The whole start on the headless backend: partner pictures, the loading
