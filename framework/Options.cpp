@@ -63,7 +63,7 @@ int TOptions::loadOptions() {
     if (why.empty()) f->loadFromText(text);
     if (!f->_grupa.getGroup("settings")) {
         if (why.empty()) why = text.empty() ? "it is empty" : "it is damaged";
-        platform::notice("Your settings could not be read from " + path + ": " + why +
+        platform::notice("Your settings could not be read:\n  " + path + ": " + why +
                          ".\nThe game starts with its first-run settings; choose yours again in Options.");
         saveOptions();
         return applyVolumes();

@@ -75,9 +75,11 @@ bool claimUserFolder() {
 }
 
 std::string userFolderInUseMessage() {
-    return "The game (or its level editor) is already running for you. Only one copy can run at a "
-           "time, so that neither saves over what the other has played; this one closes now, without saving "
-           "anything.\n\nSwitch to the window that is already open, or close it first and start again.";
+    // Short lines: the message box of some systems does not wrap them.
+    return "The game (or its level editor) is already running for you.\n\n"
+           "Only one copy can run at a time, so that neither saves over\n"
+           "what the other has played: this one closes now, without saving anything.\n\n"
+           "Switch to the window that is already open, or close it and start again.";
 }
 
 namespace {

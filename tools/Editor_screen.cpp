@@ -253,11 +253,11 @@ int TEditor::_drawPanel() {
     if (!loadRefused.empty()) {
         platform::setColor(0, 0, 0);
         platform::setAlpha(0.8f);
-        platform::drawRect(120, 736, 900, 26);
+        platform::drawRect(190, 736, 830, 26);
         plain();
         platform::setFont(font1);
         platform::setColor(255, 210, 90);
-        platform::drawText(loadRefused, 130, 742);
+        platform::drawText(loadRefused, 200, 742);
         plain();
     }
     return 0;

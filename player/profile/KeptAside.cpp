@@ -181,7 +181,7 @@ std::string paragraph(const Paragraph& p, const std::vector<std::string>& lines,
             names += (k == 0 ? "" : k + 1 == lost.size() ? " and " : ", ") + platform::fileNamePart(lost[k]);
         without = "The game goes on without what " + names + " " + (lost.size() == 1 ? p.holdsOne : p.holdsSeveral) + ".";
     }
-    if (!without.empty()) closing += (closing.empty() ? "" : " ") + without;
+    if (!without.empty()) closing += (closing.empty() ? "" : "\n") + without;
     return closing.empty() ? text : text + "\n" + closing;
 }
 

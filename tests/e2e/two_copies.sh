@@ -5,8 +5,8 @@
 # running (a message box; here, without one, on standard error) and end with
 # status 1, without a window, leaving every file of the folder as it was. The
 # first copy then wins level 1 (as in win_screen.sh: two tiles left under a
-# run of three) and quits: profile.dat holds the win. Last, a copy killed at
-# the menu holds nothing: the next start runs.
+# run of three) and quits: profile.dat holds the win. Last, a copy killed
+# during its start holds nothing: the next start runs.
 source "$(dirname "$0")/lib.sh"
 
 e2e_bundle_with_level_won_by_one_match
@@ -102,17 +102,13 @@ if [ "$second_ran" = 1 ]; then
   e2e_fail "the second copy ran beside the first without a word"
 fi
 
-# A copy that dies holds nothing: killed at the menu, the next start runs.
+# A copy that dies holds nothing: one killed once its window shows (it holds
+# the folder from before the window opens) leaves the next start free to run
+# up to its own window, which a refused copy never shows.
 e2e_start_game
 e2e_wait_window 30
-e2e_wait_screens menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
 kill -KILL "$E2E_GAME_PID"
 wait "$E2E_GAME_PID" 2>/dev/null || true
-E2E_GAME_PID=
 e2e_start_game
 e2e_wait_window 30
-e2e_wait_screens menu 60 800 500 '$1 > $2 + 40 && $1 > 180'
-e2e_close_window
-e2e_wait_exit 20
-[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the start after a killed copy ended with status $E2E_GAME_STATUS"
 e2e_log "ok"

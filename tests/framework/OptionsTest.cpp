@@ -121,7 +121,7 @@ TEST_F(OptionsTest, AFileWithoutTheSettingsGroupGivesTheFirstRunValues) {
         o.loadOptions();
         expectFirstRunValues(o);
         ASSERT_EQ(hb.notices.size(), 1u);
-        EXPECT_NE(hb.notices[0].find("settings could not be read from " + TOptions::settingsPath() + ": "),
+        EXPECT_NE(hb.notices[0].find("settings could not be read:\n  " + TOptions::settingsPath() + ": "),
                   std::string::npos)
             << hb.notices[0];
         EXPECT_NE(hb.notices[0].find("first-run settings"), std::string::npos) << hb.notices[0];
