@@ -73,7 +73,9 @@ if [ "$second_ran" = 1 ]; then
   xdotool windowraise "$E2E_WINDOW" windowfocus --sync "$E2E_WINDOW" || true
 fi
 
-# The first copy wins level 1 and quits.
+# The first copy wins level 1 and quits: once its menu answers the pointer
+# again after the other starts.
+e2e_wait_menu_buttons
 e2e_road_to_level
 e2e_wait_board
 e2e_drag_match
