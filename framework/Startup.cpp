@@ -72,7 +72,7 @@ std::string readLanguage(const std::string& root) {
 }
 
 int systemSetup() {
-    GetDataFolders();
+    if (GetDataFolders() == kUserFolderInUse) return kUserFolderInUse;
     Paths::getPaths();
     return 0;
 }
@@ -120,7 +120,11 @@ int emberwickMain(const std::function<void()>& compose) {
     if (!branding) branding = new TBranding();
     platform::setWindowTitle(readAppTitle());
     myFolderName = "Emberwick";
-    systemSetup();
+    if (systemSetup() == kUserFolderInUse) {
+        // No window yet, and no exit hook: nothing of the player's is saved.
+        platform::notice(userFolderInUseMessage());
+        return kUserFolderInUse;
+    }
     lang = readLanguage(bdir);
     mouse->_v = 0;
     platform::hidePointer();

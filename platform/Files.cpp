@@ -30,6 +30,11 @@ std::string& lastWriteErrorText() {
     return text;
 }
 
+std::string& lastReadErrorText() {
+    thread_local std::string text;
+    return text;
+}
+
 bool exists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
@@ -342,17 +347,24 @@ bool deleteFile(const std::string& path) {
 
 bool readFile(const std::string& path, std::string& bytes) {
     bytes.clear();
-    if (path.empty()) return false;
-    int fd = ::open(resolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
+    std::string& why = lastReadErrorText();
+    why.clear();
+    auto fail = [&](int err) {
+        why = std::strerror(err);
+        bytes.clear();
         return false;
+    };
+    if (path.empty()) return fail(ENOENT);
+    int fd = ::open(resolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    struct stat st;
+    const int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (err != 0) {
+        ::close(fd);
+        return fail(err);
     }
     if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
-    bool ok = true;
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n > 0) {
@@ -360,14 +372,16 @@ bool readFile(const std::string& path, std::string& bytes) {
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
-            ok = false;
-            break;
+            const int err = errno;
+            ::close(fd);
+            return fail(err);
         }
     }
     ::close(fd);
-    if (!ok) bytes.clear();
-    return ok;
+    return true;
 }
+
+const std::string& lastReadError() { return lastReadErrorText(); }
 
 // The table is never destroyed, as bytes held by globals go after it.
 std::shared_ptr<const std::string> readFileShared(const std::string& path) {

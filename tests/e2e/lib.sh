@@ -264,6 +264,24 @@ e2e_bundle_with() {  # data-relative path, sed arguments...
   mv "$E2E_TMP/changed" "$E2E_DATA/$path"
 }
 
+# Level 1 of the old town with only two breakable tiles left, under the run
+# of three that e2e_drag_match makes: that drag wins it. More sed arguments
+# change more of the level.
+e2e_bundle_with_level_won_by_one_match() {
+  e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "1 1 1 1 1 1 1"/' \
+    -e '/tiles {/,/}/ s/row2 = ".*"$/row2 = "1 1 2 2 1 1 1"/' "$@"
+}
+
+# Drags chip (2,3) of the old town's level 1 one cell down, once its board
+# takes moves: row 2 then reads 3 3 3.
+e2e_drag_match() {
+  xdotool mousemove --window "$E2E_WINDOW" --sync 484 302 mousedown 1
+  sleep 0.2
+  xdotool mousemove --window "$E2E_WINDOW" --sync 484 340
+  sleep 0.2
+  xdotool mouseup 1
+}
+
 # The park: its lawn beside the fountain path and its cream top panel.
 E2E_PARK_SCREEN=(120 600 '$2 > $1 + 30 && $2 > $3 + 30' 512 30 '$1 > 220 && $2 > 210 && $3 > 170')
 

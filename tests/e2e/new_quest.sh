@@ -58,11 +58,7 @@ e2e_wait_screens time-glass 10 996 300 '$3 > 180 && $3 > $1 + 40'
 e2e_wait_board     # the captions and the opening show are over: play
 e2e_screenshot "$E2E_TMP/level-hud.png" window
 # A swap by dragging a chip one cell down makes a match: the score grows.
-xdotool mousemove --window "$E2E_WINDOW" --sync 484 302 mousedown 1
-sleep 0.2
-xdotool mousemove --window "$E2E_WINDOW" --sync 484 340
-sleep 0.2
-xdotool mouseup 1
+e2e_drag_match
 sleep 3
 e2e_screenshot "$E2E_TMP/after-match.png" window
 score_changed=$(compare -metric AE -crop 120x30+640+12 "$E2E_TMP/level-hud.png" "$E2E_TMP/after-match.png" null: 2>&1 || true)

@@ -22,6 +22,7 @@
 #include "platform/Input.h"
 #include "play/MainGame.h"
 #include "support/DamagedData.h"
+#include "support/OtherProcess.h"
 #include "support/Restore.h"
 #include "player/MainMenu.h"
 #include "player/PopUp.h"
@@ -256,6 +257,46 @@ TEST_F(StartupTest, BrokenInstallEndsTheStartToldAndLeavesThePlayersFiles) {
             testing::ExitedWithCode(c.status), told);
         EXPECT_EQ(readAll(list), stored);
     }
+}
+
+// A second copy on one home: while another process holds the player's
+// folder, a start tells the player that the game is already running and ends
+// before it reads, checks or writes anything there. Once the other process is
+// gone (killed, not closed), the folder is free for the next start.
+TEST_F(StartupTest, ASecondCopyTellsThePlayerAndWritesNothing) {
+    if (!haveData()) GTEST_SKIP() << "no data folder at " << dataDir();
+    linkData();
+    fs::current_path(root);
+    ::setenv("HOME", home.c_str(), 1);
+    const fs::path docs = userFolder();
+    writeAll(docs / "Profiles/profiles.dat",
+             "Profiles {\n\ti = 1\n\tActProfile = \"65-78-78-\"\n\tProfile1 = \"Ann\", \"65-78-78-\"\n}\n");
+    writeAll(docs / "Profiles/65-78-78-/profile.dat", "profile {\n\tname = \"Ann\"\n\tnrStage = 1\n}\n");
+    writeAll(docs / "Profiles/65-78-78-/profile.dat.tmp999999-1", "a save of the other copy, under way");
+    testsupport::OtherProcess other([&] {
+        myDocsFolder = docs.string();
+        return claimUserFolder();
+    });
+    ASSERT_TRUE(other.held());
+    // Every file of the folder with its bytes and time.
+    auto snapshot = [&] {
+        std::string all;
+        for (const auto& e : fs::recursive_directory_iterator(home))
+            all += e.path().string() + " " + std::to_string(e.last_write_time().time_since_epoch().count()) + " " +
+                   (e.is_regular_file() ? readAll(e.path()) : std::string("(folder)")) + "\n";
+        return all;
+    };
+    const std::string before = snapshot();
+    testsupport::Restore keepLoaded(profilesLoaded, 0);
+    hb->notices.clear();
+    EXPECT_EQ(emberwickMain(composeGame), kUserFolderInUse);
+    ASSERT_EQ(hb->notices.size(), 1u);
+    EXPECT_NE(hb->notices[0].find("already running"), std::string::npos) << hb->notices[0];
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(profilesLoaded);
+
+    other.kill();
+    EXPECT_TRUE(claimUserFolder());
 }
 
 // The whole start on the headless backend: partner pictures, the loading
