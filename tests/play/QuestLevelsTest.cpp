@@ -117,6 +117,10 @@ TEST_F(QuestLevelsPaced, DISABLED_PacedPlayerOnSeveralSeeds) {
                     // A long clock: the game's own length is measured, not the level's time.
                     const Outcome o = play(stageId, *data, kTypes[t], 3600, true);
                     if (wins == winsBefore) ++lost;
+                    // Each game, for the star thresholds' shares.
+                    std::printf("GAME %-6s %-5s%s run %d  moves %3d  s %3d  score %6d  stars %d\n", name.c_str(),
+                                kTypes[t], designed == kTypes[t] ? "*" : " ", run, o.moves, o.seconds, o.score,
+                                o.stars);
                     moves.push_back(o.moves);
                     secs.push_back(o.seconds);
                     scores.push_back(o.score);
