@@ -16,16 +16,17 @@ row order; the data-folder test checks that every shipped file is in that form:
         --gtest_filter='*WritesLevelFilesInTheWritersForm*'   # EMBERWICK_LEVELS_DIR=resources/data/levels/quest
 
 Levels are sized for a person: at a person's pace (the paced scripted player
-of the tests) a level takes half a minute to two minutes and some 5 to 35
-moves in the match type its file names, and every level is won in each of the
-three types well inside its clock (the table MEASURED below). Each district
-brings something new: breakable tiles (old town), chained chips (castle),
-chests (china), puzzle pieces and creators in odd places (museum), shaped
-boards with holes (city). Boards grow, two-layer cores come in, six chip
-kinds in the castle and china, and the clock's margin over a person's pace
-grows thinner. Levels with a puzzle piece keep five kinds: the last cell under
-a piece goes only with a match round it, and among six kinds that can wait
-for minutes.
+of the tests) a level takes half a minute to two minutes (the castle's eighth,
+a group level, nearer two and a half) and some 5 to 35 moves (that one some 60
+quick clicks) in the match type its file names, and every level is won in each
+of the three types well inside its clock (the table MEASURED below). Each
+district brings something new: breakable tiles (old town), chained chips
+(castle), chests (china), puzzle pieces and creators in odd places (museum),
+shaped boards with holes (city). Boards grow, two-layer cores come in, six
+chip kinds in the castle and china, and the clock's margin over a person's
+pace grows thinner. Levels with a puzzle piece keep five kinds: the last cell
+under a piece goes only with a match round it, and among six kinds that can
+wait for minutes.
 """
 
 import os
