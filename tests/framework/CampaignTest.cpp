@@ -693,8 +693,8 @@ TEST_P(CampaignTest, NewProfilePlaysEveryDistrictToTheEnd) {
 
     // The road's end, judged by the stars shown: the map's Play opens a level
     // not won yet (an additional one only where the player took them up),
-    // else, in the earliest district that has one, the first level won with
-    // one star, else with two.
+    // else, in the earliest district with a level shown fewer than three
+    // stars, its first level won with one star, else with two.
     auto shownOf = [&](int s, int l) {
         auto it = shownStars.find({s, l});
         return it == shownStars.end() ? 0 : it->second;

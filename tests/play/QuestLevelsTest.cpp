@@ -184,7 +184,8 @@ TEST_F(QuestLevelsPaced, DISABLED_PacedPlayerOnSeveralSeeds) {
         EXPECT_GE(stars.share(stars.second, StarShares::kOwn), 0.35) << "district " << stageId;
         EXPECT_LE(stars.share(stars.second, StarShares::kOwn), 0.65) << "district " << stageId;
         EXPECT_LE(stars.share(stars.third, StarShares::kOwn), 1.0 / 3) << "district " << stageId;
-        for (int t = 0; t < 3; ++t) EXPECT_LE(stars.share(stars.third, t), 2.0 / 3) << "district " << stageId << " " << kTypes[t];
+        for (int t = 0; t < 3; ++t)
+            EXPECT_LE(stars.share(stars.third, t), 2.0 / 3) << "district " << stageId << " " << kTypes[t];
     }
 }
 
