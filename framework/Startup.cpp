@@ -48,6 +48,8 @@ void switchScreenHotKey() {
 
 void setSaveStep(SaveStep step, std::function<void()> save) { saveStep(step) = std::move(save); }
 
+bool hasSaveStep(SaveStep step) { return static_cast<bool>(saveStep(step)); }
+
 int readMarkers() {
     noTutorial = platform::fileType(bdir + "noTutorial.txt");
     playLogOn = platform::fileType(bdir + "playLog.txt");

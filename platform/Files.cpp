@@ -490,10 +490,36 @@ std::string programPath() {
     }
 }
 
+namespace {
+
+// The browser launcher's full path on PATH, or "" when there is none: the
+// launcher runs in a child detached from the game, so a missing one must be
+// found here to be told at all.
+std::string findLauncher(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    size_t from = 0;
+    for (;;) {
+        const size_t colon = dirs.find(':', from);
+        std::string dir = dirs.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+        if (!dir.empty()) {
+            const std::string full = dir + "/" + name;
+            struct stat st{};
+            if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(full.c_str(), X_OK) == 0)
+                return full;
+        }
+        if (colon == std::string::npos) return "";
+        from = colon + 1;
+    }
+}
+
+}  // namespace
+
 bool openUrl(const std::string& url) {
     // The URL is one argument of the browser launcher; a leading '-' would make it an option.
     if (url.empty() || url[0] == '-') return false;
-    std::string program = "xdg-open";
+    std::string program = findLauncher("xdg-open");
+    if (program.empty()) return false;
     std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
 
     // Fork twice: the middle child exits at once and is reaped here, so the
@@ -508,7 +534,7 @@ bool openUrl(const std::string& url) {
                 ::dup2(devnull, STDIN_FILENO);
                 ::close(devnull);
             }
-            ::execvp(argv[0], argv.data());
+            ::execv(argv[0], argv.data());
             ::_exit(127);
         }
         ::_exit(grandchild < 0 ? 1 : 0);

@@ -93,12 +93,18 @@ int TTutorialTip::createArrow(const TWords& words) {
         };
         dim1 = cell(pair ? pair->d1 : nullptr);
         dim2 = cell(pair ? pair->d2 : nullptr);
-        ar->x = dim1->x - 40;
-        ar->y = dim1->y - 40;
+        // Each arrow slants in from the upper left. Its picture is centred on
+        // the anchor, so an anchor a whole cell's diagonal away would lay the
+        // arrow over the neighbour before the cell, and a player reads that
+        // neighbour as the one meant: this close, the point rests on the chip
+        // and most of the arrow lies on its cell even when it bobs back.
+        constexpr float kMatchArrowOffset = 20;
+        ar->x = dim1->x - kMatchArrowOffset;
+        ar->y = dim1->y - kMatchArrowOffset;
         ar->rot = 135;
         auto second = std::make_shared<TArrow>();
-        second->x = dim2->x - 40;
-        second->y = dim2->y - 40;
+        second->x = dim2->x - kMatchArrowOffset;
+        second->y = dim2->y - kMatchArrowOffset;
         second->rot = 135;
         arrows.addLast(ar);
         arrows.addLast(second);

@@ -59,6 +59,14 @@ int TMapa::setup() {
     TProfileStage::star = star;
     TProfileStage::starFont = starFont;
     for (int i = 0; i < 5; i++) stagePosition[static_cast<size_t>(i)].loadFromFile(bdir + kPolyFiles[i]);
+    for (size_t i = 0; i < 5; i++) {
+        const std::string n = std::to_string(i + 1);
+        districtSign[i] = platform::loadImage(bdir + "gfx/gui/mapa/sign" + n + ".png");
+        platform::midHandle(districtSign[i]);
+        districtLocked[i] = platform::loadImage(bdir + "gfx/gui/mapa/locked" + n + ".png");
+    }
+    padlock = platform::loadImage(bdir + "gfx/gui/mapa/lock.png");
+    platform::midHandle(padlock);
     for (int i = 0; i < 5; i++) {
         auto& cloud = TMapCloud::image[static_cast<size_t>(i)];
         cloud = platform::loadImage(bdir + "gfx/gui/mapa/cloud" + std::to_string(i) + ".png");
@@ -204,12 +212,14 @@ int TMapa::_drawStages() {
 
 int TMapa::draw() {
     _drawBack();
+    _drawLockedDistricts();
     _drawCars();
     _drawPark();
     _drawRoofs();
     _drawRainbow();
     _drawBirds();
     _drawClouds();
+    _drawDistrictSigns();
     _drawStages();
     _drawGui();
     _drawParticles();

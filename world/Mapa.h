@@ -31,6 +31,11 @@ public:
     platform::ImagePtr roofs;
     platform::ImagePtr tecza;
     platform::ImagePtr star;  // the districts' star slots
+    // Element i belongs to stage i + 1: its name sign, and its ground in greys
+    // (covering its outline's bounding box) while the stage is locked.
+    std::array<platform::ImagePtr, 5> districtSign;
+    std::array<platform::ImagePtr, 5> districtLocked;
+    platform::ImagePtr padlock;  // stands where a locked district's stars would
     platform::FontPtr starFont;
     platform::TList<TMapCloud> myClouds;  // rebuilt on every visit
     platform::TList<TCar> carsList;       // kept across visits
@@ -64,6 +69,11 @@ public:
     virtual int setupCarsRoutes();
 
     virtual int _drawBack();
+    // Locked districts in greys, on the ground under the cars and clouds.
+    virtual int _drawLockedDistricts();
+    // Every district's name sign, and a padlock on each locked one, over the
+    // clouds, so that nothing drifts over what a player reads.
+    virtual int _drawDistrictSigns();
     virtual int _drawStages();
     virtual int _drawPark();
     virtual int _drawRoofs();

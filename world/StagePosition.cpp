@@ -51,3 +51,14 @@ int pointInPoly(int x, int y, const std::vector<int>& polyX, const std::vector<i
     }
     return inside;
 }
+
+bool TStagePosition::bounds(int& x0, int& y0, int& x1, int& y1) const {
+    if (polyX.empty() || polyY.size() != polyX.size()) return false;
+    const auto [minX, maxX] = std::minmax_element(polyX.begin(), polyX.end());
+    const auto [minY, maxY] = std::minmax_element(polyY.begin(), polyY.end());
+    x0 = *minX;
+    x1 = *maxX;
+    y0 = *minY;
+    y1 = *maxY;
+    return true;
+}

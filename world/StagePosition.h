@@ -27,6 +27,9 @@ public:
     virtual int loadFromFile(const std::string& path);
     // The outline as lines in the current drawing state.
     virtual int draw();
+    // The smallest and largest x and y of the points; false for an outline
+    // without points.
+    bool bounds(int& x0, int& y0, int& x1, int& y1) const;
 };
 
 // 1 when (x, y) lies inside the outline by the even-odd rule, counted in whole

@@ -3,12 +3,12 @@ tutorial's tips: a fat arrow pointing up, since the game turns it by its
 direction plus 90 degrees. The second of a pair is a warmer shade, so the two
 arrows of a swap can be told apart.
 
-The game draws each picture centred on its anchor, which for a tip's arrow
-lies 40 pixels up and 40 left of the cell it points at (57 pixels along the
-diagonal, more than a cell's width). The arrow therefore fills only the upper
-part of a taller, otherwise clear picture: its point sits 46 pixels above the
-centre and so reaches into the cell it marks, instead of the arrow standing
-on the cell diagonally before it."""
+The game draws each picture centred on its anchor: for a tip's arrow 20
+pixels up and 20 left of the cell it points at, for the move hint's pair 40
+pixels from a cell's centre toward the other cell. The arrow fills only the
+upper part of a taller, otherwise clear picture: its point sits 46 pixels
+above the centre, so a tip's arrow rests on its chip and lies on its own cell,
+and each of the hint's arrows reaches into the cell it points to."""
 
 from PIL import Image, ImageDraw
 

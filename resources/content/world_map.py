@@ -8,11 +8,12 @@ cream nine-piece window with wooden edges, cells of a plaque with 0 to 3
 stars, an unknown-level plaque and a padlock.
 """
 
+import functools
 import math
 import os
 import random
 
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter, ImageOps
 
 from gen import art
 from gen.registry import output
@@ -105,7 +106,9 @@ def _houses(d, poly, tint, rng, count):
         placed += 1
 
 
-def _map():
+@functools.lru_cache(maxsize=None)
+def _ground():
+    """The town without its name signs (shared: callers copy before drawing)."""
     rng = random.Random(2801)
     big = Image.new("RGB", (W * S, H * S), (134, 190, 98))
     d = ImageDraw.Draw(big)
@@ -146,7 +149,12 @@ def _map():
     # Park lawn (the park picture is drawn over it).
     d.rounded_rectangle((372 * S, 256 * S, 638 * S, 424 * S), 30 * S, fill=(110, 176, 84),
                         outline=(70, 120, 50), width=3 * S)
-    img = big.resize((W, H), Image.LANCZOS).convert("RGBA")
+    return big.resize((W, H), Image.LANCZOS).convert("RGBA")
+
+
+def _map():
+    """The town with every district's name sign, as the story pictures it."""
+    img = _ground().copy()
     _name_signs(img)
     return img.convert("RGB")
 
@@ -169,25 +177,64 @@ def _district_names():
         return [line.strip() for line in f][:5]
 
 
-def _name_signs(img):
-    """Each district's name on a small wooden sign, under the stars and the
-    star count the game draws at its anchor, centred on the district."""
+def _sign(title):
+    """A district's name on a small wooden sign."""
     fnt = art.font("Zavur", 24)
+    tw = int(ImageDraw.Draw(Image.new("L", (1, 1))).textlength(title, font=fnt))
+    w, h = tw + 36, 40
+    sign = art.rounded_panel((w, h), fill=WOOD, radius=12)
+    art.draw_text_centered(sign, (0, 0, w - 4, h - 4), title, fnt, art.CREAM + (255,),
+                           shadow=art.darker(WOOD, 0.5) + (255,))
+    return sign
+
+
+def _name_signs(img):
+    """Each district's sign, under the stars and the star count the game draws
+    at its anchor: centred on the middle of the district's outline across and
+    88 pixels below the anchor, where the map draws its own signs."""
     for (name, _), (ax, ay), title in zip(DISTRICTS, _stage_positions(), _district_names()):
         poly = _poly(name)
         cx = (min(p[0] for p in poly) + max(p[0] for p in poly)) // 2
-        cy = ay + 88
-        tw = int(ImageDraw.Draw(img).textlength(title, font=fnt))
-        w, h = tw + 36, 40
-        sign = art.rounded_panel((w, h), fill=WOOD, radius=12)
-        art.draw_text_centered(sign, (0, 0, w - 4, h - 4), title, fnt, art.CREAM + (255,),
-                               shadow=art.darker(WOOD, 0.5) + (255,))
-        img.alpha_composite(sign, (cx - w // 2, cy - h // 2))
+        sign = _sign(title)
+        img.alpha_composite(sign, (cx - sign.width // 2, ay + 88 - sign.height // 2))
 
 
+# The map's background carries no signs: the game draws them over the clouds.
 @output("gfx/gui/mapa/back.jpg")
 def back(path):
-    art.save_jpeg(_map(), path)
+    art.save_jpeg(_ground().convert("RGB"), path)
+
+
+for _i in range(5):
+    def _make_sign(path, i=_i):
+        art.save_png(_sign(_district_names()[i]), path)
+    output("gfx/gui/mapa/sign%d.png" % (_i + 1))(_make_sign)
+
+
+def _locked(name):
+    """A locked district as the map shows it: its own ground in slate greys,
+    cut to its outline, covering the outline's bounding box."""
+    poly = _poly(name)
+    x0, y0 = min(p[0] for p in poly), min(p[1] for p in poly)
+    x1, y1 = max(p[0] for p in poly), max(p[1] for p in poly)
+    w, h = x1 - x0 + 1, y1 - y0 + 1
+    grey = ImageOps.grayscale(_ground().crop((x0, y0, x1 + 1, y1 + 1)))
+    img = ImageOps.colorize(grey, black=(52, 54, 62), white=(178, 180, 188)).convert("RGBA")
+    mask = Image.new("L", (w * S, h * S), 0)
+    ImageDraw.Draw(mask).polygon([((x - x0) * S, (y - y0) * S) for x, y in poly], fill=255)
+    img.putalpha(mask.resize((w, h), Image.LANCZOS))
+    return img
+
+
+for _i, (_file, _) in enumerate(DISTRICTS):
+    def _make_locked(path, name=_file):
+        art.save_png(_locked(name), path)
+    output("gfx/gui/mapa/locked%d.png" % (_i + 1))(_make_locked)
+
+
+@output("gfx/gui/mapa/lock.png")
+def map_lock(path):
+    art.save_png(_padlock(1.5), path)
 
 
 # The story's page about the road through the districts shows the town as the
@@ -214,9 +261,13 @@ def story_map(path):
     art.save_jpeg(scene.convert("RGB"), path)
 
 
+def _plate():
+    return art.rounded_panel((190, 96), fill=(168, 120, 72), radius=26)
+
+
 @output("gfx/gui/mapa/podprzycisk.png")
 def podprzycisk(path):
-    art.save_png(art.rounded_panel((190, 96), fill=(168, 120, 72), radius=26), path)
+    art.save_png(_plate(), path)
 
 
 def _park(size, rebuilt, lit):
@@ -291,14 +342,30 @@ def map_star(path):
     art.save_png(_star(48, GOLD), path)
 
 
+def _plated_button(label, colour, mirrored):
+    """The map's corner buttons carry their wooden plate: the map draws its
+    plates under the clouds, and the buttons over them cover the plates
+    exactly (each button is centred on its plate), so a passing cloud goes
+    under plate and button alike."""
+    plate = _plate()
+    if mirrored:
+        plate = ImageOps.mirror(plate)
+    cells = []
+    for state in art.BUTTON_STATES:
+        cell = plate.copy()
+        cell.alpha_composite(art.button_cell((160, 56), label, colour, state), (9 if mirrored else 21, 22))
+        cells.append(cell)
+    return art.strip(cells)
+
+
 @output("gfx/gui/mapa/btnPlay.png")
 def btn_play(path):
-    art.save_png(art.button_strip((160, 56), "Play", art.LEAF_GREEN), path)
+    art.save_png(_plated_button("Play", art.LEAF_GREEN, False), path)
 
 
 @output("gfx/gui/mapa/btnPark.png")
 def btn_park(path):
-    art.save_png(art.button_strip((160, 56), "Park", art.SKY_BLUE), path)
+    art.save_png(_plated_button("Park", art.SKY_BLUE, True), path)
 
 
 # --- the level picker -------------------------------------------------------------
@@ -415,19 +482,25 @@ def unknown(path):
     art.save_png(img, path)
 
 
-@output("gfx/gui/stageView/lock.png")
-def lock(path):
-    w, h = 44, 52
+def _padlock(scale):
+    """A gold padlock, 44 x 52 at scale 1."""
+    w, h = round(44 * scale), round(52 * scale)
+    k = S * scale
     big = Image.new("RGBA", (w * S, h * S), (0, 0, 0, 0))
     d = ImageDraw.Draw(big)
-    d.arc((8 * S, 2 * S, 36 * S, 34 * S), 180, 360, fill=(120, 120, 130, 255), width=6 * S)
-    d.line((10 * S, 18 * S, 10 * S, 24 * S), fill=(120, 120, 130, 255), width=6 * S)
-    d.line((34 * S, 18 * S, 34 * S, 24 * S), fill=(120, 120, 130, 255), width=6 * S)
-    d.rounded_rectangle((2 * S, 22 * S, 42 * S, 50 * S), 6 * S, fill=(230, 176, 50, 255),
-                        outline=(140, 96, 30, 255), width=2 * S)
-    d.ellipse((18 * S, 30 * S, 26 * S, 38 * S), fill=(90, 60, 20, 255))
-    d.rectangle((20 * S, 36 * S, 24 * S, 44 * S), fill=(90, 60, 20, 255))
-    art.save_png(big.resize((w, h), Image.LANCZOS), path)
+    d.arc((8 * k, 2 * k, 36 * k, 34 * k), 180, 360, fill=(120, 120, 130, 255), width=round(6 * k))
+    d.line((10 * k, 18 * k, 10 * k, 24 * k), fill=(120, 120, 130, 255), width=round(6 * k))
+    d.line((34 * k, 18 * k, 34 * k, 24 * k), fill=(120, 120, 130, 255), width=round(6 * k))
+    d.rounded_rectangle((2 * k, 22 * k, 42 * k, 50 * k), 6 * k, fill=(230, 176, 50, 255),
+                        outline=(140, 96, 30, 255), width=round(2 * k))
+    d.ellipse((18 * k, 30 * k, 26 * k, 38 * k), fill=(90, 60, 20, 255))
+    d.rectangle((20 * k, 36 * k, 24 * k, 44 * k), fill=(90, 60, 20, 255))
+    return big.resize((w, h), Image.LANCZOS)
+
+
+@output("gfx/gui/stageView/lock.png")
+def lock(path):
+    art.save_png(_padlock(1), path)
 
 
 @output("gfx/gui/stageView/button.png")

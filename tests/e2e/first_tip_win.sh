@@ -4,7 +4,7 @@
 # makes) shows the swap tip; the swap its arrows mark is dragged, the tip
 # goes, and that one match clears the layered tiles and wins the level. Where
 # the arrows point is checked cell by cell by the level tests
-# (LevelBotTest.TheFirstTipPointsIntoTheCellsOfAMatch); this run shows the
+# (LevelBotTest.TheFirstTipsArrowsLieOnTheCellsOfAMatch); this run shows the
 # marked move matching in the real program.
 source "$(dirname "$0")/lib.sh"
 

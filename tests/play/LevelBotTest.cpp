@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "QuestLevelFixture.h"
 #include "play/Arrow.h"
@@ -87,11 +89,11 @@ TEST_F(LevelBotTest, ClicksTheTipAwayAndPlaysOn) {
     EXPECT_FALSE(newPlayer.tips.actTip);
 }
 
-// The first tip's two arrows: each one's point, at both ends of its pulse,
-// lies inside a cell of the board's best swap, and that swap makes a match
-// by the board's own finder. (Their pictures once stood on the cells before
-// them diagonally, which the player read as the move.)
-TEST_F(LevelBotTest, TheFirstTipPointsIntoTheCellsOfAMatch) {
+// The first tip's two arrows lie on the cells of the board's best swap, and
+// that swap makes a match by the board's own finder: at both ends of its
+// pulse each arrow's point and the middle of its body lie inside its cell. (A
+// body over the cell diagonally before it was read as marking that cell.)
+TEST_F(LevelBotTest, TheFirstTipsArrowsLieOnTheCellsOfAMatch) {
     TProfile& p = *players.profile;
     NewPlayerTips newPlayer(p);
     const TLevelData* first = catalogue.getQuestLevelData(1, 1);
@@ -102,16 +104,20 @@ TEST_F(LevelBotTest, TheFirstTipPointsIntoTheCellsOfAMatch) {
     screen.setLevel(lvl);
     screen.setStartData();
     ASSERT_TRUE(TArrow::img[0]);
-    // How far above the picture's centre the arrow's point is drawn.
+    // How far above the picture's centre the arrow's point and its tail are
+    // drawn (the picture points up).
     const platform::Pixmap& pic = TArrow::img[0]->cells.at(0);
-    int top = 0;
-    while (top < pic.h) {
-        bool opaque = false;
-        for (int x = 0; x < pic.w; ++x) opaque = opaque || (pic.pixel(x, top) & 0xFF) > 128;
-        if (opaque) break;
-        ++top;
-    }
+    auto opaqueRow = [&](int y) {
+        for (int x = 0; x < pic.w; ++x)
+            if ((pic.pixel(x, y) & 0xFF) > 128) return true;
+        return false;
+    };
+    int top = 0, bottom = pic.h - 1;
+    while (top < pic.h && !opaqueRow(top)) ++top;
+    while (bottom > top && !opaqueRow(bottom)) --bottom;
+    ASSERT_LT(top, bottom);
     const float pointAbove = TArrow::img[0]->handleY - static_cast<float>(top);
+    const float tailAbove = TArrow::img[0]->handleY - static_cast<float>(bottom);
 
     bool checked = false;
     const int start = hb->framesPresented;
@@ -135,11 +141,16 @@ TEST_F(LevelBotTest, TheFirstTipPointsIntoTheCellsOfAMatch) {
             for (float s : {0.0f, 1.0f}) {
                 // Drawing: the picture scaled 0.7 + 0.3 s along its length,
                 // moved 25 s back along its axis, turned by rot.
-                const float reach = pointAbove * (0.7f + 0.3f * s) - 25 * s;
-                const float x = arrow->x + sinD(arrow->rot) * reach;
-                const float y = arrow->y - cosD(arrow->rot) * reach;
-                EXPECT_LT(std::abs(x - cell->dim->x), half) << "arrow " << k << " pulse " << s;
-                EXPECT_LT(std::abs(y - cell->dim->y), half) << "arrow " << k << " pulse " << s;
+                auto drawnAt = [&](float above) {
+                    const float reach = above * (0.7f + 0.3f * s) - 25 * s;
+                    return std::pair{arrow->x + sinD(arrow->rot) * reach, arrow->y - cosD(arrow->rot) * reach};
+                };
+                const auto [px, py] = drawnAt(pointAbove);
+                const auto [mx, my] = drawnAt((pointAbove + tailAbove) / 2);
+                for (const auto& [x, y, what] : {std::tuple{px, py, "point"}, std::tuple{mx, my, "middle"}}) {
+                    EXPECT_LT(std::abs(x - cell->dim->x), half) << what << ", arrow " << k << " pulse " << s;
+                    EXPECT_LT(std::abs(y - cell->dim->y), half) << what << ", arrow " << k << " pulse " << s;
+                }
             }
         }
         screen.toExit = 1;

@@ -332,7 +332,7 @@ TEST(Teksty, PromptsFromTheDataFolder) {
     bdir = testsupport::kData;
     Teksty::setup();
     bdir = saved;
-    EXPECT_EQ(Teksty::txtEnterNewProfileName, "Enter your name:");
+    EXPECT_EQ(Teksty::txtEnterNewProfileName, "Your name (letters and digits):");
     EXPECT_EQ(Teksty::txtRenameProfile, "Rename profile:");
     EXPECT_EQ(Teksty::txtUsuniecieProfilu, "Delete this profile?");
 }

@@ -18,11 +18,13 @@
 #include "player/profile/Profile.h"
 #include "player/profile/ProfileStage.h"
 #include "player/profile/QuestCatalogue.h"
+#include "support/Restore.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
 #include "world/LevelCatalogue.h"
 #include "world/LevelManager.h"
 #include "world/Mapa.h"
+#include "world/MapCloud.h"
 #include "world/StagePosition.h"
 #include "world/StageView.h"
 
@@ -342,35 +344,121 @@ TEST_F(MapChoiceTest, PickerTitleReadsOnTheWoodAndOnThePaper) {
     }
 }
 
-// The map's picture names its districts: under the stars and the star count
-// the game draws at each district's anchor (data/stages.dat) lies a wooden
-// sign, 88 pixels below the anchor, centred on the district.
-TEST(MapPicture, EveryDistrictCarriesANameSign) {
+// A locked district lies in greys under a padlock where its stars would
+// stand; an open one shows its own colours. The greys lie on the ground under
+// the clouds, while every district's name sign (and the padlocks) are drawn
+// over them, centred across the district 88 pixels below its anchor.
+TEST_F(MapChoiceTest, LockedDistrictsAreGreyedAndSignsLieOverTheClouds) {
+    auto& hb = platform::useHeadlessBackend();
+    auto picture = [](int w, int h) {
+        auto img = std::make_shared<platform::Image>();
+        img->cellW = w;
+        img->cellH = h;
+        platform::Pixmap pixels;
+        pixels.w = w;
+        pixels.h = h;
+        pixels.rgba.assign(size_t(w * h * 4), 255);
+        img->cells.push_back(std::move(pixels));
+        return img;
+    };
+    for (size_t i = 0; i < 5; i++) {
+        const int x0 = 10 + 200 * int(i), y0 = 100 + 10 * int(i);
+        map.stagePosition[i].polyX = {x0, x0 + 150, x0 + 150, x0};
+        map.stagePosition[i].polyY = {y0, y0, y0 + 120, y0 + 120};
+        manager.stages[i]->posX = x0 + 60;
+        manager.stages[i]->posY = y0 + 40;
+        map.districtSign[i] = picture(90, 30);
+        map.districtLocked[i] = picture(151, 121);
+    }
+    map.padlock = picture(40, 48);
+    catalogue = questCatalogueOf(manager);
+    testsupport::Restore keepClouds(TMapCloud::image);
+    for (auto& img : TMapCloud::image) img = picture(200, 90);
+    map.myClouds.clear();
+    map.myClouds.addLast(CreateMapCloud(0, 65, 140));
+    map.myClouds.addLast(CreateMapCloud(2, 150, 660));
+
+    for (const std::vector<int> open : {std::vector<int>{1}, std::vector<int>{1, 2, 4}}) {
+        for (int id : open) p().getProfileStageData_WithCreation(id);
+        hb.frameCalls.clear();
+        map.draw();
+        std::vector<size_t> clouds, signs, locks, greys;
+        for (size_t k = 0; k < hb.frameCalls.size(); k++) {
+            const auto& c = hb.frameCalls[k];
+            if (c.kind != platform::DrawCall::Image) continue;
+            if (std::find(TMapCloud::image.begin(), TMapCloud::image.end(), c.image) != TMapCloud::image.end())
+                clouds.push_back(k);
+            if (c.image == map.padlock) locks.push_back(k);
+            for (size_t i = 0; i < 5; i++) {
+                const bool isOpen = std::find(open.begin(), open.end(), int(i) + 1) != open.end();
+                const auto& stage = *manager.stages[i];
+                if (c.image == map.districtSign[i]) {
+                    signs.push_back(k);
+                    EXPECT_EQ(c.x, stage.posX + 15) << i;  // the middle of 150 pixels across
+                    EXPECT_EQ(c.y, stage.posY + 88) << i;
+                    EXPECT_EQ(c.state.r == 255, isOpen) << "a locked district's sign is dimmed: " << i;
+                }
+                if (c.image == map.districtLocked[i]) {
+                    greys.push_back(k);
+                    EXPECT_FALSE(isOpen) << "an open district drawn in greys: " << i;
+                    EXPECT_EQ(c.x, map.stagePosition[i].polyX[0]) << i;
+                    EXPECT_EQ(c.y, map.stagePosition[i].polyY[0]) << i;
+                }
+                if (c.image == map.padlock && c.x == stage.posX) EXPECT_FALSE(isOpen) << i;
+            }
+        }
+        const size_t locked = 5 - open.size();
+        ASSERT_EQ(clouds.size(), 2u);
+        EXPECT_EQ(signs.size(), 5u);
+        EXPECT_EQ(greys.size(), locked);
+        EXPECT_EQ(locks.size(), locked);
+        for (size_t k : greys) EXPECT_LT(k, clouds.front());
+        for (size_t k : signs) EXPECT_GT(k, clouds.back());
+        for (size_t k : locks) EXPECT_GT(k, clouds.back());
+    }
+}
+
+// The map's corner plates are drawn under the clouds; each corner button
+// carries its plate and covers it whole, in every state of the button, so
+// that a cloud passes under plate and button alike.
+TEST(MapPicture, CornerButtonsCoverTheirPlates) {
     const std::string data = testsupport::kData;
-    if (!std::filesystem::exists(data + "gfx/gui/mapa/back.jpg")) GTEST_SKIP() << "no data folder at " << data;
+    if (!std::filesystem::exists(data + "gfx/gui/mapa/podprzycisk.png")) GTEST_SKIP() << "no data folder at " << data;
     platform::useHeadlessBackend();
-    auto map = platform::loadImage(data + "gfx/gui/mapa/back.jpg");
-    ASSERT_TRUE(map && !map->cells.empty());
-    std::ifstream in(data + "data/stages.dat");
+    auto plate = platform::loadImage(data + "gfx/gui/mapa/podprzycisk.png");
+    ASSERT_TRUE(plate && !plate->cells.empty());
+    std::ifstream in(data + "gfx/gui/mapa/en/mapa.gui");
     std::stringstream text;
     text << in.rdbuf();
-    const std::string all = text.str();
-    const std::regex position(R"(position\s*=\s*(\d+)\s*,\s*(\d+))");
-    int districts = 0;
-    for (auto it = std::sregex_iterator(all.begin(), all.end(), position); it != std::sregex_iterator(); ++it) {
-        ++districts;
-        const int ax = std::stoi((*it)[1]), y = std::stoi((*it)[2]) + 88 + 11;  // below the sign's letters
-        int run = 0, best = 0;
-        for (int x = std::max(0, ax - 260); x < std::min(1024, ax + 260); ++x) {
-            const uint32_t c = map->cells[0].pixel(x, y);
-            const int r = int(c >> 24), g = int(c >> 16 & 255), b = int(c >> 8 & 255);
-            const bool wood = r >= 120 && r <= 200 && g >= 70 && g <= 150 && b >= 25 && b <= 120 && r - b > 50;
-            run = wood ? run + 1 : 0;
-            best = std::max(best, run);
+    const std::string gui = text.str();
+    const std::regex button(R"(BUTTON\s+(\w+)\s*\{[^}]*GFX\s*=\s*(\S+)[^}]*POSITION\s*=\s*"(\d+)\s+(\d+)\")");
+    const int pw = plate->width(), ph = plate->height();
+    int buttons = 0;
+    for (auto it = std::sregex_iterator(gui.begin(), gui.end(), button); it != std::sregex_iterator(); ++it) {
+        ++buttons;
+        const std::string id = (*it)[1];
+        auto strip = platform::loadImage(data + std::string((*it)[2]));
+        ASSERT_TRUE(strip && !strip->cells.empty()) << id;
+        const int cw = strip->width() / 4, ch = strip->height();
+        const int bx = std::stoi((*it)[3]) - cw / 2, by = std::stoi((*it)[4]) - ch / 2;
+        // "play" stands on the plate in the bottom right corner, "park" on
+        // its mirror image in the bottom left one.
+        const bool right = id == "play";
+        int uncovered = 0;
+        for (int state = 0; state < 4; state++) {
+            for (int y = 0; y < ph; y++) {
+                for (int x = 0; x < pw; x++) {
+                    const uint32_t under = plate->cells[0].pixel(right ? x : pw - 1 - x, y) & 255;
+                    if (under < 8) continue;
+                    const int sx = (right ? 1024 - pw : 0) + x - bx, sy = 768 - ph + y - by;
+                    const bool inside = sx >= 0 && sx < cw && sy >= 0 && sy < ch;
+                    if (!inside || (strip->cells[0].pixel(state * cw + sx, sy) & 255) < under) ++uncovered;
+                }
+            }
         }
-        EXPECT_GE(best, 60) << "no sign under the district anchored at " << ax << ", " << y - 99;
+        EXPECT_EQ(uncovered, 0) << id;
     }
-    EXPECT_EQ(districts, 5);
+    EXPECT_EQ(buttons, 2);
 }
 
 TEST(StageViewFirstOpening, UnknownStageIdBeforeAnyLayoutStillHasColumns) {
