@@ -173,17 +173,18 @@ void _loadLevelStandard(TRCMFile& f, TLevel& lvl) {
     lvl.rows = clampInt(truncToInt(f.getFloat("level::data::dims", 0)), 0, kMaxLevelSide);
     lvl.cols = clampInt(truncToInt(f.getFloat("level::data::dims", 1)), 0, kMaxLevelSide);
     // A saved level in progress comes from the player's folder too.
-    lvl.czas = clampInt(truncToInt(f.getFloat("level::data::time", 0)), 0, kMaxLevelSeconds);
-    lvl.maxCzas = clampInt(truncToInt(f.getFloat("level::data::time", 1)), 0, kMaxLevelSeconds);
-    lvl.score = clampInt(truncToInt(f.getFloat("Level::data::score", 0)), 0, kMaxLevelSum);
-    lvl.coinsCollected = clampInt(truncToInt(f.getFloat("Level::data::coinsCollected", 0)), 0, kMaxLevelSum);
+    lvl.czas = clampInt(truncToInt(f.getFloat("level::data::time", 0)), 0, kMaxLevelClock);
+    lvl.maxCzas = clampInt(truncToInt(f.getFloat("level::data::time", 1)), 0, kMaxLevelClock);
+    lvl.score = clampInt(truncToInt(f.getFloat("Level::data::score", 0)), 0, kMaxLevelScore);
+    lvl.coinsCollected = clampInt(truncToInt(f.getFloat("Level::data::coinsCollected", 0)), 0, kMaxLevelCoins);
     if (boardLinks.restoreLevelTime)
         boardLinks.restoreLevelTime(clampInt(truncToInt(f.getFloat("Profile::levelTime", 0)), 0, kMaxLevelSeconds));
-    lvl.collect = truncToInt(f.getFloat("Level::data::collect", 0));
-    lvl.tilesCount = truncToInt(f.getFloat("Level::data::tilesCount", 0));
-    lvl.highestMatch = truncToInt(f.getFloat("Level::data::highestMatch", 0));
+    lvl.collect = clampInt(truncToInt(f.getFloat("Level::data::collect", 0)), 0, kMaxLevelSum);
+    lvl.tilesCount = clampInt(truncToInt(f.getFloat("Level::data::tilesCount", 0)), 0, kMaxLevelSum);
+    lvl.highestMatch = clampInt(truncToInt(f.getFloat("Level::data::highestMatch", 0)), 0, kMaxLevelSum);
     lvl.saPuzzle = clampInt(truncToInt(rcmRealReading(f.getString("level::data::saPuzzle", 0))), 0, 1);
-    lvl.cashCollected = clampInt(truncToInt(f.getFloat("level::data::cash", 0)), 0, kMaxLevelSum);
+    // The coins panel shows the coins and the cash as one sum.
+    lvl.cashCollected = clampInt(truncToInt(f.getFloat("level::data::cash", 0)), 0, kMaxLevelCoins - lvl.coinsCollected);
     // Stars index the HUD's star pictures and charges fill the power-up plates.
     lvl.stars = clampInt(truncToInt(f.getFloat("level::data::stars", 0)), 0, 3);
     lvl.nextChangeTime = clampInt(truncToInt(f.getFloat("level::data::nextChangeTime", 0)), 0,
@@ -320,6 +321,16 @@ TLevelPtr loadLevelFrom(TRCMFile& file, TM3Game* board, const std::string& match
     _loadLevelFrame(file, *lvl, board);
     _loadLevelPlayLogData(file, *lvl);
     return lvl;
+}
+
+bool levelIsPlayable(const TLevel* level) {
+    if (!level) return false;
+    for (int r = 0; r < level->rows; ++r)
+        for (int c = 0; c < level->cols; ++c) {
+            TTilePtr cell = level->getTile(r, c);
+            if (cell && cell->kindId() != 0) return true;
+        }
+    return false;
 }
 
 TLevelPtr loadLevel(const std::string& path, TM3Game* board, const std::string& matchType) {

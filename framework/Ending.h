@@ -10,6 +10,8 @@
 // Profiles and saves the settings. An empty step saves nothing.
 enum class SaveStep { Profiles, PlayLog, Count };
 void setSaveStep(SaveStep step, std::function<void()> save);
+// Whether the game registered that step.
+bool hasSaveStep(SaveStep step);
 
 // The saving steps: the profiles, the settings, the play log. Returns 0.
 int ending();

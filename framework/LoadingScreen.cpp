@@ -48,6 +48,10 @@ void setLoadingStep(LoadingStep step, std::function<void()> run) { stepSlot(step
 
 void setLoadingScenery(std::function<void()> draw) { scenery() = std::move(draw); }
 
+bool hasLoadingStep(LoadingStep step) { return static_cast<bool>(stepSlot(step)); }
+
+bool hasLoadingScenery() { return static_cast<bool>(scenery()); }
+
 void clearLoadingSteps() {
     for (int i = 0; i < static_cast<int>(LoadingStep::Count); ++i) stepSlot(static_cast<LoadingStep>(i)) = nullptr;
     scenery() = nullptr;

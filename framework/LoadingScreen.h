@@ -67,6 +67,9 @@ void setLoadingStep(LoadingStep step, std::function<void()> run);
 // The closing fade's view of the main menu: draws its scenery picture for the
 // active player and its branch overlay at the drawing state's alpha.
 void setLoadingScenery(std::function<void()> draw);
+// Whether the game registered that step, and the scenery.
+bool hasLoadingStep(LoadingStep step);
+bool hasLoadingScenery();
 // Every step and the scenery back to empty.
 void clearLoadingSteps();
 

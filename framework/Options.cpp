@@ -11,6 +11,7 @@
 #include "framework/data/RCMFile.h"
 #include "framework/data/Strings.h"
 #include "framework/gui/Gui.h"
+#include "platform/App.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 
@@ -54,9 +55,16 @@ int TOptions::loadOptions() {
     // A file without the settings group (empty, random bytes, unreadable,
     // or no sane file at all) is no record of the player's choices: it counts
     // as a missing one, so the game keeps its first-run values instead of
-    // running muted in a window.
-    auto f = saneUserFile(path) ? loadRCMFile(path) : createRCMFile();
+    // running muted in a window. The player, whose choices are gone, is told.
+    std::string why, text;
+    if (saneUserFile(path, &why) && !platform::readTextFile(path, text)) why = platform::lastReadError();
+    auto f = createRCMFile();
+    f->_path = path;
+    if (why.empty()) f->loadFromText(text);
     if (!f->_grupa.getGroup("settings")) {
+        if (why.empty()) why = text.empty() ? "it is empty" : "it is damaged";
+        platform::notice("Your settings could not be read:\n  " + path + ": " + why +
+                         ".\nThe game starts with its first-run settings; choose yours again in Options.");
         saveOptions();
         return applyVolumes();
     }

@@ -11,6 +11,7 @@
 #include "framework/System.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
+#include "framework/data/ShippedFiles.h"
 #include "framework/data/Strings.h"
 #include "framework/data/TxtFile.h"
 #include "framework/gui/Gui.h"
@@ -48,6 +49,8 @@ void switchScreenHotKey() {
 
 void setSaveStep(SaveStep step, std::function<void()> save) { saveStep(step) = std::move(save); }
 
+bool hasSaveStep(SaveStep step) { return static_cast<bool>(saveStep(step)); }
+
 int readMarkers() {
     noTutorial = platform::fileType(bdir + "noTutorial.txt");
     playLogOn = platform::fileType(bdir + "playLog.txt");
@@ -69,7 +72,7 @@ std::string readLanguage(const std::string& root) {
 }
 
 int systemSetup() {
-    GetDataFolders();
+    if (GetDataFolders() == kUserFolderInUse) return kUserFolderInUse;
     Paths::getPaths();
     return 0;
 }
@@ -93,12 +96,14 @@ int init() {
         branding->setup();
         branding->mainLoop();
     }
+    watchIndispensableFiles();
     loading->PART1();
     loading->PART2();
     loading->PART3();
     loading->PART4();
     loading->PART5();
     endPictureReadAhead();
+    endIfIndispensableFilesBroken();
     loading->ShowEnd();
     mouse->_v = 1;
     return 0;
@@ -115,7 +120,11 @@ int emberwickMain(const std::function<void()>& compose) {
     if (!branding) branding = new TBranding();
     platform::setWindowTitle(readAppTitle());
     myFolderName = "Emberwick";
-    systemSetup();
+    if (systemSetup() == kUserFolderInUse) {
+        // No window yet, and no exit hook: nothing of the player's is saved.
+        platform::notice(userFolderInUseMessage());
+        return kUserFolderInUse;
+    }
     lang = readLanguage(bdir);
     mouse->_v = 0;
     platform::hidePointer();

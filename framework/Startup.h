@@ -20,14 +20,16 @@
 // runs at the entry's step that creates the program-wide objects: it creates
 // every one that does not exist yet (options, loading, mouse among them) and
 // registers the game's screens and steps. Returns 0 when the flow has reached
-// "END". Expects a backend to be installed.
+// "END", or kUserFolderInUse, after telling the player and writing nothing,
+// when another copy holds the per-user folder. Expects a backend to be
+// installed.
 int emberwickMain(const std::function<void()>& compose);
 
 // Entry steps, in their order (each usable on its own by tests).
 int readMarkers();                      // noTutorial, playLogOn and cheatsMode from bdir
 std::string readAppTitle();             // line 1 of txt/<lang>/names.txt, trimmed
 std::string readLanguage(const std::string& root);  // data/lang.txt trimmed; "en" without one
-int systemSetup();                      // per-user folder tree and the profile paths
+int systemSetup();                      // per-user folder tree and the profile paths; or kUserFolderInUse
 
 // Second phase: settings, screen, cursors, pause texts, partner pictures,
 // loading screen. Returns 0.

@@ -3,6 +3,7 @@
 
 #include "platform/App.h"
 #include "platform/FileGuards.h"
+#include "platform/FileLock.h"
 #include "platform/Files.h"
 #include "platform/Report.h"
 
@@ -45,6 +46,9 @@ int GetDataFolders() {
     // Created with missing parents: ~/Library/Preferences does not exist on
     // every system, and without it no setting or profile could ever be saved.
     if (platform::fileType(myDocsFolder) == platform::PATH_NONE) platform::createFolder(myDocsFolder);
+    // Before anything else is made, checked or cleared there: a copy that is
+    // not alone must leave the folder as the running one keeps it.
+    if (!claimUserFolder()) return kUserFolderInUse;
     if (platform::fileType(myDocsFolder + "/Data") == platform::PATH_NONE) platform::createFolder(myDocsFolder + "/Data");
     if (platform::fileType(myDocsFolder + "/Profiles") == platform::PATH_NONE)
         platform::createFolder(myDocsFolder + "/Profiles");
@@ -52,6 +56,30 @@ int GetDataFolders() {
         if (c == '\\') c = '/';
     checkUserFolder();
     return 0;
+}
+
+bool claimUserFolder() {
+    static auto* lock = new platform::FileLock();
+    const std::string path = myDocsFolder + "/running.lock";
+    if (lock->held() && lock->path() == path) return true;
+    std::string why;
+    switch (lock->take(path, why)) {
+        case platform::FileLock::Result::Held: return true;
+        case platform::FileLock::Result::Taken: return false;
+        case platform::FileLock::Result::Failed: break;
+    }
+    // Where no lock can be made, no file can be saved either: the folder
+    // check that follows tells the player so.
+    platform::warn("Cannot lock " + path + " (" + why + "); another copy of the game would not be noticed");
+    return true;
+}
+
+std::string userFolderInUseMessage() {
+    // Short lines: the message box of some systems does not wrap them.
+    return "The game (or its level editor) is already running for you.\n\n"
+           "Only one copy can run at a time, so that neither saves over\n"
+           "what the other has played: this one closes now, without saving anything.\n\n"
+           "Switch to the window that is already open, or close it and start again.";
 }
 
 namespace {
@@ -90,9 +118,15 @@ bool checkUserFolder() {
 
 std::string GetSpecialFolder() { return ""; }
 
-bool saneUserFile(const std::string& path) {
+bool saneUserFile(const std::string& path, std::string* why) {
+    std::string reason;
     const long long size = platform::fileSize(path);
-    return platform::regularFile(path) && size >= 0 && size <= kMostUserFileBytes;
+    if (platform::fileType(path) == platform::PATH_NONE) reason = "there is no such file";
+    else if (!platform::regularFile(path)) reason = "it is no plain file (a folder, a pipe or a device)";
+    else if (size < 0 || size > kMostUserFileBytes)
+        reason = "it is larger than any file the game writes (over " + std::to_string(kMostUserFileBytes >> 20) + " MB)";
+    if (why) *why = reason;
+    return reason.empty();
 }
 
 int Paths::getPaths() {

@@ -98,7 +98,7 @@ void registerGameSteps() {
     });
     Control::setAction("AWARDS", [] { return awardsScreen ? awardsScreen->mainloop() : Control::unanswered("AWARDS"); });
     Control::setAction("MORE-GAMES", [] { return moreGames ? moreGames->mainLoop() : Control::unanswered("MORE-GAMES"); });
-    Control::setAction("MAIN-GAME", [] { return mainGame ? mainGame->mainLoop() : Control::unanswered("MAIN-GAME"); });
+    Control::setAction("MAIN-GAME", [] { return playBoundLevel(); });
     Control::setAction("RESTART-LEVEL", [] { return restartLevel(); });
     Control::setAction("STORY", [] { return story ? story->mainloop() : Control::unanswered("STORY"); });
     // A level chosen on the map starts from its opening show.

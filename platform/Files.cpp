@@ -30,6 +30,11 @@ std::string& lastWriteErrorText() {
     return text;
 }
 
+std::string& lastReadErrorText() {
+    thread_local std::string text;
+    return text;
+}
+
 bool exists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
@@ -342,17 +347,24 @@ bool deleteFile(const std::string& path) {
 
 bool readFile(const std::string& path, std::string& bytes) {
     bytes.clear();
-    if (path.empty()) return false;
-    int fd = ::open(resolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
+    std::string& why = lastReadErrorText();
+    why.clear();
+    auto fail = [&](int err) {
+        why = std::strerror(err);
+        bytes.clear();
         return false;
+    };
+    if (path.empty()) return fail(ENOENT);
+    int fd = ::open(resolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    struct stat st;
+    const int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (err != 0) {
+        ::close(fd);
+        return fail(err);
     }
     if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
-    bool ok = true;
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n > 0) {
@@ -360,14 +372,16 @@ bool readFile(const std::string& path, std::string& bytes) {
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
-            ok = false;
-            break;
+            const int err = errno;
+            ::close(fd);
+            return fail(err);
         }
     }
     ::close(fd);
-    if (!ok) bytes.clear();
-    return ok;
+    return true;
 }
+
+const std::string& lastReadError() { return lastReadErrorText(); }
 
 // The table is never destroyed, as bytes held by globals go after it.
 std::shared_ptr<const std::string> readFileShared(const std::string& path) {
@@ -490,10 +504,36 @@ std::string programPath() {
     }
 }
 
+namespace {
+
+// The browser launcher's full path on PATH, or "" when there is none: the
+// launcher runs in a child detached from the game, so a missing one must be
+// found here to be told at all.
+std::string findLauncher(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    size_t from = 0;
+    for (;;) {
+        const size_t colon = dirs.find(':', from);
+        std::string dir = dirs.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+        if (!dir.empty()) {
+            const std::string full = dir + "/" + name;
+            struct stat st{};
+            if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(full.c_str(), X_OK) == 0)
+                return full;
+        }
+        if (colon == std::string::npos) return "";
+        from = colon + 1;
+    }
+}
+
+}  // namespace
+
 bool openUrl(const std::string& url) {
     // The URL is one argument of the browser launcher; a leading '-' would make it an option.
     if (url.empty() || url[0] == '-') return false;
-    std::string program = "xdg-open";
+    std::string program = findLauncher("xdg-open");
+    if (program.empty()) return false;
     std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
 
     // Fork twice: the middle child exits at once and is reaped here, so the
@@ -508,7 +548,7 @@ bool openUrl(const std::string& url) {
                 ::dup2(devnull, STDIN_FILENO);
                 ::close(devnull);
             }
-            ::execvp(argv[0], argv.data());
+            ::execv(argv[0], argv.data());
             ::_exit(127);
         }
         ::_exit(grandchild < 0 ? 1 : 0);

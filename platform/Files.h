@@ -24,6 +24,9 @@ bool createFolder(const std::string& path);   // with its missing parents; true 
 bool deleteFile(const std::string& path);
 
 bool readFile(const std::string& path, std::string& bytes);
+// Why the latest read of this thread failed, in plain words ("Permission
+// denied"); "" when it succeeded.
+const std::string& lastReadError();
 // The file's bytes, shared with an earlier read of the same path that gave the
 // same bytes and is still held; null when unreadable. For files kept in
 // memory for long (fonts, pictures), so that loading one several times keeps

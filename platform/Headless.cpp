@@ -160,7 +160,7 @@ namespace platform {
 
 bool HeadlessBackend::browse(const std::string& url) {
     browsed.push_back(url);
-    return true;
+    return browserOpens;
 }
 
 }  // namespace platform

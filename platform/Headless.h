@@ -48,6 +48,7 @@ public:
     std::vector<std::string> notices;
     std::vector<std::string> confirms;    // questions asked through confirm()
     std::vector<std::string> browsed;     // URLs handed to browse(), in order
+    bool browserOpens = true;             // what browse() answers
     bool pointerVisible = true;
     int32_t clockMs = 0;
     int clockSixtieths = 0;  // 1/60 ms not yet added to clockMs, so 60 presents make 1000 ms exactly

@@ -42,7 +42,11 @@ int mapKey(SDL_Keycode k, SDL_Scancode sc) {
     return 0;
 }
 
-bool nonInteractive() { return std::getenv("EMBERWICK_NONINTERACTIVE") != nullptr; }
+// Set and not empty: scripts that must see a message box set it empty.
+bool nonInteractive() {
+    const char* v = std::getenv("EMBERWICK_NONINTERACTIVE");
+    return v && *v;
+}
 
 }  // namespace
 

@@ -256,6 +256,10 @@ int TMainGame::_controlGUI() {
 
 int TMainGame::goMENU() {
     if (!options) return 0;
+    // The level's title and match type fly in as a greeting; the window would
+    // hold their letters still beside it (nothing behind it is updated), so
+    // opening the menu ends the greeting instead.
+    flyingNapisy = std::make_shared<TFlyingNapisList>();
     const std::string word = upper(options->mainLoop(this));
     if (word == "RESTART") {
         log(PLAYLOG_RESTARTED);

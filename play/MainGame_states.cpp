@@ -194,6 +194,11 @@ int TMainGame::_STATE_win_end() {
     if (level) level->setGlobalAlpha(0);
     if (platform::millisecs() <= endTime) return 0;
     StopBlysk();
+    // The level was recorded when it was won; the coins paid out and the
+    // bonus chips fired since then have added points and perhaps a star. The
+    // record takes the result the win screen is about to show.
+    TStarEffect::FinishAll();
+    if (TProfile* p = activeProfile()) p->giveActLevelData(level);
     if (levelScreenLinks.winScreen) levelScreenLinks.winScreen();
     wynik = "PARK";
     setState("NEXT-LEVEL");

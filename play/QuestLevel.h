@@ -8,3 +8,8 @@
 // "MAIN-GAME", or, with no level to load, the flow's report of an unanswered
 // "RESTART-LEVEL" and the main menu.
 std::string restartLevel();
+
+// The level screen with the bound level. A level whose file could not be read
+// never opens: the player is told which file is wrong and goes back to the map
+// (to the main menu when no player is chosen).
+std::string playBoundLevel();

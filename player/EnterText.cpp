@@ -51,9 +51,11 @@ int TEnterText::_drawEntry() {
     platform::setAlpha(0.4f * alpha);
     platform::drawText(entry, static_cast<float>(513 - h), static_cast<float>(addY + 326));
     platform::setAlpha(alpha);
-    platform::setColor(247, 222, 113);
+    const bool refused = platform::millisecs() < refusedUntil;
+    if (refused) platform::setColor(kRefusedColour[0], kRefusedColour[1], kRefusedColour[2]);
+    else platform::setColor(247, 222, 113);
     platform::drawText(entry, static_cast<float>(512 - h), static_cast<float>(addY + 325));
-    if (switch_ == 1)
+    if (switch_ == 1 || refused)
         platform::drawRect(static_cast<float>(512 + h), static_cast<float>(addY + 325),
                            static_cast<float>(platform::textWidth("A")), static_cast<float>(platform::textHeight("A")));
     return 0;
@@ -144,6 +146,7 @@ int TEnterText::_controlKeyboard() {
             break;
         default:
             if (charOk(c) && letterCount(entry) < kMaxLength) entry += static_cast<char>(c);
+            else refusedUntil = platform::millisecs() + kRefusedMs;
     }
     return 0;
 }

@@ -18,6 +18,12 @@ public:
     int switch_ = 0;    // caret shown (1) or hidden (0)
     platform::FontPtr font;
     int addY = -25;     // the typed line's top lies at y 300
+    // Clock value until which the line shows that a key was not taken (a
+    // character outside the allowed set, or one past the length limit), so
+    // that "Bob Lee" does not turn into "BobLee" without a sign.
+    int refusedUntil = 0;
+    static constexpr int kRefusedMs = 600;
+    static constexpr int kRefusedColour[3] = {236, 84, 60};  // the line and the caret meanwhile
 
     int setup() override;
     int draw() override;

@@ -225,7 +225,10 @@ int TMoreGames::_updateGames() {
             over = focus;
     }
     if (over && mouse && mouse->leftPressed) {
-        platform::browse(over->url);
+        // Without a browser the click would do nothing at all: the player is
+        // told where the game's page is instead.
+        if (!platform::browse(over->url))
+            platform::notice("The web browser could not be opened. The game's page is at " + over->url);
         platform::flushMouse();
         mouse->clear();
     }

@@ -46,8 +46,20 @@ int statedCount(const TRCMGroup& list) {
     return rcmIntReading(text);
 }
 
+// A listed name that no saved player answers to and that is not text as a
+// player types it: bytes that were no UTF-8 in the list (read as Latin-1, or
+// lost to U+FFFD in a list marked UTF-8), naming a folder that holds no
+// profile. Loaded, it would stand in the list as a blank player, unsaid,
+// possibly as the active one while the real one's files lie unlisted.
+bool ghostName(const std::string& name) {
+    if (name.find("\xEF\xBF\xBD") != std::string::npos) return true;
+    const std::string bytes = platform::encodeText(name);
+    if (platform::u32ToUtf8(platform::utf8ToU32(bytes)) == bytes) return false;
+    return platform::fileType(profileFileOf(name)) == platform::PATH_NONE;
+}
+
 // True when the list's count is the number of entries it holds, those are
-// Profile1 to Profile<count>, once each, each with a name: the only lists
+// Profile1 to Profile<count>, once each, each with a name (no ghost): the only lists
 // the game writes. Anything else would load blank profiles or drop some,
 // and be written back so.
 bool listAddsUp(TRCMFile& f) {
@@ -61,6 +73,7 @@ bool listAddsUp(TRCMFile& f) {
         const int k = rcmKeyNumber(e->_id, "Profile");
         if (k == 0) continue;
         if (k > n || seen[static_cast<size_t>(k)] || e->_value.empty() || fileText(e->_value[0]).empty()) return false;
+        if (ghostName(fileText(e->_value[0]))) return false;
         seen[static_cast<size_t>(k)] = true;
         ++entries;
     }
@@ -100,7 +113,9 @@ int TProfileManager::loadProfiles() {
     // Without a list that names a profile, the profiles are found in their
     // folders: a blank default profile must never be written over one.
     const std::string found = profiles.count() == 0 ? listFromFolders() : std::string();
-    std::string message = keptAsideMessage(takeKeptAsideReport());
+    std::vector<std::string> madeAgain;
+    if (!found.empty()) madeAgain.push_back(Paths::profilesMainFile);
+    std::string message = keptAsideMessage(takeKeptAsideReport(), madeAgain);
     if (!found.empty()) message += (message.empty() ? "" : "\n\n") + found;
     if (read != TFileRead::Whole || !found.empty()) writeList();
     if (!message.empty()) platform::notice(message);

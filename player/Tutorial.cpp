@@ -7,6 +7,7 @@
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
 #include "framework/data/RCMFile.h"
+#include "framework/data/ShippedFiles.h"
 #include "framework/data/Strings.h"
 #include "framework/data/TxtFile.h"
 #include "platform/Input.h"
@@ -42,7 +43,7 @@ int TTutorial::setup() {
     font[0] = FMLoadImageFont(bdir + "gfx/fonts/Zavur.ttf", 24);
     font[1] = FMLoadImageFont(bdir + "gfx/fonts/Zavur.ttf", 20);
     font[2] = FMLoadImageFont(bdir + "gfx/fonts/Zavur.ttf", 24);
-    auto file = loadRCMFile(bdir + "data/tutorial.dat");
+    auto file = loadShippedRCMFile(bdir + "data/tutorial.dat", "tutorial::i");
     tipsList = platform::TList<TTutorialTip>();
     if (!file) return 0;
     const int n = rcmCount(file->getFloat("tutorial::i", 0, 0));

@@ -16,16 +16,17 @@ row order; the data-folder test checks that every shipped file is in that form:
         --gtest_filter='*WritesLevelFilesInTheWritersForm*'   # EMBERWICK_LEVELS_DIR=resources/data/levels/quest
 
 Levels are sized for a person: at a person's pace (the paced scripted player
-of the tests) a level takes half a minute to two minutes and some 5 to 35
-moves in the match type its file names, and every level is won in each of the
-three types well inside its clock (the table MEASURED below). Each district
-brings something new: breakable tiles (old town), chained chips (castle),
-chests (china), puzzle pieces and creators in odd places (museum), shaped
-boards with holes (city). Boards grow, two-layer cores come in, six chip
-kinds in the castle and china, and the clock's margin over a person's pace
-grows thinner. Levels with a puzzle piece keep five kinds: the last cell under
-a piece goes only with a match round it, and among six kinds that can wait
-for minutes.
+of the tests) a level takes half a minute to two minutes (the castle's eighth,
+a group level, nearer two and a half) and some 5 to 35 moves (that one some 60
+quick clicks) in the match type its file names, and every level is won in each
+of the three types well inside its clock (the table MEASURED below). Each
+district brings something new: breakable tiles (old town), chained chips
+(castle), chests (china), puzzle pieces and creators in odd places (museum),
+shaped boards with holes (city). Boards grow, two-layer cores come in, six
+chip kinds in the castle and china, and the clock's margin over a person's
+pace grows thinner. Levels with a puzzle piece keep five kinds: the last cell
+under a piece goes only with a match round it, and among six kinds that can
+wait for minutes.
 """
 
 import os
@@ -187,7 +188,8 @@ CAMPAIGN = {
         (9, 9, rect, "4x5/2x3", "sides", "middle", 0, 6, C, True),
     ],
     4: [  # museum: puzzle pieces, creators in odd places
-        (8, 8, rect, "3x4", None, None, 1, 5, S, False),
+        # Another chip draw: with the first a swap game could last ten minutes.
+        (8, 8, rect, "3x4", None, None, 1, 5, S, False, 17),
         (8, 8, lambda r, c: valley(r, c, 2), "3x4", None, None, 1, 5, C, False),
         (8, 9, rect, "3x3", "row", None, 1, 5, G, False),
         (9, 8, lambda r, c: notched(r, c, 2), "4x4", "row", None, 1, 5, S, False),
@@ -209,7 +211,9 @@ CAMPAIGN = {
         (9, 9, lambda r, c: valley(r, c, 3), "3x5/1x2", "cross", None, 1, 5, S, False),
         (9, 10, diamond, "3x4/1x2", "row", "pair", 1, 5, C, False),
         (9, 10, rect, "3x4/1x2", "sides", "double", 0, 6, S, True),
-        (9, 10, diamond, "3x3", "sides", "corners", 1, 5, G, True),
+        # Another chip draw: with the first the puzzle piece could wait six
+        # minutes for a match round it in the swap type.
+        (9, 10, diamond, "3x3", "sides", "corners", 1, 5, G, True, 31),
         (9, 9, hourglass, "3x5/1x3", "sides", None, 0, 6, C, True),
     ],
 }
@@ -217,62 +221,73 @@ CAMPAIGN = {
 # Measured with the paced scripted player of the tests (a person's pace: at
 # least 2.5 s a swap, 1.5 s a group click, 1 s and 0.3 s a chip a drawn
 # chain) on five seeds per level in each of the three match types (the
-# by-hand run named in tests/play/QuestLevelsTest.cpp):
+# by-hand run named in tests/play/QuestLevelsTest.cpp), with the board's
+# effects and group refill as the game plays them:
 # (stage, level): (median moves and seconds in the level's own type, the
-# slowest win in any type in seconds, the lowest score in any type and the
-# median score in the level's own type).
+# slowest win in any type in seconds and the lowest final score in any type,
+# both over two such runs (the star scores change the random draws, so the
+# second run plays other games), and the two star scores read off the first
+# run's final scores, the points the win step adds after the last move
+# included):
+# - second: the median final score in the level's own type, or 50 points
+#   under it where the district's own-type games above the line would
+#   otherwise fall short of half; about half the paced wins in the level's
+#   own type pass it;
+# - third: the second-best own-type score (at most one game in five passes
+#   it), raised where needed so that no more than three games in five of any
+#   other type pass it.
 MEASURED = {
-    (1, 1): (5, 20, 100, 750, 1350),
-    (1, 2): (4, 21, 62, 1250, 2100),
-    (1, 3): (8, 33, 104, 1400, 2150),
-    (1, 4): (10, 39, 131, 1950, 2700),
-    (1, 5): (25, 55, 126, 2150, 5900),
-    (1, 6): (6, 29, 224, 2150, 2750),
-    (1, 7): (9, 35, 140, 2100, 2800),
-    (1, 8): (15, 32, 107, 1350, 3000),
-    (1, 9): (9, 42, 212, 2850, 3700),
-    (1, 10): (14, 56, 92, 2350, 3950),
-    (2, 1): (13, 50, 184, 2000, 2400),
-    (2, 2): (20, 44, 82, 1050, 3200),
-    (2, 3): (10, 47, 165, 1700, 2500),
-    (2, 4): (12, 49, 149, 2200, 2600),
-    (2, 5): (26, 57, 100, 1850, 5050),
-    (2, 6): (18, 72, 190, 2700, 4450),
-    (2, 7): (22, 81, 231, 2500, 3700),
-    (2, 8): (38, 84, 239, 3250, 8300),
-    (2, 9): (13, 54, 170, 2700, 4050),
-    (3, 1): (9, 35, 147, 1550, 1750),
-    (3, 2): (26, 59, 127, 900, 4750),
-    (3, 3): (7, 30, 178, 2450, 4150),
-    (3, 4): (7, 30, 126, 1900, 2150),
-    (3, 5): (11, 24, 86, 700, 1700),
-    (3, 6): (13, 53, 214, 1950, 2950),
-    (3, 7): (15, 56, 241, 2000, 3600),
-    (3, 8): (13, 29, 251, 1400, 2300),
-    (3, 9): (24, 100, 175, 2500, 6050),
-    (3, 10): (21, 77, 125, 2400, 2850),
-    (4, 1): (12, 51, 98, 1550, 3650),
-    (4, 2): (10, 39, 207, 1850, 2450),
-    (4, 3): (24, 52, 172, 1650, 4400),
-    (4, 4): (17, 73, 177, 2400, 4700),
-    (4, 5): (13, 52, 300, 1950, 4400),
-    (4, 6): (12, 26, 209, 1850, 2900),
-    (4, 7): (27, 123, 240, 3150, 9500),
-    (4, 8): (9, 39, 203, 1750, 2850),
-    (4, 9): (21, 49, 265, 1250, 2500),
-    (4, 10): (11, 48, 158, 2250, 2500),
-    (4, 11): (22, 95, 211, 3150, 4900),
-    (4, 12): (16, 35, 239, 1050, 2750),
-    (5, 1): (19, 71, 154, 2750, 4500),
-    (5, 2): (34, 75, 185, 1150, 5600),
-    (5, 3): (19, 80, 132, 2650, 7900),
-    (5, 4): (28, 97, 146, 1550, 3000),
-    (5, 5): (30, 69, 204, 850, 6950),
-    (5, 6): (19, 87, 224, 2550, 4200),
-    (5, 7): (18, 68, 295, 2900, 3700),
-    (5, 8): (18, 79, 101, 2100, 6150),
-    (5, 9): (21, 48, 216, 2550, 3300),
-    (5, 10): (14, 53, 168, 1750, 3950),
+    (1, 1): (5, 22, 76, 850, 2050, 2700),
+    (1, 2): (4, 22, 89, 1000, 1950, 2250),
+    (1, 3): (7, 31, 152, 1350, 2950, 4350),
+    (1, 4): (13, 55, 108, 2000, 3600, 4900),
+    (1, 5): (20, 44, 94, 1800, 4150, 4200),
+    (1, 6): (10, 44, 197, 2200, 4150, 5800),
+    (1, 7): (8, 32, 103, 1600, 2250, 6800),
+    (1, 8): (12, 26, 73, 1150, 2350, 2400),
+    (1, 9): (12, 55, 142, 2200, 5300, 6050),
+    (1, 10): (10, 41, 135, 2000, 2700, 6850),
+    (2, 1): (12, 46, 149, 1600, 2650, 5200),
+    (2, 2): (19, 44, 67, 1050, 3000, 3550),
+    (2, 3): (14, 58, 106, 1550, 4100, 4150),
+    (2, 4): (12, 50, 103, 2250, 2500, 4300),
+    (2, 5): (33, 73, 110, 1700, 5500, 7200),
+    (2, 6): (14, 59, 190, 2200, 3150, 3600),
+    (2, 7): (15, 57, 176, 2350, 2750, 5000),
+    (2, 8): (61, 138, 225, 3450, 10600, 14100),
+    (2, 9): (16, 69, 266, 2500, 4450, 10700),
+    (3, 1): (8, 31, 133, 1600, 2150, 4700),
+    (3, 2): (22, 48, 121, 750, 4100, 4200),
+    (3, 3): (9, 46, 128, 1800, 3300, 5400),
+    (3, 4): (8, 32, 133, 1650, 2200, 4350),
+    (3, 5): (25, 54, 123, 800, 4050, 4300),
+    (3, 6): (15, 66, 172, 1650, 5200, 6100),
+    (3, 7): (18, 64, 166, 2550, 3550, 6750),
+    (3, 8): (21, 47, 145, 1400, 3550, 3850),
+    (3, 9): (22, 103, 240, 2150, 7700, 7950),
+    (3, 10): (20, 75, 170, 2450, 3900, 6200),
+    (4, 1): (10, 55, 79, 2500, 5100, 5300),
+    (4, 2): (9, 38, 101, 1950, 2450, 3950),
+    (4, 3): (28, 62, 165, 2050, 4550, 8300),
+    (4, 4): (12, 57, 211, 1850, 5750, 5950),
+    (4, 5): (19, 68, 193, 2200, 3800, 5850),
+    (4, 6): (27, 61, 142, 1750, 4850, 5500),
+    (4, 7): (16, 72, 279, 3650, 6100, 9700),
+    (4, 8): (10, 39, 165, 1500, 2300, 5000),
+    (4, 9): (27, 61, 201, 2550, 4400, 9000),
+    (4, 10): (9, 42, 148, 1800, 2450, 3000),
+    (4, 11): (22, 95, 171, 2150, 6600, 8650),
+    (4, 12): (16, 35, 134, 1700, 2850, 3000),
+    (5, 1): (17, 62, 182, 2750, 4000, 5450),
+    (5, 2): (29, 65, 166, 900, 4800, 5550),
+    (5, 3): (14, 57, 116, 2900, 3750, 4900),
+    (5, 4): (14, 50, 169, 1700, 2650, 3850),
+    (5, 5): (24, 54, 127, 1400, 4350, 5100),
+    (5, 6): (23, 98, 272, 1950, 5600, 6850),
+    (5, 7): (17, 65, 135, 1800, 3400, 5250),
+    (5, 8): (21, 88, 173, 1800, 5550, 6250),
+    (5, 9): (25, 56, 110, 1400, 4250, 4350),
+    (5, 10): (21, 77, 147, 2000, 4300, 6750),
 }
 
 
@@ -283,20 +298,19 @@ def tuned(stage, num, index):
     thinner through a district and from district to district (2.4 to 1.6
     times it), never more than 2.5 times it, and lies between a minute and a
     half and eight minutes. Any win earns the first star (half the lowest
-    score in any type); the second comes at the median score of the level's
-    own type, the third at half as much again: a good game, with more of its
-    matches set off in a run."""
-    moves, secs, slowest, low, middle = MEASURED[(stage, num)]
+    score in any type); the second and third lie where the table puts them:
+    about half the paced wins in the level's own type earn the second, at
+    most a third the third, and in no type more than two thirds the third."""
+    moves, secs, slowest, low, second, third = MEASURED[(stage, num)]
     margin = max(1.6, 2.4 - 0.15 * (stage - 1) - 0.03 * index)
     clock = min(round(slowest * margin / 10) * 10, int(slowest * 2.5) // 10 * 10)
     clock = min(480, max(90, clock))
     if not 1.5 <= clock / slowest <= 2.5:
         raise ValueError(f"s{stage}-l{num}: a clock of {clock} s for a slowest win of {slowest} s")
-
-    def round50(v):
-        return int(v) // 50 * 50
-
-    return clock, round50(low * 0.5), round50(middle), round50(middle * 1.5)
+    first = int(low * 0.5) // 50 * 50
+    if not first < second < third:
+        raise ValueError(f"s{stage}-l{num}: star scores {first} {second} {third} do not rise")
+    return clock, first, second, third
 
 
 def make_chips(rng, cells, kinds, rows, cols):

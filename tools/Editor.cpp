@@ -7,8 +7,10 @@
 #include "board/BackGround.h"
 #include "board/LevelFile.h"
 #include "board/Tile.h"
+#include "framework/SystemFolders.h"
 #include "platform/App.h"
 #include "platform/Files.h"
+#include "platform/Report.h"
 
 std::shared_ptr<TEditor> editor;
 
@@ -262,6 +264,16 @@ int TEditor::level_LOAD() {
 }
 
 int TEditor::_load_level(const std::string& path) {
+    // A typed path may name a pipe (the read would wait for ever), a device
+    // (it would never end) or a huge file: none is read, and the level in
+    // hand stays. A missing file still loads as the empty level it reads as.
+    std::string why;
+    if (platform::fileType(path) != platform::PATH_NONE && !saneUserFile(path, &why)) {
+        loadRefused = "Not loaded: " + path + ": " + why + ". The level in hand stays.";
+        platform::warn(loadRefused);
+        return 0;
+    }
+    loadRefused.clear();
     if (reopenGraphics) reopenGraphics();
     if (!m3Game) m3Game = std::make_shared<TM3Game>();
     level = loadLevel(path, m3Game.get(), "SWAP");

@@ -58,6 +58,9 @@ public:
     int replaceAction = 0;
     TChipDataPtr toReplace;
     std::string fileName;
+    // Why the last load was refused, shown at the foot of the editor's
+    // screen until the next load; "" when it was not.
+    std::string loadRefused;
     int showAll = 0;
     int numerLevelu = 0;
 

@@ -250,6 +250,16 @@ int TEditor::_drawPanel() {
     platform::drawText("URL: " + std::filesystem::path(fileName).stem().string(), 620, 10);
     platform::drawText("TIME: " + getTimeString(level->czas), 620, 25);
     platform::drawText("(SPACE) - put/remove chest", 620, 40);
+    if (!loadRefused.empty()) {
+        platform::setColor(0, 0, 0);
+        platform::setAlpha(0.8f);
+        platform::drawRect(190, 736, 830, 26);
+        plain();
+        platform::setFont(font1);
+        platform::setColor(255, 210, 90);
+        platform::drawText(loadRefused, 200, 742);
+        plain();
+    }
     return 0;
 }
 

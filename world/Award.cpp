@@ -4,6 +4,7 @@
 
 #include "framework/SystemFolders.h"
 #include "framework/data/RCMFile.h"
+#include "framework/data/ShippedFiles.h"
 #include "framework/data/TxtFile.h"
 #include "platform/Numbers.h"
 
@@ -43,7 +44,7 @@ int setupAwardsFrom(TRCMFile& file, const TTxtFile* male, const TTxtFile* female
 }
 
 int setupAwards() {
-    auto file = loadRCMFile(bdir + "data/awards.dat");
+    auto file = loadShippedRCMFile(bdir + "data/awards.dat", "awards::i");
     auto female = loadTxtFile(bdir + "txt/awardsFemale.txt");
     auto male = loadTxtFile(bdir + "txt/awardsMale.txt");
     return setupAwardsFrom(*file, male.get(), female.get());

@@ -2,6 +2,7 @@
 
 #include "framework/SystemFolders.h"
 #include "framework/data/RCMFile.h"
+#include "framework/data/ShippedFiles.h"
 #include "framework/data/Strings.h"
 #include "framework/data/TxtFile.h"
 #include "platform/Numbers.h"
@@ -26,7 +27,7 @@ void readLevelValue(const std::string& value, TLevelData& level) {
 }
 
 int TLevelManager::_setupQuestLevels() {
-    auto file = loadRCMFile(bdir + "data/stages.dat");
+    auto file = loadShippedRCMFile(bdir + "data/stages.dat", "stages::i");
     auto titles = loadTxtFile(bdir + "txt/stages.txt");
     stages.clear();
     const int n = wholeNumber(*file, "stages::i");

@@ -8,6 +8,7 @@
 #include "framework/System.h"
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
+#include "framework/data/ShippedFiles.h"
 #include "framework/gui/Gui.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -42,7 +43,7 @@ constexpr std::array<int, 10> kFireY{101, 133, 159, 89, 95, 140, 70, 116, 89, 94
 
 int TMapa::setup() {
     Gui = loadGui(bdir + "gfx/gui/mapa/mapa.gui");
-    back = platform::loadImage(bdir + "gfx/gui/mapa/back.jpg");
+    back = loadShippedImage(bdir + "gfx/gui/mapa/back.jpg");
     podklad = platform::loadImage(bdir + "gfx/gui/mapa/podprzycisk.png");
     parkNormal[0] = platform::loadImage(bdir + "gfx/gui/mapa/parkOld0.png");
     parkNormal[1] = platform::loadImage(bdir + "gfx/gui/mapa/parkNew0.png");

@@ -3,6 +3,7 @@
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
 #include "framework/data/RCMFile.h"
+#include "framework/data/ShippedFiles.h"
 #include "framework/data/TextDraw.h"
 #include "framework/data/TxtFile.h"
 #include "platform/App.h"
@@ -36,7 +37,7 @@ void bottomMidHandle(const platform::ImagePtr& img) {
 
 int TMiniStory::setup() {
     auto table = loadTxtFile(bdir + "txt/dialogs.txt");
-    auto file = loadRCMFile(bdir + "data/dialogs.dat");
+    auto file = loadShippedRCMFile(bdir + "data/dialogs.dat", "dialogs::i");
     TTalk::font[0] = FMLoadImageFont(bdir + "gfx/fonts/Zavur.ttf", 32);
     TTalk::font[1] = FMLoadImageFont(bdir + "gfx/fonts/Zavur.ttf", 26);
     TTalk::font[2] = FMLoadImageFont(bdir + "gfx/fonts/Zavur.ttf", 20);

@@ -11,6 +11,7 @@
 #include "framework/SystemFolders.h"
 #include "framework/data/Fonts.h"
 #include "framework/data/RCMFile.h"
+#include "framework/data/ShippedFiles.h"
 #include "framework/gui/Gui.h"
 #include "platform/Input.h"
 #include "play/MainGame.h"
@@ -73,7 +74,7 @@ int TPark::_setupGFX() {
 }
 
 int TPark::_setupObjects() {
-    auto f = loadRCMFile(bdir + "data/parkObjects.dat");
+    auto f = loadShippedRCMFile(bdir + "data/parkObjects.dat", "objects::i");
     return readParkObjects(*f, bdir);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/data/ShippedFiles.h"
 #include "platform/App.h"
 #include "platform/Files.h"
 #include "platform/Report.h"
@@ -39,11 +40,10 @@ std::unique_ptr<TTxtFile> loadTxtFile2(const std::string& path) {
     std::string text;
     if (!platform::readTextFile(path, text)) {
         // Every table the game reads ships with it, so a missing one means a broken
-        // install: stop at once. _Exit skips the exit hook on purpose, so state that
-        // was never loaded is not saved over the player's files.
+        // install: stop at once, without saving state that was never loaded whole.
         std::fflush(stdout);
         platform::warn("Error reading from stream: the text table " + path + " cannot be read");
-        std::_Exit(255);
+        stopForShippedFile(path, shippedFaultAt(path), 255);
     }
     return txtFileFromText(text);
 }

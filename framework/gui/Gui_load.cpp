@@ -3,6 +3,7 @@
 // the builder of its type, in file order.
 #include <map>
 
+#include "framework/data/ShippedFiles.h"
 #include "framework/data/Strings.h"
 #include "framework/data/TxtFile.h"
 #include "framework/gui/Animation.h"
@@ -118,10 +119,14 @@ std::string guiLangPath(const std::string& path) {
 TGuiPtr loadGui(const std::string& path) {
     auto gui = std::make_shared<TGui>();
     std::string file = guiLangPath(path);
+    // A screen's way out (its buttons) comes from its layout: one that is
+    // missing, or gives no widget at all, would leave the player stranded there.
     if (isRegularFile(file)) {
         gui->Load(file);
+        if (gui->_listaObiektow.empty()) noteIndispensableFile(file, ShippedFault::Damaged);
     } else {
         reportMissingLayout(file);
+        noteIndispensableFile(file, ShippedFault::Missing);
     }
     return gui;
 }

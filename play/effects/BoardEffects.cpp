@@ -10,7 +10,10 @@
 #include "play/effects/FlyingChip.h"
 #include "play/effects/FlyingCharge.h"
 #include "play/effects/Odpad.h"
+#include "play/effects/Particle.h"
 #include "play/effects/ParticleFactories.h"
+#include "player/ProfileManager.h"
+#include "player/profile/Profile.h"
 
 void linkBoardToLevelScreen() {
     boardLinks.levelBoard = []() -> TM3Game* { return mainGame ? mainGame->m3Game.get() : nullptr; };
@@ -45,6 +48,10 @@ void linkBoardToLevelScreen() {
 
 void linkBoardEffects() {
     boardLinks.debrisCount = [] { return odpady->count(); };
+    // Refills follow the player's chosen match type, not the board's own.
+    boardLinks.profileMatchType = [] {
+        return profileManager && profileManager->profile ? profileManager->profile->matchType : std::string();
+    };
     boardLinks.updateChipFantoms = [] { _updateChipFantoms(); };
     boardLinks.drawChipFantoms = [] { _drawChipFantoms(); };
     boardLinks.createChipFantom = [](const TChipPtr& chip) { return createChipFantom(chip); };
@@ -59,6 +66,26 @@ void linkBoardEffects() {
     };
     boardLinks.chainCountParticle = [](int count, int caption, float x, float y) {
         createNumberAndTextParticle2(count, caption, x, y, nullptr);
+    };
+    // The plate shards live in a list of their own, advanced and drawn with
+    // the tiles: above every tile, below the border and the chips.
+    boardLinks.updateTileParticles = [] { _updateParticles(tilesParticles); };
+    boardLinks.drawTileParticles = [] { _drawParticles(tilesParticles); };
+    boardLinks.plateParticles = [](float x, float y, float w, float h, int type) {
+        createPlateParticles(type, x, y, w, h);
+    };
+    boardLinks.chainParticles = [](float x, float y) { createChainParticles(x, y); };
+    boardLinks.chipDestroyParticle = [](int x, int y, const TRGBPtr& colour, int delay, bool light) {
+        if (light)
+            createChipDestroyParticle(x, y, colour, delay);
+        else
+            createChipDestroyParticleNOLIGHT(x, y, colour, delay);
+    };
+    boardLinks.coinParticle = [](int x, int y, const TRGBPtr& colour, int delay) {
+        createChipDestroyParticle1(x, y, colour, delay);
+    };
+    boardLinks.reverseBlast = [](float x, float y, const TRGBPtr& colour) {
+        createReverseBlastParticle(x, y, 0, colour, nullptr);
     };
     boardLinks.flyingCash = [](int x, int y) { CreateFlyingCash(x, y); };
     boardLinks.flyingRes = [](int x, int y, const TChipDataPtr& kind, int slot, int delay) {

@@ -4,5 +4,6 @@
 // The level screen's side: its board, state, clock, score and coin payout,
 // read from the one level screen (mainGame) at each call.
 void linkBoardToLevelScreen();
-// The debris, ghost, cash, flight and particle effects.
+// The debris, ghost, cash, flight and particle effects, and the active
+// profile's match type.
 void linkBoardEffects();

@@ -197,6 +197,8 @@ int TProfile::QUEST_loadActLevel() {
     const TQuestLevelInfo* data = questLevelData(nrStageu, nrLevelu);
     if (!data) return 0;
     questLevel = loadLevel(data->url, mainGame ? mainGame->m3Game.get() : nullptr, matchType);
+    // A file that gives no board is not bound: the level screen then refuses to open.
+    if (!levelIsPlayable(questLevel.get())) questLevel = nullptr;
     if (mainGame) {
         mainGame->setLevel(questLevel);
         mainGame->resetPowerUps();

@@ -10,6 +10,8 @@ from gen import art
 from gen.registry import output
 
 W, H = 1024, 768
+# Behind the award rows: a near-black plum.
+WELL = (26, 14, 32)
 
 
 @output("gfx/gui/awards/back.jpg")
@@ -26,19 +28,23 @@ def awards_back(path):
         gd.ellipse((x - r, y - r, x + r, y + r), fill=int(rng.uniform(60, 140)))
     glow = glow.filter(ImageFilter.GaussianBlur(1.2))
     img.paste(Image.new("RGBA", (W, H), art.SUN_YELLOW + (255,)), (0, 0), glow)
-    # The two columns: darker rounded wells framed in gold.
+    # The two columns: dark, even wells with a thin gold rim. The owned
+    # awards are bright and the others faint white over them, so the wells
+    # are as dark and calm as the hall allows (no sparkle shows through), and
+    # each reaches well past its last row's description (left: ten rows, the
+    # last ending near y 737; right: eight, ending near y 597).
     wells = Image.new("RGBA", (W, H), (0, 0, 0, 0))
     wd = ImageDraw.Draw(wells)
-    for x0 in (16, 528):
-        wd.rounded_rectangle((x0, 44, x0 + 480, 748 if x0 == 16 else 600), 24,
-                             fill=art.darker(art.PLUM, 0.7) + (150,), outline=(214, 170, 70, 255), width=3)
+    for x0, bottom in ((16, 762), (528, 622)):
+        wd.rounded_rectangle((x0, 42, x0 + 480, bottom), 18,
+                             fill=WELL + (255,), outline=(214, 170, 70, 200), width=2)
     img.alpha_composite(wells)
     # Thin separators between the rows of each column.
     d = ImageDraw.Draw(img)
     for col, rows in ((256, 10), (768, 8)):
         for r in range(1, rows):
             y = 50 + 70 * r - 8
-            d.line((col - 200, y, col + 200, y), fill=art.darker(art.PLUM, 0.35) + (255,), width=1)
+            d.line((col - 200, y, col + 200, y), fill=art.mix(WELL, art.PLUM, 0.35) + (255,), width=1)
     art.save_jpeg(img, path, quality=92)
 
 

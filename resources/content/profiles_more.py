@@ -104,38 +104,54 @@ def enter_cancel(path):
 
 
 # --- the more-games screen ---------------------------------------------------------
+#
+# The carousel puts the game in focus at x 210 at full size and the next ones
+# 200 px apart at 0.8, 0.64, 0.512 and 0.41 of it, all on the centre line
+# y 340, each with its label 160 px (scaled) below the centre; only the
+# picture of the game in focus answers the pointer. So the cards are 200 px
+# wide (the focus card ends 20 px before the next one begins, and five games
+# reach across the screen), and each picture runs on below its card, clear,
+# down to the label's bottom edge: the label is part of the picture the
+# player clicks.
+
+CARD_W, CARD_H = 200, 300           # the card itself, at the top of the picture
+PICTURE_H = 360                      # down to the label's bottom: 340 + 160 + 20 - (340 - 180)
+LABEL_W, LABEL_H = 180, 40
+
 
 @output("gfx/gui/more/back.jpg")
 def more_back(path):
     img = art.skyline_background((W, H), art.DISTRICT_TINTS["city"], seed=23,
                                  sky_bottom=art.lighter(art.SKY_BLUE, 0.5))
     d = ImageDraw.Draw(img)
-    # A quiet band behind the row of games (centre line y 340) and the labels.
-    d.rectangle((0, 200, W, 540), fill=art.mix(art.CREAM, art.SKY_BLUE, 0.35))
-    d.line((0, 200, W, 200), fill=art.DARK_BROWN, width=3)
-    d.line((0, 540, W, 540), fill=art.DARK_BROWN, width=3)
+    # A quiet band behind the row of games (centre line y 340, cards from
+    # y 160) and their labels (down to y 520).
+    d.rectangle((0, 146, W, 548), fill=art.mix(art.CREAM, art.SKY_BLUE, 0.35))
+    d.line((0, 146, W, 146), fill=art.DARK_BROWN, width=3)
+    d.line((0, 548, W, 548), fill=art.DARK_BROWN, width=3)
     fnt = art.font("Zavur", 56)
     rgba = img.convert("RGBA")
-    art.draw_text_centered(rgba, (0, 60, W, 150), "More games", fnt, art.CREAM + (255,),
+    art.draw_text_centered(rgba, (0, 30, W, 120), "More games", fnt, art.CREAM + (255,),
                            shadow=art.DARK_BROWN + (200,), shadow_offset=(3, 3))
     art.save_jpeg(rgba, path)
 
 
-def _label(highlight):
-    img = art.rounded_panel((180, 40), fill=art.SUN_YELLOW if highlight else art.CREAM, radius=14, shadow=False)
-    art.draw_text_centered(img, (0, 0, 180, 40), "Play now", art.font("Zavur", 24),
-                           art.DARK_BROWN + (255,))
-    return img
-
-
 @output("gfx/gui/more/read.png")
 def more_read(path):
-    art.save_png(_label(False), path)
+    """Under every game: a soft plinth; it carries no words, since only the
+    game in focus can be clicked."""
+    img = Image.new("RGBA", (LABEL_W, LABEL_H), (0, 0, 0, 0))
+    ImageDraw.Draw(img).ellipse((20, 12, LABEL_W - 20, LABEL_H - 12), fill=art.DARK_BROWN + (60,))
+    art.save_png(img, path)
 
 
 @output("gfx/gui/more/read2.png")
 def more_read2(path):
-    art.save_png(_label(True), path)
+    """Over the plinth of the game under the pointer: the call to click."""
+    img = art.rounded_panel((LABEL_W, LABEL_H), fill=art.SUN_YELLOW, radius=14, shadow=False)
+    art.draw_text_centered(img, (0, 0, LABEL_W, LABEL_H), "Play now", art.font("Zavur", 24),
+                           art.DARK_BROWN + (255,))
+    art.save_png(img, path)
 
 
 @output("gfx/gui/more/prev.png")
@@ -155,18 +171,34 @@ def more_exit(path):
 
 # The games data/MORE_GAMES.dat lists: a title and a look of its own each.
 _GAMES = (
-    ("game1", "Lantern Lane", art.SUN_YELLOW, "star"),
-    ("game2", "Tidepool Tiles", art.SKY_BLUE, "drop"),
-    ("game3", "Orchard Rush", art.LEAF_GREEN, "heart"),
+    ("game1", ("Lantern", "Lane"), art.SUN_YELLOW, "star"),
+    ("game2", ("Tidepool", "Tiles"), art.SKY_BLUE, "drop"),
+    ("game3", ("Orchard", "Rush"), art.LEAF_GREEN, "heart"),
+    ("game4", ("Comet", "Garden"), art.BRICK_RED, "diamond"),
+    ("game5", ("Maple", "Mosaic"), art.PLUM, "hexagon"),
 )
+
+
+def _game_picture(title, colour, shape):
+    img = Image.new("RGBA", (CARD_W, PICTURE_H), (0, 0, 0, 0))
+    card = art.rounded_panel((CARD_W, CARD_H), fill=colour, radius=22)
+    for x, y, k in ((52, 70, 0), (100, 56, 1), (148, 70, 2), (76, 122, 3), (124, 122, 4)):
+        own = k != 1
+        chip = art.chip(shape if own else "circle", art.lighter(colour, 0.1) if own else art.PLUM, 52)
+        card.alpha_composite(chip, (x - 26, y - 26))
+    fnt = art.font("Zavur", 32)
+    # Dark words on the light cards, cream ones on the dark plum card.
+    dark_card = colour == art.PLUM
+    ink = art.CREAM if dark_card else art.DARK_BROWN
+    shade = art.DARK_BROWN if dark_card else art.lighter(colour, 0.6)
+    for k, line in enumerate(title):
+        art.draw_text_centered(card, (0, 170 + 44 * k, CARD_W - 8, 214 + 44 * k), line, fnt,
+                               ink + (255,), shadow=shade + (200,))
+    img.alpha_composite(card, (0, 0))
+    return img
+
 
 for _file, _title, _colour, _shape in _GAMES:
     def _make_game(path, title=_title, colour=_colour, shape=_shape):
-        img = art.rounded_panel((240, 200), fill=colour, radius=22)
-        for k, (x, y) in enumerate(((60, 60), (120, 48), (180, 60))):
-            chip = art.chip(shape if k != 1 else "circle", art.lighter(colour, 0.1) if k != 1 else art.PLUM, 56)
-            img.alpha_composite(chip, (x - 28, y - 28))
-        art.draw_text_centered(img, (0, 110, 232, 170), title, art.font("Zavur", 30),
-                               art.DARK_BROWN + (255,), shadow=art.CREAM + (200,))
-        art.save_png(img, path)
+        art.save_png(_game_picture(title, colour, shape), path)
     output("gfx/gui/more/%s.png" % _file)(_make_game)

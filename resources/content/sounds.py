@@ -137,18 +137,22 @@ def bomb(level):
                         (_crackle(length, 40 + level, 3 * level, 3000), 0.03, 0.2)), 0.5 + 0.05 * level)
 
 
+# A purchase in the park plays its building or cleaning sound and the coin
+# ("Coin 1") at the same moment, and their strokes meet: the building sound is
+# kept well under half an effect's level and the cleaning one a little under
+# an effect's, so that each pair peaks like one effect.
 def building(pitch, seed):
     knock = _mix((S.mallet(hz(pitch - 12), 0.12, 0.06), 0, 1.0),
                  (S.noise(0.05, seed, 1800, 700, decay=0.03), 0, 0.5))
     return _finish(_mix((knock, 0, 1.0), (knock, 0.11, 0.8),
-                        (S.bell(hz(pitch + 12), 0.25, 0.25), 0.2, 0.5)), 0.5, room=0.15)
+                        (S.bell(hz(pitch + 12), 0.25, 0.25), 0.2, 0.5)), 0.18, room=0.15)
 
 
 def cleaning(pitch, seed):
     brush = S.noise(0.3, seed, 7000, 3500, attack=0.05, decay=0.25)
     sparkle = _mix((S.bell(hz(pitch + 12), 0.25, 0.2), 0.12, 0.6),
                    (S.bell(hz(pitch + 19), 0.2, 0.15), 0.2, 0.4))
-    return _finish(_mix((brush, 0, 0.6), (sparkle, 0, 1.0)), 0.45, room=0.2)
+    return _finish(_mix((brush, 0, 0.6), (sparkle, 0, 1.0)), 0.38, room=0.2)
 
 
 def szu():

@@ -4,8 +4,9 @@ Portraits stand on the bottom edge of the screen, 240 x 340: a hero (the same
 figures as in the story) in front of a rounded card tinted by the district.
 The witch is an old lantern keeper in a plum robe and pointed hat. The speech
 bubble is 500 x 280, a white oval with a dark brown outline whose tail points
-down and right at the speaker (the game mirrors it for the player's hero);
-its handle is (377, 228). Park clouds are flat, soft clouds 120 to 200 wide.
+down and right at the speaker (the game mirrors it for the player's hero),
+with a small arrow low in its middle that asks for a click; its handle is
+(377, 228). Park clouds are flat, soft clouds 120 to 200 wide.
 """
 
 import math
@@ -92,6 +93,10 @@ def bubble():
     inner = (body[0] + 4 * S, body[1] + 4 * S, body[2] - 4 * S, body[3] - 4 * S)
     d.ellipse(inner, fill=(255, 253, 244, 255))
     d.polygon([(348 * S, 196 * S), (404 * S, 188 * S), (452 * S, 262 * S)], fill=(255, 253, 244, 255))
+    # A talk waits for a click, which goes to the talk and nothing else: a
+    # small "more" arrow low in the bubble says so (it reads the same
+    # mirrored).
+    d.polygon([(240 * S, 200 * S), (260 * S, 200 * S), (250 * S, 212 * S)], fill=OUTLINE)
     return big.resize((w, h), Image.LANCZOS)
 
 

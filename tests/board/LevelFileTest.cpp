@@ -10,6 +10,7 @@
 #include "framework/SystemFolders.h"
 #include "framework/gui/Dim.h"
 #include "platform/Headless.h"
+#include "support/DamagedData.h"
 
 using namespace boardtest;
 
@@ -323,4 +324,54 @@ TEST_F(LevelFileTest, PuzzleCounterReadsOnlySizeAndPuzzleChips) {
     EXPECT_EQ(l->rows, 2);
     EXPECT_TRUE(l->tile.empty());
     EXPECT_EQ(l->m3Game, nullptr);
+}
+
+// The score, the coins and the clock a level carries in are drawn in the level
+// screen's panels: a file cannot make them longer than the panels hold, nor
+// negative.
+TEST_F(LevelFileTest, SumsStayWithinWhatThePanelsShow) {
+    struct Case {
+        const char* data;
+        int score, coins, cash, time;
+    };
+    const Case cases[] = {
+        {"\t\tscore = 1500\n\t\tcoinsCollected = 3\n\t\tcash = 11\n\t\ttime = 240, 240\n", 1500, 3, 11, 240},
+        {"\t\tscore = 99999999999\n\t\tcoinsCollected = 2000000000\n\t\tcash = 0\n\t\ttime = 2e9, 2e9\n",
+         kMaxLevelScore, kMaxLevelCoins, 0, kMaxLevelClock},
+        {"\t\tscore = 1e30\n\t\tcoinsCollected = 9000\n\t\tcash = 9000\n\t\ttime = 6000, 6000\n", kMaxLevelScore,
+         9000, kMaxLevelCoins - 9000, kMaxLevelClock},
+        {"\t\tscore = -5\n\t\tcoinsCollected = -1e30\n\t\tcash = -2\n\t\ttime = -1, -1\n", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        auto l = levelFromText(board, level(std::string("\t\tdims = 2, 2\n") + c.data, grid({"1 1", "1 1"}, {"1 2", "3 4"})));
+        EXPECT_EQ(l->score, c.score);
+        EXPECT_EQ(l->coinsCollected, c.coins);
+        EXPECT_EQ(l->cashCollected, c.cash);
+        EXPECT_LE(std::to_string(l->score).size(), 6u);
+        EXPECT_LE(std::to_string(l->coinsCollected + l->cashCollected).size(), 4u);
+        EXPECT_EQ(l->czas, c.time);
+        EXPECT_EQ(l->maxCzas, c.time);
+    }
+}
+
+// A level file that is missing, random bytes, or a grid of holes gives no
+// board to play on; a grid with one cell does.
+TEST_F(LevelFileTest, OnlyAGridWithACellIsPlayable) {
+    ScratchDir dir;
+    testsupport::damage(dir.path, "random.lvl", testsupport::Damage::RandomBytes);
+    writeWhole(dir.str() + "holes.lvl", level("\t\tdims = 2, 2\n", grid({"0 0", "0 0"}, {"0 0", "0 0"})));
+    writeWhole(dir.str() + "one.lvl", level("\t\tdims = 2, 2\n", grid({"0 0", "0 1"}, {"0 0", "0 1"})));
+    struct Case {
+        const char* file;
+        bool playable;
+    };
+    const Case cases[] = {{"missing.lvl", false}, {"random.lvl", false}, {"holes.lvl", false}, {"one.lvl", true}};
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        auto l = loadLevel(dir.str() + c.file, &board, "SWAP");
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(levelIsPlayable(l.get()), c.playable) << c.file;
+    }
+    EXPECT_FALSE(levelIsPlayable(nullptr));
 }

@@ -13,8 +13,7 @@ screen_size=$(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
 
 # --- random bytes in settings.dat ---
 mkdir -p "$docs/Data"
-/usr/bin/python3 -c 'import random, sys; random.seed(13); sys.stdout.buffer.write(bytes(random.randrange(256) for _ in range(600)))' \
-  >"$settings"
+e2e_random_bytes "$settings"
 grep -aq settings "$settings" && e2e_fail "the random bytes happen to hold a settings group"
 e2e_start_game
 e2e_wait_window

@@ -4,8 +4,9 @@
 # chip kind and then a cell are clicked, the chip-creator tool and another cell
 # likewise, Space puts a chest there; "Save" opens the path prompt, where the
 # path is typed; the file written holds the edit. A second save takes a path
-# in the README's form, from the data folder. Esc ends the program. The window
-# keeps the size the settings ask for.
+# in the README's form, from the data folder. Load of a pipe and of a link to
+# /dev/zero reads neither and says so. Esc ends the program. The window keeps
+# the size the settings ask for.
 source "$(dirname "$0")/lib.sh"
 
 E2E_GAME=$EMBERWICK_BUNDLE/Contents/MacOS/emberwick-editor
@@ -70,6 +71,20 @@ e2e_key Return
 e2e_wait_for 30 "level file written at $readme" test -s "$E2E_DATA/$readme"
 rm -f "$E2E_DATA/$readme"
 e2e_wait_still editor-saved-again 60 1024x768+0+0
+# Load of a pipe, then of a link to an endless device: neither is read (the
+# editor would stop answering, or fill its memory), the editor says why at
+# the foot of its window and goes on; Esc still ends it.
+mkfifo "$E2E_TMP/pipe.lvl"
+ln -s /dev/zero "$E2E_TMP/zero.lvl"
+for special in "$E2E_TMP/pipe.lvl" "$E2E_TMP/zero.lvl"; do
+  step "Load (the path prompt)" e2e_click 65 "$(button_y 1)"
+  e2e_type "$special"
+  e2e_key Return
+  refused() { grep -q "Not loaded: $special: it is no plain file" "$E2E_LOG"; }
+  e2e_wait_for 30 "refusal to load $special" refused
+  [ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/load-refused.png" window
+  e2e_wait_still editor-refused 60 1024x768+0+0
+done
 e2e_key Escape
 e2e_wait_exit
 

@@ -48,8 +48,7 @@ seed=${ENDURANCE_SEED:-$$}
 RANDOM=$seed
 e2e_log "seed $seed (ENDURANCE_SEED repeats the same input choices)"
 
-e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "1 1 1 1 1 1 1"/' \
-  -e '/tiles {/,/}/ s/row2 = ".*"$/row2 = "1 1 2 2 1 1 1"/' -e 's/^\(\s*time = \)240, 240$/\125, 25/'
+e2e_bundle_with_level_won_by_one_match -e 's/^\(\s*time = \)240, 240$/\125, 25/'
 grep -q 'time = 25, 25' "$E2E_DATA/data/levels/quest/s1-l1.lvl" || e2e_fail "the level file has no time line to change"
 mkdir -p "$E2E_TMP/bin" "$E2E_TMP/shots"
 printf '#!/bin/sh\necho "$@" >>"%s/urls.txt"\n' "$E2E_TMP" >"$E2E_TMP/bin/xdg-open"
@@ -330,8 +329,7 @@ e2e_click_until level-again 60 414 448 "${LEVEL_AGAIN[@]}"   # RESTART
 deadline=$((SECONDS + 300))
 drags=0
 while :; do
-  # Chip (2,3) dragged one cell down: row 2 reads 3 3 3 over the last two tiles.
-  e2e_drag 484 302 484 340
+  e2e_drag_match
   drags=$((drags + 1))
   e2e_screen_shows win "${E2E_WIN_SCREEN[@]:0:3}" && break
   [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the known drag did not win the level within 300 s (last screenshot $E2E_TMP/win.png)"
@@ -376,7 +374,7 @@ while time_left; do
     if time_left && go_to level 20; then
       (e2e_wait_board 30 >"$E2E_TMP/board-wait.log") ||
         e2e_log "lap $lap: $(grep -o 'FAIL: .*' "$E2E_TMP/board-wait.log" | head -n 1)"
-      e2e_drag 484 302 484 340
+      e2e_drag_match
       if wait_for win 30; then
         spend win
         go_to park 40 && spend park

@@ -52,7 +52,7 @@ e2e_fail() {
 # layout, catalogue or text table missing or broken. A clean run prints none;
 # a script that damages the data on purpose sets E2E_ALLOW_NOTICES=1. Checked
 # before each start (the log is started anew) and when the script ends.
-E2E_NOTICE_PATTERN="Couldn't load image file|NO [A-Za-z ]*(FILE|IMG) ?: |NO img: |no background image: |MiniDialog error|Error reading from stream|>> BLAD! <<|Cant find (group|entry)|Nie znaleziono pliku : .*/Contents/Resources/|Przerwano czytanie|Story [0-9]+ has no pages"
+E2E_NOTICE_PATTERN="Couldn't load image file|NO [A-Za-z ]*(FILE|IMG) ?: |NO img: |no background image: |MiniDialog error|Error reading from stream|>> BLAD! <<|Cant find (group|entry)|Nie znaleziono pliku : .*/Contents/Resources/|Przerwano czytanie|Story [0-9]+ has no pages|A file that came with the game is|Files that came with the game are"
 e2e_data_notices() {
   [ -z "${E2E_ALLOW_NOTICES:-}" ] && [ -s "$E2E_LOG" ] && grep -aE "$E2E_NOTICE_PATTERN" "$E2E_LOG"
 }
@@ -265,6 +265,13 @@ e2e_mirror() {
   E2E_DATA=$copy/Resources
 }
 
+# 600 random bytes (the same ones each run) into a file: no group, no
+# setting, no picture.
+e2e_random_bytes() {  # file
+  /usr/bin/python3 -c 'import random, sys; random.seed(13); sys.stdout.buffer.write(bytes(random.randrange(256) for _ in range(600)))' \
+    >"$1"
+}
+
 # The mirror above, with one data file passed through sed (the sed arguments
 # follow the path).
 e2e_bundle_with() {  # data-relative path, sed arguments...
@@ -275,6 +282,20 @@ e2e_bundle_with() {  # data-relative path, sed arguments...
   cmp -s "$E2E_DATA/$path" "$E2E_TMP/changed" && e2e_fail "the changes left $path as it was"
   rm "$E2E_DATA/$path"
   mv "$E2E_TMP/changed" "$E2E_DATA/$path"
+}
+
+# Level 1 of the old town with only two breakable tiles left, under the run
+# of three that e2e_drag_match makes: that drag wins it. More sed arguments
+# change more of the level.
+e2e_bundle_with_level_won_by_one_match() {
+  e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "1 1 1 1 1 1 1"/' \
+    -e '/tiles {/,/}/ s/row2 = ".*"$/row2 = "1 1 2 2 1 1 1"/' "$@"
+}
+
+# Drags chip (2,3) of the old town's level 1 one cell down, once its board
+# takes moves: row 2 then reads 3 3 3.
+e2e_drag_match() {
+  e2e_drag 484 302 484 340
 }
 
 # The park: its lawn beside the fountain path and its cream top panel.

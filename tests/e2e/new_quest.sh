@@ -62,7 +62,7 @@ e2e_wait_screens time-glass 60 996 300 '$3 > 180 && $3 > $1 + 40'
 e2e_wait_board     # the captions and the opening show are over: play
 e2e_screenshot "$E2E_TMP/level-hud.png" window
 # A swap by dragging a chip one cell down makes a match: the score grows.
-e2e_drag 484 302 484 340
+e2e_drag_match
 score_changed() {
   local n
   e2e_screenshot "$E2E_TMP/after-match.png" window

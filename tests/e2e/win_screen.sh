@@ -11,8 +11,7 @@
 # award and the purchase.
 source "$(dirname "$0")/lib.sh"
 
-e2e_bundle_with data/levels/quest/s1-l1.lvl -e '/tiles {/,/}/ s/= ".*"$/= "1 1 1 1 1 1 1"/' \
-  -e '/tiles {/,/}/ s/row2 = ".*"$/row2 = "1 1 2 2 1 1 1"/' \
+e2e_bundle_with_level_won_by_one_match \
   -e 's/^\(\s*score = \)0$/\112345/' -e 's/^\(\s*stars = \)0$/\12/' -e 's/^\(\s*coinsCollected = \)0$/\13/'
 grep -q 'score = 12345' "$E2E_DATA/data/levels/quest/s1-l1.lvl" || e2e_fail "the level file has no score line to change"
 
@@ -20,7 +19,7 @@ e2e_start_at_menu
 e2e_road_to_level
 e2e_wait_board      # the captions and the opening show are over: play
 # Chip (2,3) dragged one cell down: row 2 reads 3 3 3 over the last two tiles.
-e2e_drag 484 302 484 340
+e2e_drag_match
 # The panel (night blue) comes up once the closing show and the bolts are
 # over; the stars and every summary row come in after it and then rest.
 e2e_wait_screens win-screen 60 "${E2E_WIN_SCREEN[@]:0:3}"

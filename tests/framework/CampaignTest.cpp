@@ -69,8 +69,9 @@ void PrintTo(const Mode& m, std::ostream* os) { *os << m.name; }
 struct WonLevel {
     int stage, level;
     std::string matchType;
-    int stars;
-    int seconds;  // played until the win
+    int stars;       // the profile's record when the level was won
+    int seconds;     // played until the win
+    int shownStars = -1;  // what the win screen showed
 };
 
 // What the player met on the way.
@@ -90,6 +91,8 @@ struct Journey {
     std::vector<std::string> profileMismatches;
     bool endReached = false;              // the map after the last district's last normal level
     int endStage = 0, endLevel = 0;       // where the quest then stood
+    bool playAtEnd = false;               // the map's Play taken there
+    int playedStage = 0, playedLevel = 0; // the level it opened
     bool leftThroughMenu = false;
 };
 
@@ -433,6 +436,9 @@ TEST_P(CampaignTest, NewProfilePlaysEveryDistrictToTheEnd) {
             }
             if (winScreen && winScreen->state == "WAIT" && where == "MAIN-GAME" && !winOk) {
                 winOk = true;  // once: the award pop-ups open before the window starts to close
+                if (!j.wins.empty())
+                    j.wins.back().shownStars = static_cast<int>(
+                        std::count(winScreen->starType.begin(), winScreen->starType.end(), 1));
                 pl.click(*winScreen->Gui, "OK");
                 return;
             }
@@ -465,6 +471,7 @@ TEST_P(CampaignTest, NewProfilePlaysEveryDistrictToTheEnd) {
                     j.endLevel = p->nrLevelu;
                 }
                 if (exitPhase || !stageHasUnwonNormalLevel(*p, p->nrStageu)) {
+                    if (exitPhase && j.playedStage == 0) j.playAtEnd = true;
                     pl.click(*mapa->Gui, "play", 30);
                     return;
                 }
@@ -520,6 +527,10 @@ TEST_P(CampaignTest, NewProfilePlaysEveryDistrictToTheEnd) {
                                       p->QUEST_HowManyStars(p->nrStageu, p->nrLevelu), game.levelTime});
                 }
                 if (exitPhase) {
+                    if (j.playAtEnd && j.playedStage == 0 && p) {
+                        j.playedStage = p->nrStageu;
+                        j.playedLevel = p->nrLevelu;
+                    }
                     if (game.state == "NORMAL" && game.fade == 0 && levelFrames > 30 && !j.leftThroughMenu)
                         pl.click(*game.Gui, "MENU", 30);
                     return;
@@ -668,6 +679,47 @@ TEST_P(CampaignTest, NewProfilePlaysEveryDistrictToTheEnd) {
     }
     // Past the last district the quest stands on a level of the catalogue.
     EXPECT_TRUE(questLevelData(j.endStage, j.endLevel)) << j.endStage << "-" << j.endLevel;
+
+    // The profile keeps what the player was shown: each won level's record
+    // holds the most stars its win screens showed.
+    std::map<std::pair<int, int>, int> shownStars;
+    for (const WonLevel& w : j.wins) {
+        EXPECT_GE(w.shownStars, 1) << "the win screen of " << w.stage << "-" << w.level;
+        int& best = shownStars[{w.stage, w.level}];
+        best = std::max(best, w.shownStars);
+    }
+    for (const auto& [at, stars] : shownStars)
+        EXPECT_EQ(p->QUEST_HowManyStars(at.first, at.second), stars) << at.first << "-" << at.second;
+
+    // The road's end, judged by the stars shown: the map's Play opens a level
+    // not won yet (an additional one only where the player took them up),
+    // else, in the earliest district with a level shown fewer than three
+    // stars, its first level won with one star, else with two.
+    auto shownOf = [&](int s, int l) {
+        auto it = shownStars.find({s, l});
+        return it == shownStars.end() ? 0 : it->second;
+    };
+    std::pair<int, int> next{j.endStage, j.endLevel};
+    bool chosen = false;
+    for (int s = 1; s <= stages && !chosen; ++s) {
+        const TProfileStagePtr record = p->getProfileStageData(s);
+        ASSERT_TRUE(record) << "stage " << s;
+        const int levels = record->additionalStart ? questStage(s)->ileAdd : questStage(s)->ile;
+        const int won = static_cast<int>(record->levels.count());
+        if (won < levels) {
+            next = std::make_pair(s, won + 1);
+            chosen = true;
+        }
+    }
+    for (int s = 1; s <= stages && !chosen; ++s)
+        for (int stars = 0; stars < 3 && !chosen; ++stars)
+            for (const auto& l : p->getProfileStageData(s)->levels.toVector())
+                if (!chosen && l && shownOf(s, l->id) == stars) {
+                    next = std::make_pair(s, l->id);
+                    chosen = true;
+                }
+    EXPECT_TRUE(j.playAtEnd);
+    EXPECT_EQ(std::make_pair(j.playedStage, j.playedLevel), next);
 
     std::cout << summary() << std::endl;
 }

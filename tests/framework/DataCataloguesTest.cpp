@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/SystemFolders.h"
+#include "framework/data/RCMFile.h"
 #include "framework/data/TxtFile.h"
 #include "platform/Files.h"
 #include "platform/ImageDecode.h"
@@ -212,6 +213,48 @@ TEST_F(DataCatalogues, ScreenTablesHoldEveryLineTheScreensRead) {
             EXPECT_TRUE(got != BEYOND_TEXT_ARRAY && !got.empty()) << path << " line " << n;
         }
     }
+}
+
+// A purchase in the park plays its building or cleaning sound and the coin
+// at once. Together they peak like one of the other effects of the catalogue
+// (their median, with a twentieth to spare), not above the rest.
+TEST_F(DataCatalogues, PurchaseSoundsTogetherPeakLikeOneEffect) {
+    auto catalogue = loadRCMFile(kData + "data/globalSnd.dat");
+    const int n = static_cast<int>(catalogue->getFloat("globalSnd::sounds", 0));
+    std::map<std::string, std::vector<int16_t>> byId;  // interleaved, as decoded
+    std::map<std::string, int> channels;
+    std::vector<int> peaks;
+    for (int k = 1; k <= n; ++k) {
+        const std::string key = "globalSnd::snd" + std::to_string(k) + "::";
+        std::string bytes;
+        ASSERT_TRUE(platform::readFile(kData + catalogue->getString(key + "url", 0), bytes)) << key;
+        auto snd = platform::decodeSound(bytes, false);
+        ASSERT_TRUE(snd) << key;
+        int peak = 0;
+        for (int16_t v : snd->pcm) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        const std::string id = catalogue->getString(key + "id", 0);
+        if (id.rfind("building", 0) != 0 && id.rfind("cleaning", 0) != 0) peaks.push_back(peak);
+        byId[id] = snd->pcm;
+        channels[id] = snd->channels;
+    }
+    ASSERT_GE(peaks.size(), 40u);
+    std::nth_element(peaks.begin(), peaks.begin() + peaks.size() / 2, peaks.end());
+    const int median = peaks[peaks.size() / 2];
+    const auto& coin = byId["Coin 1"];
+    ASSERT_FALSE(coin.empty());
+    for (const char* family : {"building ", "cleaning "})
+        for (int k = 1; k <= 5; ++k) {
+            const std::string id = family + std::to_string(k);
+            const auto& own = byId[id];
+            ASSERT_FALSE(own.empty()) << id;
+            ASSERT_EQ(channels[id], channels["Coin 1"]) << id;
+            int peak = 0;
+            for (size_t i = 0; i < std::max(own.size(), coin.size()); ++i) {
+                const int a = i < own.size() ? own[i] : 0, b = i < coin.size() ? coin[i] : 0;
+                peak = std::max(peak, std::abs(a + b));
+            }
+            EXPECT_LE(peak, median * 21 / 20) << id << " with the coin; one effect peaks at " << median;
+        }
 }
 
 }  // namespace

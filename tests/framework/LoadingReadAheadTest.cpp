@@ -42,14 +42,7 @@ protected:
         int stage = 0;
         Director director(*hb, [&](int) {
             if (Control::where != "MAIN-MENU" || !mainMenu || !mainMenu->Gui) return;
-            if (stage == 0 && mainMenu->fade == 0) {
-                hb->tapKey(platform::KEY_ESCAPE);
-                stage = 1;
-            } else if (stage == 1 && myPopUp && myPopUp->alpha == 1 && myPopUp->dAlpha == 1) {
-                auto [x, y] = widgetPoint(*myPopUp->Gui, "yes");
-                areaClick(*hb, x, y);
-                stage = 2;
-            }
+            if (stage > 0 || mainMenu->fade == 0) quitFromMainMenu(*hb, stage);
         });
         EXPECT_EQ(emberwickMain(composeGame), 0);
         EXPECT_EQ(stage, 2);

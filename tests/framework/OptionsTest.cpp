@@ -7,6 +7,8 @@
 
 #include "framework/Options.h"
 #include "framework/SystemFolders.h"
+#include "platform/Headless.h"
+#include "support/OtherUser.h"
 
 namespace {
 
@@ -32,6 +34,14 @@ protected:
         std::stringstream ss;
         ss << in.rdbuf();
         return ss.str();
+    }
+    static void expectFirstRunValues(const TOptions& o) {
+        EXPECT_EQ(o.fullScreen, 1);
+        EXPECT_EQ(o.wideScreen, 0);
+        EXPECT_EQ(o.customCursor, 0);
+        EXPECT_EQ(o.actCursorN, 0);
+        EXPECT_EQ(o.musicVol, 0.3f);
+        EXPECT_EQ(o.soundVol, 0.5f);
     }
     void writeSettings(const std::string& text) const {
         std::ofstream(home / "docs/Data/settings.dat", std::ios::binary) << text;
@@ -89,8 +99,10 @@ TEST_F(OptionsTest, ReadValuesAreChecked) {
 
 // Only a plain file of a sane size with the settings group speaks for the
 // player: anything else is a missing file, so the first-run values hold (and
-// are written back). A link to an endless device is never read.
+// are written back), and the player is told once, with the file and why. A
+// link to an endless device is never read.
 TEST_F(OptionsTest, AFileWithoutTheSettingsGroupGivesTheFirstRunValues) {
+    platform::HeadlessBackend& hb = platform::useHeadlessBackend();
     const std::string randomBytes("\x93\x00\xfe{\x12}\xc3 settings \x7f\x01=", 16);
     const std::string windowed = "settings {\n\tfullScreen = 0\n\tmusicVolume = 0\n}\n";
     const std::string zero = "/dev/zero";
@@ -104,20 +116,41 @@ TEST_F(OptionsTest, AFileWithoutTheSettingsGroupGivesTheFirstRunValues) {
         } else {
             writeSettings(text);
         }
+        hb.notices.clear();
         TOptions o;
         o.loadOptions();
-        EXPECT_EQ(o.fullScreen, 1);
-        EXPECT_EQ(o.wideScreen, 0);
-        EXPECT_EQ(o.customCursor, 0);
-        EXPECT_EQ(o.actCursorN, 0);
-        EXPECT_EQ(o.musicVol, 0.3f);
-        EXPECT_EQ(o.soundVol, 0.5f);
+        expectFirstRunValues(o);
+        ASSERT_EQ(hb.notices.size(), 1u);
+        EXPECT_NE(hb.notices[0].find("settings could not be read:\n  " + TOptions::settingsPath() + ": "),
+                  std::string::npos)
+            << hb.notices[0];
+        EXPECT_NE(hb.notices[0].find("first-run settings"), std::string::npos) << hb.notices[0];
         TOptions again;
         again.fullScreen = 0;
         again.loadOptions();  // the file now holds the group
         EXPECT_EQ(again.fullScreen, 1);
         EXPECT_EQ(again.musicVol, 0.3f);
+        EXPECT_EQ(hb.notices.size(), 1u);
     }
+}
+
+// A settings file the system will not let the game read (its mode): the
+// player is told it cannot be read and why, and plays on first-run values.
+TEST_F(OptionsTest, ASettingsFileThatCannotBeReadIsTold) {
+    platform::HeadlessBackend& hb = platform::useHeadlessBackend();
+    writeSettings("settings {\n\tfullScreen = 0\n\tmusicVolume = 0\n}\n");
+    fs::permissions(home / "docs/Data/settings.dat", fs::perms::none);
+    hb.notices.clear();
+    TOptions o;
+    {
+        testsupport::AsOtherUser other(home);
+        if (!other.ok()) GTEST_SKIP() << "cannot act as another user";
+        o.loadOptions();
+    }
+    expectFirstRunValues(o);
+    ASSERT_EQ(hb.notices.size(), 1u);
+    EXPECT_NE(hb.notices[0].find(TOptions::settingsPath() + ": Permission denied."), std::string::npos)
+        << hb.notices[0];
 }
 
 TEST_F(OptionsTest, SaveAndLoadKeepTheSettings) {

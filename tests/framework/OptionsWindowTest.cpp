@@ -1,10 +1,12 @@
 // The options window on the headless backend, driven by scripted input while
 // its own loop runs.
 #include <memory>
+#include <set>
 
 #include "StartupTestSupport.h"
 #include "framework/DeltaTime.h"
 #include "framework/data/RCMFile.h"
+#include "framework/data/Strings.h"
 #include "platform/Input.h"
 #include "support/Restore.h"
 
@@ -227,6 +229,26 @@ TEST_F(OptionsWindowTest, CallingScreenDecidesTheButtonsAndTheResult) {
         EXPECT_EQ(opts->Gui->getItem("restart")->_v, c.levelButtons);
         EXPECT_EQ(opts->Gui->getItem("mainMenu")->_v, c.levelButtons);
         EXPECT_EQ(opts->ekran, c.caller);
+    }
+    TOptions::levelScreen = nullptr;
+}
+
+// Every button the window shows, over the menu or over a level, is one whose
+// click the window answers: no button that looks clickable and does nothing.
+TEST_F(OptionsWindowTest, EveryShownButtonDoesSomething) {
+    const std::set<std::string> answered = {"ON", "OFF", "ONW", "OFFW", "ONC", "OFFC", "PLUS1", "PLUS2",
+                                            "MINUS1", "MINUS2", "OK", "CREDITS", "RESTART", "MAINMENU"};
+    TOptions::levelScreen = &level;
+    for (TEkran* caller : {static_cast<TEkran*>(&menu), static_cast<TEkran*>(&level)}) {
+        SCOPED_TRACE(caller == &level ? "over the level" : "over the menu");
+        run(caller, thenClose([] {}));
+        int shown = 0;
+        for (const auto& w : opts->Gui->_listaObiektow) {
+            if (!w || w->_class != RGM_button || !w->_v || !w->_a) continue;
+            ++shown;
+            EXPECT_TRUE(answered.count(upperText(w->_id))) << w->_id << " is shown and clickable";
+        }
+        EXPECT_GE(shown, 8);
     }
     TOptions::levelScreen = nullptr;
 }

@@ -21,6 +21,8 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "play/MainGame.h"
+#include "support/DamagedData.h"
+#include "support/OtherProcess.h"
 #include "support/Restore.h"
 #include "player/MainMenu.h"
 #include "player/PopUp.h"
@@ -210,6 +212,91 @@ TEST_F(StartupTest, FailedGraphicsModeLeavesTheProfilesAlone) {
     EXPECT_EQ(readAll(list), stored);
     // The settings were read (and, being missing, written) before the mode failed.
     EXPECT_TRUE(fs::exists(userFolder() / "Data/settings.dat"));
+}
+
+// A data folder without a text table, or without the layout that holds a
+// screen's only way out (or with random bytes for one): the start ends with a
+// notice naming the file, also on standard error, and writes nothing over
+// the player's files.
+TEST_F(StartupTest, BrokenInstallEndsTheStartToldAndLeavesThePlayersFiles) {
+    if (!haveData()) GTEST_SKIP() << "no data folder at " << dataDir();
+    using testsupport::Damage;
+    struct Case {
+        const char* file;
+        Damage damage;
+        int status;
+    };
+    const Case cases[] = {
+        {"txt/en/loading.txt", Damage::Missing, 255},
+        {"gfx/gui/mainMenu/en/mainMenu.gui", Damage::Missing, 1},
+        {"gfx/gui/park/en/park.gui", Damage::Missing, 1},
+        {"gfx/gui/winScreen/en/winScreen.gui", Damage::Missing, 1},
+        {"gfx/gui/winScreen/en/winScreen.gui", Damage::RandomBytes, 1},
+    };
+    const fs::path list = userFolder() / "Profiles/profiles.dat";
+    const std::string stored = "Profiles {\n\ti = 1\n\tActProfile = \"ANNA\"\n\tProfile1 = \"Anna\"\n}\n";
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ", " + testsupport::damageName(c.damage));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        testsupport::mirrorData(root);
+        testsupport::damage(root, c.file, c.damage);
+        writeAll(root / "noLogo.txt", "");
+        writeAll(list, stored);
+        const std::string told = std::string("A file that came with the game is ") +
+                                 (c.damage == Damage::Missing ? "missing" : "damaged") + ": " + c.file;
+        EXPECT_EXIT(
+            {
+                fs::current_path(root);
+                ::setenv("HOME", home.c_str(), 1);
+                profilesLoaded = 0;
+                Director endless(*hb, nullptr);  // a start that goes on to the menu fails, not hangs
+                emberwickMain(composeGame);
+            },
+            testing::ExitedWithCode(c.status), told);
+        EXPECT_EQ(readAll(list), stored);
+    }
+}
+
+// A second copy on one home: while another process holds the player's
+// folder, a start tells the player that the game is already running and ends
+// before it reads, checks or writes anything there. Once the other process is
+// gone (killed, not closed), the folder is free for the next start.
+TEST_F(StartupTest, ASecondCopyTellsThePlayerAndWritesNothing) {
+    if (!haveData()) GTEST_SKIP() << "no data folder at " << dataDir();
+    linkData();
+    fs::current_path(root);
+    ::setenv("HOME", home.c_str(), 1);
+    const fs::path docs = userFolder();
+    writeAll(docs / "Profiles/profiles.dat",
+             "Profiles {\n\ti = 1\n\tActProfile = \"65-78-78-\"\n\tProfile1 = \"Ann\", \"65-78-78-\"\n}\n");
+    writeAll(docs / "Profiles/65-78-78-/profile.dat", "profile {\n\tname = \"Ann\"\n\tnrStage = 1\n}\n");
+    writeAll(docs / "Profiles/65-78-78-/profile.dat.tmp999999-1", "a save of the other copy, under way");
+    testsupport::OtherProcess other([&] {
+        myDocsFolder = docs.string();
+        return claimUserFolder();
+    });
+    ASSERT_TRUE(other.held());
+    // Every file of the folder with its bytes and time.
+    auto snapshot = [&] {
+        std::string all;
+        for (const auto& e : fs::recursive_directory_iterator(home))
+            all += e.path().string() + " " + std::to_string(e.last_write_time().time_since_epoch().count()) + " " +
+                   (e.is_regular_file() ? readAll(e.path()) : std::string("(folder)")) + "\n";
+        return all;
+    };
+    const std::string before = snapshot();
+    testsupport::Restore keepLoaded(profilesLoaded, 0);
+    hb->notices.clear();
+    EXPECT_EQ(emberwickMain(composeGame), kUserFolderInUse);
+    ASSERT_EQ(hb->notices.size(), 1u);
+    EXPECT_NE(hb->notices[0].find("already running"), std::string::npos) << hb->notices[0];
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(profilesLoaded);
+
+    other.kill();
+    EXPECT_TRUE(claimUserFolder());
 }
 
 // The whole start on the headless backend: partner pictures, the loading

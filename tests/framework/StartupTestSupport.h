@@ -28,6 +28,8 @@
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "platform/Mixer.h"
+#include "platform/Input.h"
+#include "player/PopUp.h"
 
 namespace startuptest {
 
@@ -154,6 +156,20 @@ inline void releaseMusic() {
 // A click at a point of the 1024 x 768 area, wherever the letterbox put it.
 inline void areaClick(platform::HeadlessBackend& hb, float x, float y) {
     hb.click(x + aspectState().originX, y + aspectState().originY);
+}
+
+// One step of leaving the program from the main menu: Esc, then the quit
+// question's yes once it stands. `stage` goes 0 (nothing yet), 1 (asked), 2
+// (answered).
+inline void quitFromMainMenu(platform::HeadlessBackend& hb, int& stage) {
+    if (stage == 0) {
+        hb.tapKey(platform::KEY_ESCAPE);
+        stage = 1;
+    } else if (stage == 1 && myPopUp && myPopUp->alpha == 1 && myPopUp->dAlpha == 1) {
+        auto [x, y] = widgetPoint(*myPopUp->Gui, "yes");
+        areaClick(hb, x, y);
+        stage = 2;
+    }
 }
 
 }  // namespace startuptest

@@ -309,6 +309,9 @@ TEST_F(FilesTest, OpenUrlPassesTheUrlAsOneArgumentAndLeavesNoChild) {
     EXPECT_TRUE(openUrl(url));
     EXPECT_FALSE(openUrl("--help"));
     EXPECT_FALSE(openUrl(""));
+    // Without a launcher on PATH the URL cannot be handed on, and says so.
+    ::setenv("PATH", path("nothing-here").c_str(), 1);
+    EXPECT_FALSE(openUrl("http://example.com/"));
     ::setenv("PATH", keep.c_str(), 1);
 
     std::string got;

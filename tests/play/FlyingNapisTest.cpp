@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlayFixture.h"
+#include "framework/Options.h"
+#include "platform/Input.h"
 #include "play/FlyingNapis.h"
 #include "play/MainGame.h"
 #include "player/ProfileManager.h"
@@ -85,6 +87,30 @@ TEST_F(FlyingCaptions, OpeningPairNamesTheTypeAndTheLevel) {
     EXPECT_EQ(caps[1]->moveSide, -1);
     EXPECT_EQ(caps[1]->startTime, 51000);
     EXPECT_EQ(screen.znakTime, 51000);
+}
+
+// Opening the level's menu while the title flies in: behind the window the
+// title is gone, not standing still beside it.
+TEST_F(FlyingCaptions, MenuEndsTheGreeting) {
+    TOptions window;
+    testsupport::Restore<TOptions*> keepOptions(options, &window);
+    createFlyingNapis("Level 3", 0, 1300, 460, 612, createRGB(0, 255, 255), -1, 0);
+    for (int k = 0; k < 5; ++k) _updateFlyingNapisy();
+    int shownFrames = 0, titleFrames = 0;
+    hb->onPresent = [&](platform::HeadlessBackend& h) {
+        if (window.alpha != 1 || window.dAlpha != 1) return;
+        ++shownFrames;
+        for (const auto& call : h.lastFrameCalls)
+            if (call.kind == platform::DrawCall::Text && call.text == "Level 3") {
+                ++titleFrames;
+                break;
+            }
+        if (shownFrames == 3) h.tapKey(platform::KEY_ESCAPE);
+    };
+    screen.goMENU();
+    hb->onPresent = nullptr;
+    EXPECT_GE(shownFrames, 3);
+    EXPECT_EQ(titleFrames, 0);
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 //     --gtest_filter='*PacedPlayerOnSeveralSeeds*'
 // with, in the environment, EMBERWICK_LEVELS="s1-l3 s2" (levels and
 // districts; all when unset), EMBERWICK_SEEDS (5) and EMBERWICK_LEVELS_DATA
-// (another data folder, as a copy of the bundle's with other levels).
+// (another data folder, as a copy of the bundle's with other levels). Each
+// game's final score and stars are printed too: the star thresholds of
+// resources/make_levels.py are read off them, and the run checks the shares
+// of wins that earn the second and third star per district.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +32,30 @@ namespace {
 
 const char* const kTypes[] = {"SWAP", "CHAIN", "GROUP"};
 
+// The wins of a district per match type, and in each level's own type, that
+// earned the second and the third star.
+struct StarShares {
+    static constexpr int kOwn = 3;
+    int games[4] = {}, second[4] = {}, third[4] = {};  // SWAP, CHAIN, GROUP, own type
+
+    void add(int type, bool own, int stars) {
+        for (int k : {type, own ? kOwn : -1}) {
+            if (k < 0) continue;
+            ++games[k];
+            second[k] += stars >= 2;
+            third[k] += stars >= 3;
+        }
+    }
+    double share(const int* counts, int k) const { return games[k] ? double(counts[k]) / games[k] : 0; }
+    void print(int stageId) const {
+        std::printf("STARS s%d ", stageId);
+        const char* names[] = {"SWAP", "CHAIN", "GROUP", "own"};
+        for (int k : {kOwn, 0, 1, 2})
+            std::printf(" %s %d/%d %d/%d", names[k], second[k], games[k], third[k], games[k]);
+        std::printf("  (second star, third star)\n");
+    }
+};
+
 class QuestLevels : public playtest::QuestLevelFixture, public testing::WithParamInterface<int> {
 protected:
     // A seed of its own per game and run. The same seed replays the same
@@ -45,6 +72,7 @@ TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInEachMatchTypeInItsTime) {
     ASSERT_TRUE(stage) << "no district " << stageId;
     ASSERT_GE(stage->ile, 5);
     ASSERT_GE(stage->ileAdd - stage->ile, 1);
+    StarShares stars;
     // Additional levels come last: the level picker counts on it.
     for (size_t k = 0; k < stage->levels.size(); ++k)
         EXPECT_EQ(stage->levels[k]->additional, k >= static_cast<size_t>(stage->ile) ? 1 : 0) << "entry " << k + 1;
@@ -75,8 +103,14 @@ TEST_P(QuestLevels, TheBotWinsEveryLevelOfTheDistrictInEachMatchTypeInItsTime) {
             EXPECT_GT(o.secondsLeft, 0);
             // A player who wins gets the first star.
             EXPECT_GE(o.stars, 1);
+            stars.add(t, type == designed, o.stars);
         }
     }
+    // The thresholds are set on the paced player's games (the measuring run
+    // below checks their shares); this quicker player, which never waits,
+    // still must not earn three stars for any win in the levels' own types.
+    stars.print(stageId);
+    EXPECT_LE(stars.share(stars.third, StarShares::kOwn), 2.0 / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Districts, QuestLevels, testing::Range(1, 6));
@@ -103,6 +137,7 @@ TEST_F(QuestLevelsPaced, DISABLED_PacedPlayerOnSeveralSeeds) {
         return false;
     };
     for (int stageId = 1; catalogue.getStageData(stageId); ++stageId) {
+        StarShares stars;
         for (const auto& data : catalogue.getStageData(stageId)->levels) {
             const std::string name = "s" + std::to_string(stageId) + "-l" + std::to_string(data->id);
             if (!chosen(name, stageId)) continue;
@@ -117,6 +152,11 @@ TEST_F(QuestLevelsPaced, DISABLED_PacedPlayerOnSeveralSeeds) {
                     // A long clock: the game's own length is measured, not the level's time.
                     const Outcome o = play(stageId, *data, kTypes[t], 3600, true);
                     if (wins == winsBefore) ++lost;
+                    // Each game, for the star thresholds' shares.
+                    std::printf("GAME %-6s %-5s%s run %d  moves %3d  s %3d  score %6d  stars %d\n", name.c_str(),
+                                kTypes[t], designed == kTypes[t] ? "*" : " ", run, o.moves, o.seconds, o.score,
+                                o.stars);
+                    stars.add(t, designed == kTypes[t], o.stars);
                     moves.push_back(o.moves);
                     secs.push_back(o.seconds);
                     scores.push_back(o.score);
@@ -136,6 +176,16 @@ TEST_F(QuestLevelsPaced, DISABLED_PacedPlayerOnSeveralSeeds) {
                 EXPECT_EQ(lost, 0) << name << " " << kTypes[t];
             }
         }
+        if (stars.games[StarShares::kOwn] == 0) continue;
+        stars.print(stageId);
+        // The thresholds come from these games: about half the wins in the
+        // level's own type earn the second star, at most a third the third,
+        // and in no type more than two thirds the third.
+        EXPECT_GE(stars.share(stars.second, StarShares::kOwn), 0.35) << "district " << stageId;
+        EXPECT_LE(stars.share(stars.second, StarShares::kOwn), 0.65) << "district " << stageId;
+        EXPECT_LE(stars.share(stars.third, StarShares::kOwn), 1.0 / 3) << "district " << stageId;
+        for (int t = 0; t < 3; ++t)
+            EXPECT_LE(stars.share(stars.third, t), 2.0 / 3) << "district " << stageId << " " << kTypes[t];
     }
 }
 

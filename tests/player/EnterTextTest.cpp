@@ -39,6 +39,42 @@ TEST_F(EnterTextTest, TypedCharactersAndLength) {
         EXPECT_EQ(entry.charOk(code), 0) << code;
 }
 
+// A key the line does not take (a space, a hyphen, a 16th character) shows:
+// the line and its caret turn red for a moment; taken keys leave them gold.
+TEST_F(EnterTextTest, RefusedKeyShows) {
+    struct Case {
+        const char* name;
+        std::string initial;
+        std::u32string typed;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"letters only", "", U"Bob\x1b", false},
+        {"a space", "", U"Bob L\x1b", true},
+        {"a hyphen", "", U"Lee-\x1b", true},
+        {"past the length", "ABCDEFGHIJKLMNO", U"x\x1b", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool red = false, caretRed = false;
+        step = [&] {
+            for (const auto& call : hb->lastFrameCalls) {
+                const auto& st = call.state;
+                if (st.r != TEnterText::kRefusedColour[0] || st.g != TEnterText::kRefusedColour[1] ||
+                    st.b != TEnterText::kRefusedColour[2])
+                    continue;
+                red = red || (call.kind == platform::DrawCall::Text && call.text == entry.entry);
+                caretRed = caretRed || call.kind == platform::DrawCall::Rect;
+            }
+        };
+        entry.refusedUntil = 0;
+        hb->typeText(c.typed);
+        entry.mainloop(nullptr, c.initial, "Name?", 0);
+        EXPECT_EQ(red, c.shows);
+        EXPECT_EQ(caretRed, c.shows);
+    }
+}
+
 // Keys typed while the window fades in wait in the queue and arrive once it
 // is fully shown, one a frame; nothing is read before.
 TEST_F(EnterTextTest, InputWaitsForTheFadeInThenComesOneAFrame) {

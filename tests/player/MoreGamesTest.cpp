@@ -3,6 +3,7 @@
 // missing background, and the browser opened only by the game in focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,8 @@ protected:
         hb->onPresent = nullptr;
         hb->script.clear();
         hb->browsed.clear();
+        hb->browserOpens = true;
+        hb->notices.clear();
     }
 
     void writeList(const std::string& text) {
@@ -246,6 +249,50 @@ TEST_F(MoreGamesTest, VisitOpensTheFocusGameOnly) {
     // The next visit lays the row out anew with the first game in focus.
     g.prepare();
     EXPECT_EQ(focusUrl(g), "https://example.org/g1");
+}
+
+// The shipped list at rest: the cards stand apart, the row reaches into the
+// right third of the screen, and a click on the label under the game in
+// focus (where "Play now" lights up) opens that game.
+TEST_F(MoreGamesTest, ShippedRowFillsTheScreenAndItsLabelAnswers) {
+    fs::copy_file(testsupport::kData + "data/MORE_GAMES.dat", dir.path / "data/MORE_GAMES.dat");
+    TMoreGames g;
+    g.setup();
+    ASSERT_GE(g.ind, 0);
+    float rightmost = 0, lastRight = -1e9f;
+    for (int i = g.ind; g.filled(i); ++i) {
+        const TGameCom& c = *g.slot(i);
+        const float half = static_cast<float>(c.img->width()) * c.s / 2;
+        SCOPED_TRACE(c.url);
+        EXPECT_LT(lastRight, c.x - half) << "the card overlaps the one before it";
+        lastRight = c.x + half;
+        rightmost = std::max(rightmost, c.x);
+    }
+    EXPECT_GE(rightmost, 1024.0f * 2 / 3) << "no game stands in the right third";
+
+    const std::string first = focusUrl(g);
+    int stage = 0;
+    step = [&] {
+        if (!hb->script.empty()) return;
+        if (stage == 0 && g.fade == 0) {
+            stage = 1;
+            hb->click(210, g._yy + 160);  // the middle of the focus game's label
+            hb->idle(2);
+        } else if (stage == 1) {
+            stage = 2;
+            hb->tapKey(platform::KEY_ESCAPE);
+        }
+    };
+    EXPECT_EQ(g.mainLoop(), "MAIN-MENU");
+    EXPECT_EQ(hb->browsed, std::vector<std::string>({first}));
+    EXPECT_TRUE(hb->notices.empty());
+
+    // Where no browser can be opened, the click says so and names the page.
+    hb->browserOpens = false;
+    stage = 0;
+    EXPECT_EQ(g.mainLoop(), "MAIN-MENU");
+    ASSERT_EQ(hb->notices.size(), 1u);
+    EXPECT_NE(hb->notices[0].find(first), std::string::npos) << hb->notices[0];
 }
 
 // Without its background a first visit has no slots and no layout, and still

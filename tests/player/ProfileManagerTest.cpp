@@ -7,6 +7,7 @@
 #include "framework/data/RCMFile.h"
 #include "platform/Headless.h"
 #include "player/Teksty.h"
+#include "support/OtherUser.h"
 #include "support/TestData.h"
 
 namespace profiletest {
@@ -158,11 +159,18 @@ TEST_F(ProfileList, ListThatCannotBeUsedIsMadeAgainFromTheProfileFolders) {
         {"count short of the entries", listOf("1", annEntry + "\tProfile2 = \"Ben\", \"66-69-78-\"\n"), true},
         {"an entry twice", listOf("2", annEntry + annEntry), true},
         {"an entry without a name", listOf("1", "\tProfile1 = \"\", \"\"\n"), true},
+        {"a name that was no UTF-8, without a folder", listOf("1", "\tProfile1 = \"Ann\xff\", \"65-78-78-\"\n"), true},
+        {"a name that lost bytes, in a list marked UTF-8",
+         "\xEF\xBB\xBF" + listOf("1", "\tProfile1 = \"A\xffnn\", \"65-78-78-\"\n"), true},
         {"no count", "Profiles {\n" + annEntry + "}\n", true},
         {"names no profile", listOf("0", ""), false},
         {"missing", "", false},
     };
+    // Names beside the list that are no copies of it.
+    dir.write("docs/Profiles/profiles.dat.damaged0", "not a copy");
+    dir.write("docs/Profiles/profiles.dat.damaged2b", "not a copy");
     int copies = 0;
+    std::vector<std::pair<std::string, std::string>> kept;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.kept || !c.bytes.empty()) writeList(c.bytes);
@@ -180,11 +188,14 @@ TEST_F(ProfileList, ListThatCannotBeUsedIsMadeAgainFromTheProfileFolders) {
         ASSERT_EQ(hb->notices.size(), 1u);
         EXPECT_NE(hb->notices[0].find("made again"), std::string::npos) << hb->notices[0];
         EXPECT_NE(hb->notices[0].find("Ann, Ben, DORA"), std::string::npos) << hb->notices[0];
+        // What the list held was made again: nothing said to be gone.
+        EXPECT_EQ(hb->notices[0].find("without"), std::string::npos) << hb->notices[0];
         const std::string copy = list() + ".damaged" + (copies == 0 ? std::string() : std::to_string(copies + 1));
         if (c.kept) {
             EXPECT_EQ(readAll(copy), c.bytes);
             EXPECT_NE(hb->notices[0].find(copy), std::string::npos) << hb->notices[0];
             ++copies;
+            kept.emplace_back(copy, c.bytes);
         } else {
             EXPECT_FALSE(fs::exists(copy));
         }
@@ -199,9 +210,16 @@ TEST_F(ProfileList, ListThatCannotBeUsedIsMadeAgainFromTheProfileFolders) {
         // The default profile the main menu would make is not wanted now.
         EXPECT_EQ(m.profileWithName("Player"), nullptr);
     }
-    // Every copy is still there, each with its own bytes.
-    EXPECT_EQ(readAll(list() + ".damaged"), noise);
-    EXPECT_EQ(readAll(list() + ".damaged7"), std::string(2000, '{'));
+    // A start after start with a damaged list does not pile copies up: the
+    // newest few stay, each with its own bytes, and nothing else is touched.
+    ASSERT_GT(kept.size(), static_cast<size_t>(kCopiesKept));
+    for (size_t k = 0; k < kept.size(); ++k) {
+        SCOPED_TRACE(kept[k].first);
+        if (k + kCopiesKept < kept.size()) EXPECT_FALSE(fs::exists(kept[k].first));
+        else EXPECT_EQ(readAll(kept[k].first), kept[k].second);
+    }
+    EXPECT_EQ(readAll(list() + ".damaged0"), "not a copy");
+    EXPECT_EQ(readAll(list() + ".damaged2b"), "not a copy");
 
     // A list that reads whole and adds up is left alone and nobody is told anything.
     writeList(good);
@@ -211,6 +229,26 @@ TEST_F(ProfileList, ListThatCannotBeUsedIsMadeAgainFromTheProfileFolders) {
     EXPECT_EQ(m.profiles.count(), 1);
     EXPECT_TRUE(hb->notices.empty());
     EXPECT_EQ(readAll(list()), good);
+}
+
+// The game writes a name beyond ASCII as Latin-1 (no UTF-8 either): with its
+// folder, it is the player's, loaded without a word.
+TEST_F(ProfileList, ANameTheGameWroteInLatin1LoadsAsItIs) {
+    auto zoe = std::make_shared<TProfile>();
+    zoe->name = "Zo\u00eb";
+    zoe->score = 40;
+    TProfileManager writer;
+    writer.profiles.addLast(zoe);
+    writer.profile = zoe;
+    writer.save();
+    ASSERT_NE(readAll(list()).find("Zo\xeb"), std::string::npos);
+    TProfileManager m;
+    m.loadProfiles();
+    ASSERT_EQ(m.profiles.count(), 1);
+    ASSERT_TRUE(m.profile);
+    EXPECT_EQ(m.profile->name, "Zo\u00eb");
+    EXPECT_EQ(m.profile->score, 40);
+    EXPECT_TRUE(hb->notices.empty());
 }
 
 // A list that is no plain file (here a link to an endless device) is never
@@ -252,9 +290,8 @@ TEST_F(ProfileList, MakingAProfileTakesOverTheFileItFinds) {
     player.QUEST_startNew();
     player.score = 500;
     player.save();
-    // A list of names no longer typed the same (bytes that are no UTF-8) and
-    // an active id that none of them stores.
-    writeList("Profiles {\n\ti = 1\n\tActProfile = \"\xff\xfe\"\n\tProfile1 = \"B\xe9n\xff\", \"\xff\"\n}\n");
+    // A list that names another player, and an active id that it does not store.
+    writeList("Profiles {\n\ti = 1\n\tActProfile = \"NOBODY\"\n\tProfile1 = \"Ben\", \"66-69-78-\"\n}\n");
     TProfileManager m;
     m.loadProfiles();
     EXPECT_EQ(m.profiles.count(), 1);
@@ -267,6 +304,64 @@ TEST_F(ProfileList, MakingAProfileTakesOverTheFileItFinds) {
     EXPECT_EQ(m.profile->nrStageu, 1);
     EXPECT_EQ(loadProfile(profileFile("Player"))->score, 500);
     EXPECT_EQ(m.profiles.count(), 2);
+}
+
+// A file the system refuses to read (its mode lets the player's user not
+// read it) is not damaged: the player is told it cannot be read and why, it
+// is not copied aside, and nothing is saved over it; the game goes on as
+// without it. A listed profile's file, and the list itself (made again from
+// the players' own files, in memory only).
+TEST_F(ProfileList, AFileThatCannotBeReadIsToldSoAndLeftAsItIs) {
+    TProfile ann, ben;
+    ann.name = "Ann";
+    ann.score = 500;
+    ann.save();
+    ben.name = "Ben";
+    ben.score = 70;
+    ben.save();
+    // Ann saved last: the list made again from the folders names her active.
+    fs::last_write_time(profileFile("Ben"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string listText = "Profiles {\n\ti = 2\n\tActProfile = \"65-78-78-\"\n"
+                                 "\tProfile1 = \"Ann\", \"65-78-78-\"\n\tProfile2 = \"Ben\", \"66-69-78-\"\n}\n";
+    writeList(listText);
+    const struct {
+        const char* what;
+        std::string file;
+        int annScore;     // what Ann loads with
+        bool listMadeAgain;
+    } cases[] = {
+        {"a profile's file", profileFile("Ann"), 0, false},
+        {"the list", list(), 500, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = readAll(c.file);
+        fs::permissions(c.file, fs::perms::none);
+        hb->notices.clear();
+        {
+            testsupport::AsOtherUser other(dir.path);
+            if (!other.ok()) GTEST_SKIP() << "cannot act as another user";
+            TProfileManager m;
+            m.loadProfiles();
+            ASSERT_EQ(m.profiles.count(), 2);
+            ASSERT_TRUE(m.profile);
+            EXPECT_EQ(m.profile->name, "Ann");
+            EXPECT_EQ(m.profile->score, c.annScore);
+            m.profile->score = 9;
+            m.save();
+        }
+        ASSERT_EQ(hb->notices.size(), 1u);
+        const std::string& told = hb->notices[0];
+        EXPECT_NE(told.find("cannot be read:\n  " + c.file + ": Permission denied"), std::string::npos) << told;
+        EXPECT_NE(told.find("nothing is saved over it"), std::string::npos) << told;
+        EXPECT_EQ(told.find("damaged"), std::string::npos) << told;
+        EXPECT_EQ(told.find("kept as"), std::string::npos) << told;
+        EXPECT_EQ(told.find("made again") != std::string::npos, c.listMadeAgain) << told;
+        EXPECT_EQ(told.find("goes on without") == std::string::npos, c.listMadeAgain) << told;
+        fs::permissions(c.file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(readAll(c.file), bytes);
+        EXPECT_FALSE(fs::exists(c.file + ".damaged"));
+    }
 }
 
 // A listed profile whose own file is damaged: the file is kept aside, the
@@ -332,7 +427,7 @@ TEST(Teksty, PromptsFromTheDataFolder) {
     bdir = testsupport::kData;
     Teksty::setup();
     bdir = saved;
-    EXPECT_EQ(Teksty::txtEnterNewProfileName, "Enter your name:");
+    EXPECT_EQ(Teksty::txtEnterNewProfileName, "Your name (letters and digits):");
     EXPECT_EQ(Teksty::txtRenameProfile, "Rename profile:");
     EXPECT_EQ(Teksty::txtUsuniecieProfilu, "Delete this profile?");
 }

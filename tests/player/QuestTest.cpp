@@ -1,6 +1,7 @@
 // The profile record's lookups and counts, and the quest rules.
 #include "ProfileFixture.h"
 #include "board/Level.h"
+#include "board/M3Game.h"
 
 namespace profiletest {
 namespace {
@@ -370,6 +371,12 @@ TEST_F(Quest, LoadActLevel) {
     EXPECT_FALSE(p.questLevel);
     EXPECT_EQ(game.levelTime, 9);
 
+    // Level 2-3 is a shipped level, read on a board that knows the tile kinds.
+    game.m3Game = std::make_shared<TM3Game>();
+    game.m3Game->loadTiles(bdir + "data/tiles.dat");
+    auto stage2 = std::make_shared<TQuestStageInfo>(*catalogue.stages[1]);
+    stage2->levels[2].url = bdir + "data/levels/quest/s2-l3.lvl";
+    catalogue.stages[1] = stage2;
     p.nrLevelu = 3;
     p.matchType = "CHAIN";
     p.QUEST_loadActLevel();
@@ -377,6 +384,15 @@ TEST_F(Quest, LoadActLevel) {
     EXPECT_EQ(p.questLevel->matchType, "CHAIN");
     EXPECT_EQ(game.level, p.questLevel);
     EXPECT_EQ(game.levelTime, 0);
+
+    // A level whose file is missing gives no board: nothing is bound, and the
+    // level before does not stay in its place.
+    p.nrLevelu = 4;
+    p.QUEST_loadActLevel();
+    EXPECT_FALSE(p.questLevel);
+    EXPECT_FALSE(game.level);
+    p.nrLevelu = 3;
+    p.QUEST_loadActLevel();
 
     // A position the catalogue lacks loads nothing and keeps the level.
     const auto kept = p.questLevel;

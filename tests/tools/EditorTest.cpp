@@ -2,8 +2,10 @@
 // time and background browsing, fill and new, cell editing, the chip lists,
 // match marks, and a save that loads back as the edit.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "board/BackGround.h"
 #include "board/BoardFixture.h"
 #include "board/LevelFile.h"
+#include "framework/SystemFolders.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "tools/Editor.h"
@@ -546,6 +549,52 @@ TEST_F(EditorTest, SavedEditLoadsBackAsItWas) {
         }
     // The marks name chips of the loaded level only.
     ed.matchesList.forEach([&](const TChipPtr& ch) { EXPECT_NE(ch, oldChip); EXPECT_EQ(ch->tile->level.lock(), back); });
+}
+
+// A path typed for Load may name what no level file is: a pipe (reading it
+// waits for a writer that never comes), a link to an endless device, a folder
+// or a file past any level's size. None is read: the level in hand stays, with
+// its name, and the editor says why at the foot of its window.
+TEST_F(EditorTest, LoadReadsNothingThatIsNoPlainLevelFile) {
+    ScratchDir dir;
+    const std::string fifo = dir.file("x.lvl");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = dir.file("zero.lvl");
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string folder = dir.file("folder.lvl");
+    std::filesystem::create_directory(folder);
+    const std::string huge = dir.write("huge.lvl", std::string(kMostUserFileBytes + 1, ' '));
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {fifo, "no plain file"},
+        {zero, "no plain file"},
+        {folder, "no plain file"},
+        {huge, "larger than any file"},
+    };
+    ed.ADD_LEFT();  // an edit that must not be lost
+    const TLevelPtr inHand = ed.level;
+    ed.fileName = "mine.lvl";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        panelPath = c.path;
+        testing::internal::CaptureStderr();
+        ed.level_LOAD();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ed.level, inHand);
+        EXPECT_EQ(ed.fileName, "mine.lvl");
+        EXPECT_NE(ed.loadRefused.find(c.path + ": "), std::string::npos) << ed.loadRefused;
+        EXPECT_NE(ed.loadRefused.find(c.why), std::string::npos) << ed.loadRefused;
+    }
+    // A level file loads again, and the refusal is no longer shown.
+    ed.level->getTile(0, 0)->creator = 1;
+    panelPath = dir.file("plain.lvl");
+    ed.level_SAVE();
+    ed._load_level(panelPath);
+    EXPECT_NE(ed.level, inHand);
+    EXPECT_EQ(ed.level->cols, 11);
+    EXPECT_TRUE(ed.loadRefused.empty());
 }
 
 }  // namespace
