@@ -10,6 +10,9 @@
 source "$(dirname "$0")/lib.sh"
 
 E2E_GAME=$EMBERWICK_BUNDLE/Contents/MacOS/emberwick-editor
+# A save into the data folder must not land in the bundle that the unit tests
+# and the other runs read at the same time.
+e2e_mirror
 e2e_settings fullScreen=0 wideScreen=0 customCursor=0 musicVolume=0 soundVolume=0
 
 button_y() { echo $((24 + 28 * $1)); }  # the n-th button of the layout's left column
@@ -65,7 +68,7 @@ e2e_key Return
 e2e_wait_for 30 "level file written at $saved" test -s "$saved"
 e2e_wait_still editor-saved 60 1024x768+0+0
 step "Save again (the README's way)" e2e_click 65 "$(button_y 2)"
-readme=data/levels/e2e-readme-$$.lvl   # the data folder's own: removed below
+readme=data/levels/e2e-readme-$$.lvl   # the mirrored data folder's own
 e2e_type "$readme"
 e2e_key Return
 e2e_wait_for 30 "level file written at $readme" test -s "$E2E_DATA/$readme"

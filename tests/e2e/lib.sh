@@ -249,19 +249,20 @@ e2e_buy_first_offer() {
 # bundle's, except the first two levels of the old town, which are the runs'
 # own (tests/e2e/levels): the scripts play them cell by cell, so they must not
 # change with the campaign's content. The program file is a real copy, so the
-# game finds the copied data folder beside it. Safe to call again.
+# game finds the copied data folder beside it, and keeps its own name (the
+# editor's too). Safe to call again.
 e2e_mirror() {
-  local copy=$E2E_TMP/Emberwick.app/Contents level
+  local copy=$E2E_TMP/Emberwick.app/Contents level program=${E2E_GAME##*/}
   if [ ! -d "$copy" ]; then
     mkdir -p "$copy/MacOS" "$copy/Resources"
-    cp "$E2E_GAME" "$copy/MacOS/emberwick"
+    cp "$E2E_GAME" "$copy/MacOS/$program"
     cp -rs "$(cd "$E2E_DATA" && pwd)/." "$copy/Resources/"
     for level in "$E2E_DIR"/levels/*.lvl; do
       rm -f "$copy/Resources/data/levels/quest/${level##*/}"
       cp "$level" "$copy/Resources/data/levels/quest/"
     done
   fi
-  E2E_GAME=$copy/MacOS/emberwick
+  E2E_GAME=$copy/MacOS/$program
   E2E_DATA=$copy/Resources
 }
 

@@ -684,7 +684,10 @@ TEST_P(CampaignTest, NewProfilePlaysEveryDistrictToTheEnd) {
     // holds the most stars its win screens showed.
     std::map<std::pair<int, int>, int> shownStars;
     for (const WonLevel& w : j.wins) {
-        EXPECT_GE(w.shownStars, 1) << "the win screen of " << w.stage << "-" << w.level;
+        // A level the sampled run wins at once scores nothing, so its win may
+        // show no star; a level played shows one at least.
+        if (!kSampled || sample.botPlays[{w.stage, w.level}])
+            EXPECT_GE(w.shownStars, 1) << "the win screen of " << w.stage << "-" << w.level;
         int& best = shownStars[{w.stage, w.level}];
         best = std::max(best, w.shownStars);
     }
