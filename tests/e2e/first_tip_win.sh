@@ -25,9 +25,8 @@ e2e_wait_screens tutorial-tip 60 150 100 '$3 < 140 && $3 > $1 + 20'
 e2e_wait_board 60
 e2e_screenshot "$E2E_TMP/first-tip.png" window
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/first-tip.png" "$E2E_SHOTS/"
-e2e_drag 484 470 484 526
 # The win screen's night-blue panel comes up once the closing show is over.
-e2e_wait_screens win-screen 60 250 350 '$3 > $1 + 40 && $3 > 90 && $1 < 120'
+e2e_win_by_drag 484 470 484 526
 e2e_close_window
 e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the game ended with status $E2E_GAME_STATUS"

@@ -299,6 +299,35 @@ e2e_drag_match() {
   e2e_drag 484 302 484 340
 }
 
+# Makes a known winning drag (by default e2e_drag_match's) on a level whose
+# board takes moves and returns once the win screen shows. From 25 s after a
+# level opens, the game turns a chip into a coin at a match, and a chip of the
+# drag's runs that does so is not cleared: a busy machine can take that long
+# to get to the drag. The level is then played again from its options'
+# RESTART (the same board) with the same drag.
+e2e_win_by_drag() {  # [x1 y1 x2 y2]
+  local move=("$@") try deadline
+  [ $# -eq 4 ] || move=(484 302 484 340)
+  for try in 1 2 3; do
+    e2e_drag "${move[@]}"
+    deadline=$((SECONDS + 90))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+      e2e_game_running || e2e_fail "the game ended after the winning drag"
+      if e2e_screen_shows win-screen "${E2E_WIN_SCREEN[@]:0:3}"; then
+        e2e_log "win-screen shown"
+        return 0
+      fi
+      sleep 0.2
+    done
+    [ "$try" -lt 3 ] || break
+    e2e_retry "the winning drag left the level in play (a coin took a chip of its runs): the level again"
+    e2e_open_level_options
+    e2e_level_options_restart
+    e2e_wait_board 60
+  done
+  e2e_fail "the known drag did not win the level in three tries (last screenshot $E2E_TMP/win-screen.png)"
+}
+
 # The park: its lawn beside the fountain path and its cream top panel.
 E2E_PARK_SCREEN=(120 600 '$2 > $1 + 30 && $2 > $3 + 30' 512 30 '$1 > 220 && $2 > 210 && $3 > 170')
 

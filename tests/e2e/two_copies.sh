@@ -78,8 +78,7 @@ fi
 e2e_wait_menu_buttons
 e2e_road_to_level
 e2e_wait_board
-e2e_drag_match
-e2e_wait_screens win-screen 30 "${E2E_WIN_SCREEN[@]:0:3}"
+e2e_win_by_drag
 e2e_close_window
 e2e_wait_exit
 [ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the first copy ended with status $E2E_GAME_STATUS"

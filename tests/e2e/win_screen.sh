@@ -19,10 +19,9 @@ e2e_start_at_menu
 e2e_road_to_level
 e2e_wait_board      # the captions and the opening show are over: play
 # Chip (2,3) dragged one cell down: row 2 reads 3 3 3 over the last two tiles.
-e2e_drag_match
 # The panel (night blue) comes up once the closing show and the bolts are
 # over; the stars and every summary row come in after it and then rest.
-e2e_wait_screens win-screen 60 "${E2E_WIN_SCREEN[@]:0:3}"
+e2e_win_by_drag
 e2e_wait_still win-screen 60 620x560+202+104
 [ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/win-screen.png" "$E2E_SHOTS/"
 # OK. The first won level earns award 4: its pop-up over the dimmed win
