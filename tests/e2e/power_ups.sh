@@ -60,10 +60,22 @@ spent() {  # slot name
   [ "$to_empty" -lt "$to_full" ] 2>/dev/null
 }
 # Armed, a tool's button no longer looks as it did full: the trails circle it.
+# The pointer leaves the bar first: a full button under it glows, armed or not
+# (a click the game did not take, as one made while a tool's sparks are still
+# alive, would pass for an armed tool).
 armed() {  # slot
+  e2e_move 1010 10
   e2e_screenshot "$E2E_TMP/armed.png" window
   slot_crop "$E2E_TMP/armed.png" "$1" "$E2E_TMP/slot$1-armed.png"
   differs "$E2E_TMP/slot$1-full.png" "$E2E_TMP/slot$1-armed.png"
+}
+# A hand brings the pointer onto the target and rests before it clicks: the
+# armed tool takes the cell it hovers, which a press that comes in the same
+# frame as the pointer would not have yet.
+aim_and_click() {  # x y
+  e2e_move "$1" "$2"
+  sleep 0.2
+  e2e_click "$1" "$2"
 }
 # The slot being fired, for the checks above.
 armed_slot() { armed "$slot"; }
@@ -72,7 +84,7 @@ fire() {  # slot name [cell x y]
   slot=$1 name=$2
   if [ $# -gt 2 ]; then
     e2e_act_until "armed $2 (last screenshot $E2E_TMP/armed.png)" 60 armed_slot e2e_click "$(slot_x "$1")" 720
-    e2e_act_until "spent $2 (last screenshot $E2E_TMP/after-$2.png)" 60 spent_slot e2e_click "$3" "$4"
+    e2e_act_until "spent $2 (last screenshot $E2E_TMP/after-$2.png)" 60 spent_slot aim_and_click "$3" "$4"
   else
     e2e_act_until "spent $2 (last screenshot $E2E_TMP/after-$2.png)" 60 spent_slot e2e_click "$(slot_x "$1")" 720
   fi
