@@ -295,8 +295,9 @@ e2e_bundle_with_level_won_by_one_match() {
 
 # Drags chip (2,3) of the old town's level 1 one cell down, once its board
 # takes moves: row 2 then reads 3 3 3.
+E2E_MATCH_DRAG=(484 302 484 340)
 e2e_drag_match() {
-  e2e_drag 484 302 484 340
+  e2e_drag "${E2E_MATCH_DRAG[@]}"
 }
 
 # Makes a known winning drag (by default e2e_drag_match's) on a level whose
@@ -307,7 +308,7 @@ e2e_drag_match() {
 # RESTART (the same board) with the same drag.
 e2e_win_by_drag() {  # [x1 y1 x2 y2]
   local move=("$@") try deadline
-  [ $# -eq 4 ] || move=(484 302 484 340)
+  [ $# -eq 4 ] || move=("${E2E_MATCH_DRAG[@]}")
   for try in 1 2 3; do
     e2e_drag "${move[@]}"
     deadline=$((SECONDS + 90))
