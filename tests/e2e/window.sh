@@ -80,8 +80,11 @@ read -r w h < <(identify -format '%w %h\n' "$E2E_TMP/full.png")
 menu_green "$E2E_TMP/full.png" "$px" "$py" || e2e_fail "no Play button at $px $py in full screen"
 read -r px py < <(full 150 530)
 menu_green "$E2E_TMP/full.png" "$px" "$py" && e2e_fail "the Play button is wider than the scaled area in full screen"
+# Two points of the wall far apart: a falling leaf can cover one of them.
 read -r px py < <(full 800 500)
-menu_wall "$E2E_TMP/full.png" "$px" "$py" || e2e_fail "no house wall at $px $py in full screen"
+read -r qx qy < <(full 380 380)
+menu_wall "$E2E_TMP/full.png" "$px" "$py" || menu_wall "$E2E_TMP/full.png" "$qx" "$qy" ||
+  e2e_fail "no house wall at $px $py nor at $qx $qy in full screen"
 [ "$(e2e_pixel "$E2E_TMP/full.png" $((sw / 2)) 2)" = "0,0,0" ] || e2e_fail "no black band above the full screen picture"
 # A click on OPTIONS opens the options window.
 read -r px py < <(full 80 416)
